@@ -1,0 +1,104 @@
+#include "platform/app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace platform {
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto a = std::from_chars(text.data(), text.data() + x, w);
+  auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+  return a.ec == std::errc() && a.ptr == text.data() + x && b.ec == std::errc() &&
+         b.ptr == text.data() + text.size() && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  CommandLine& o = r.options;
+  const std::map<std::string, bool*> switches = {
+      {"--help", &o.help},         {"-h", &o.help},           {"--version", &o.version},
+      {"--headless", &o.headless}, {"--offscreen", &o.offscreen}, {"--fullscreen", &o.fullscreen},
+      {"--mute", &o.mute},         {"--memory-store", &o.memoryStore}, {"--exit-after-script", &o.exitAfterScript},
+  };
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> valued = {
+      {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
+      {"--scene", [&](const std::string& v) { return !v.empty() && (o.scene = v, true); }},
+      {"--log", [&](const std::string& v) { return !v.empty() && (o.logFile = v, true); }},
+      {"--script", [&](const std::string& v) { return !v.empty() && (o.script = v, true); }},
+      {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+      {"--seed", [&](const std::string& v) { unsigned s; return ParseInteger(v, s) && (o.seed = s, true); }},
+      {"--frames", [&](const std::string& v) { long long n; return ParseInteger(v, n) && n >= 0 && (o.frames = n, true); }},
+      {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    if (auto s = switches.find(arg); s != switches.end() && !inlineValue) {
+      *s->second = true;
+      continue;
+    }
+    auto v = valued.find(arg);
+    if (v == valued.end()) {
+      r.error = "unknown option '" + args[i] + "'";
+      return r;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) {
+        r.error = "option '" + arg + "' needs a value";
+        return r;
+      }
+      value = args[++i];
+    }
+    if (!v->second(value)) {
+      r.error = "bad value '" + value + "' for " + arg;
+      return r;
+    }
+  }
+  if (o.screenshot && !o.frames) o.frames = 1;
+  return r;
+}
+
+std::string UsageText(const std::string& program) {
+  return "Usage: " + program + " [options]\n"
+         "\n"
+         "Ridgeline, a first-person sniper hunting game.\n"
+         "\n"
+         "Options:\n"
+         "  --help                 show this text and exit\n"
+         "  --version              print the version and exit\n"
+         "  --headless             run without a window or sound, 60 frames per second, as fast as possible\n"
+         "  --offscreen            render without a display (SDL offscreen driver)\n"
+         "  --size WxH             screen size in pixels (default 1024x768)\n"
+         "  --fullscreen           start in desktop fullscreen (F11 toggles)\n"
+         "  --mute                 open no sound device\n"
+         "  --scene NAME           start in scene NAME instead of the first one\n"
+         "  --script FILE          run a scenario script\n"
+         "  --exit-after-script    in a window, quit when the script ends\n"
+         "  --screenshot FILE.png  write the frame after --frames N frames (default 1) and exit\n"
+         "  --frames N             run N frames, then exit\n"
+         "  --data-dir DIR         keep saved progress in DIR/progress.db\n"
+         "  --memory-store         keep progress in memory only; nothing is saved\n"
+         "  --seed N               seed the random numbers (replays a run)\n"
+         "  --log FILE             write the diagnostic log to FILE instead of standard error\n";
+}
+
+}  // namespace platform

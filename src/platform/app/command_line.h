@@ -1,0 +1,39 @@
+#pragma once
+// The game's command line. Parsing never exits: it returns what was asked for or
+// what is wrong, and main decides (usage and exit code 2 on a bad flag).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;      // no window, no GL, no sound; fixed 60 fps as fast as possible
+  bool offscreen = false;     // render with SDL's offscreen video driver (no display needed)
+  bool fullscreen = false;
+  bool mute = false;          // open no sound device
+  bool memoryStore = false;   // keep progress in memory only (nothing is saved)
+  bool exitAfterScript = false;
+  std::optional<std::string> dataDir;
+  std::optional<unsigned> seed;
+  std::optional<std::string> scene;       // start here instead of build index 0
+  std::optional<std::string> logFile;
+  std::optional<std::string> script;
+  std::optional<std::string> screenshot;  // with --frames: write the frame after N frames and exit
+  std::optional<long long> frames;        // run this many frames, then exit
+  int width = 1024;
+  int height = 768;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line was good
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/app/game_app.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/services/scene_manager.h"
+#include "platform/store/prefs.h"
+
+namespace platform {
+namespace {
+
+void OpenStore(const CommandLine& o) {
+  if (o.memoryStore) {
+    Prefs::OpenInMemory();
+    return;
+  }
+  StoreOpenReport report = Prefs::Open(o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultDataDir());
+  // The player must hear about a store that could not be used as it was.
+  if (report.state != StoreState::File || !report.movedAside.empty())
+    std::fprintf(stderr, "ridgeline: %s\n", report.message.c_str());
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv, const std::function<void()>& installGame) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::string program = "ridgeline";
+  ParseResult parsed = ParseCommandLine(args);
+  if (!parsed.ok()) {
+    std::cerr << program << ": " << parsed.error << "\n\n" << UsageText(program);
+    return 2;
+  }
+  const CommandLine& o = parsed.options;
+  if (o.help) {
+    std::cout << UsageText(program);
+    return 0;
+  }
+  if (o.version) {
+    std::cout << "ridgeline " << RIDGELINE_VERSION << "\n";
+    return 0;
+  }
+  if (o.logFile && !Debug::SetLogFile(*o.logFile))
+    std::cerr << program << ": cannot write the log to " << *o.logFile << "; logging to standard error\n";
+  if (o.seed) Random::InitState(*o.seed);
+
+  installGame();
+
+  const SceneEntry* first = o.scene ? SceneManager::Lookup(*o.scene) : SceneManager::Lookup(0);
+  if (o.scene && !first) {
+    std::cerr << program << ": no scene named '" << *o.scene << "'. Scenes:";
+    for (auto& e : SceneManager::BuildList()) std::cerr << " " << e.name;
+    std::cerr << "\n";
+    return 2;
+  }
+  OpenStore(o);
+  Engine& engine = Engine::Instance();
+  // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
+  engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };
+  engine.LoadNow(first ? *first : SceneEntry{"Boot", 0, {}});
+
+  int code = o.headless ? RunHeadless(o) : RunWindowed(o);
+  Prefs::Close();
+  return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The headless runner: the same game, no window, no GL, no sound, fixed frames of
+// 1/60 s stepped as fast as the machine allows.
+#include <csignal>
+
+#include "platform/app/game_app.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+
+namespace platform {
+namespace {
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnInterrupt(int) { g_interrupted = 1; }
+}  // namespace
+
+int RunHeadless(const CommandLine& options) {
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+  Engine& engine = Engine::Instance();
+  long long frames = 0;
+  while (!Application::IsQuitRequested() && !g_interrupted) {
+    if (options.frames && frames >= *options.frames) break;
+    engine.Frame(1.0);
+    ++frames;
+  }
+  return 0;
+}
+
+}  // namespace platform

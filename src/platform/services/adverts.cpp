@@ -1,0 +1,35 @@
+#include "platform/services/adverts.h"
+
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+
+namespace platform {
+namespace {
+// The service's own encoding: 1 = granted, 2 = refused (0 means never asked).
+constexpr int kGranted = 1;
+constexpr int kRefused = 2;
+}  // namespace
+
+bool Adverts::HasConsentRecord() { return Prefs::HasKey("UserConsent"); }
+bool Adverts::HasConsent() { return Prefs::GetInt("UserConsent") == kGranted; }
+
+void Adverts::SetConsent(bool granted) {
+  Prefs::SetInt("UserConsent", granted ? kGranted : kRefused);
+  Prefs::SetInt("CcpaConsent", granted ? kGranted : kRefused);
+  Debug::Log("ads", granted ? "consent recorded: granted" : "consent recorded: refused");
+}
+
+void Adverts::Initialize() {
+  initialized_ = true;
+  Debug::Log("ads", HasConsent() ? "initialised (personalised)" : "initialised (non-personalised)");
+}
+
+bool Adverts::isInitialized() { return initialized_; }
+
+void Adverts::ShowInterstitial() {
+  ++interstitialsShown;
+  Debug::Log("ads", "interstitial requested (the local service shows none)");
+  if (onAdClosed) onAdClosed();
+}
+
+}  // namespace platform
