@@ -1,0 +1,49 @@
+#pragma once
+// An RGBA image with a name: UI art, screen pictures, material textures. The
+// pixels live here (made by code); the renderer uploads them on first use and
+// again whenever `version` changes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+class Texture {
+ public:
+  Texture() = default;
+  Texture(std::string name, int width, int height);
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Row 0 is the top row of the picture.
+  std::vector<std::uint8_t>& pixels() { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  // Call after changing pixels so the renderer uploads them again.
+  void MarkChanged() { ++version_; }
+  std::uint64_t version() const { return version_; }
+
+  bool repeat = false;  // wrap (terrain detail) or clamp (UI art)
+  bool smooth = true;   // linear or nearest filtering
+
+  // Renderer side: its handle for the uploaded copy.
+  mutable std::uint32_t gpuHandle = 0;
+  mutable std::uint64_t gpuVersion = 0;
+
+ private:
+  std::string name_;
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace platform
