@@ -71,11 +71,12 @@ void Engine::Frame(double frames60) {
 
 void Engine::PhysicsSteps() {
   const double fixed = std::max(1e-5, static_cast<double>(Time::fixedDeltaTime));
-  physicsAccumulator_ += std::min(static_cast<double>(Time::deltaTime), static_cast<double>(Time::maximumDeltaTime));
+  physicsAccumulator_ += std::min(Time::deltaTimeExact, static_cast<double>(Time::maximumDeltaTime));
   const float frameDelta = Time::deltaTime;
   int steps = 0;
-  // The slack keeps 0.02 s steps in step with 1/60 s frames despite rounding.
-  while (physicsAccumulator_ + 1e-9 >= fixed && steps < maxPhysicsStepsPerFrame) {
+  // The slack keeps float steps (0.02f is not 0.02) in step with the frames.
+  const double slack = fixed * 1e-4;
+  while (physicsAccumulator_ + slack >= fixed && steps < maxPhysicsStepsPerFrame) {
     physicsAccumulator_ -= fixed;
     ++steps;
     Time::inFixedTimeStep = true;

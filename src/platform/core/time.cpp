@@ -10,7 +10,8 @@ void Time::AdvanceFrame(double frames60) {
   realFrames_ += frames60;
   scaledFrames_ += frames60 * static_cast<double>(scale);
   unscaledDeltaTime = static_cast<float>(frames60 / 60.0);
-  deltaTime = static_cast<float>(frames60 * scale / 60.0);
+  deltaTimeExact = frames60 * static_cast<double>(scale) / 60.0;
+  deltaTime = static_cast<float>(deltaTimeExact);
   time = scaledFrames_ / 60.0;
   unscaledTime = realtimeSinceStartup = realFrames_ / 60.0;
   ++frameCount;
@@ -19,6 +20,7 @@ void Time::AdvanceFrame(double frames60) {
 void Time::Reset() {
   time = 0;
   deltaTime = unscaledDeltaTime = 0;
+  deltaTimeExact = 0;
   realtimeSinceStartup = unscaledTime = 0;
   timeScale = 1;
   fixedDeltaTime = 0.02f;

@@ -17,6 +17,8 @@ class Time {
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline long long frameCount = 0;
   static inline bool inFixedTimeStep = false;
+  // This frame's scaled seconds in double precision, for the physics accumulator.
+  static inline double deltaTimeExact = 0;
 
   // Engine side: advance one frame of `frames60` 60 Hz frames of real time
   // (1 in the headless runner; measured in a window).

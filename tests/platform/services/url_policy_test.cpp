@@ -1,0 +1,28 @@
+// Which addresses the game may hand to the system browser.
+#include <gtest/gtest.h>
+
+#include "platform/services/url_policy.h"
+
+using platform::IsOpenableUrl;
+
+TEST(UrlPolicy, OnlyHttpsAndFileAddressesWithoutTricks) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.org/privacy", true},
+      {"file:///usr/share/doc/ridgeline/index.html", true},
+      {"http://example.org", false},
+      {"javascript:alert(1)", false},
+      {"-https://example.org", false},
+      {"--help", false},
+      {"https://example.org/\nrm -rf", false},
+      {"https://exa\tmple.org", false},
+      {"", false},
+      {"https://", false},
+  };
+  for (auto [url, ok] : cases) {
+    std::string why;
+    EXPECT_EQ(IsOpenableUrl(url, &why), ok) << url;
+    if (!ok) {
+      EXPECT_FALSE(why.empty());
+    }
+  }
+}
