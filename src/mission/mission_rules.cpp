@@ -1,0 +1,62 @@
+#include "mission/mission_rules.h"
+
+#include <map>
+
+namespace game::rules {
+
+int SecondsLeft(int timeLimit, int wholeSecondsNow, int startSecond) {
+  return timeLimit - (wholeSecondsNow - startSecond);
+}
+
+bool TickingShown(int timeCount) { return timeCount >= 0 && timeCount <= 4; }
+
+Reward SuccessReward(int headshoots, int bodyshoots, int killedanimals, int timeCount) {
+  Reward r;
+  r.headbonus = 50 * headshoots;
+  r.bonus = 10 * timeCount;
+  r.otherbonus = 25 * (killedanimals + bodyshoots);
+  r.total = r.headbonus + r.otherbonus + r.bonus;
+  return r;
+}
+
+Reward FailureReward(int killedanimals, int timeCount) {
+  Reward r;
+  r.bonus = 10 * timeCount;
+  r.total = 50 * killedanimals + r.bonus;
+  return r;
+}
+
+std::optional<int> CashToSave(int currentCash, int newCash) {
+  if (currentCash < newCash) return newCash;
+  return std::nullopt;
+}
+
+const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName) {
+  // Each of the 48 track levels is played in exactly one of the six level scenes.
+  static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
+      {"Level1",
+       {"Wolflevel3", "Wolflevel4", "Wolflevel6", "Wolflevel8", "Boarlevel3", "Boarlevel5", "Boarlevel6", "Boarlevel7"}},
+      {"Level2", {"RabbitLevel3", "RabbitLevel5", "RabbitLevel8", "Eaglelevel5", "Eaglelevel6", "Eaglelevel8"}},
+      {"Level3",
+       {"Staglevel2", "Staglevel5", "Staglevel8", "Ducklevel1", "Ducklevel2", "Ducklevel3", "Ducklevel4", "Ducklevel5",
+        "Ducklevel6", "Ducklevel7", "Ducklevel8"}},
+      {"Level4",
+       {"Wolflevel1", "Wolflevel2", "Boarlevel1", "Boarlevel2", "Boarlevel4", "Boarlevel8", "Eaglelevel1", "Eaglelevel2",
+        "Eaglelevel3", "Eaglelevel4", "Eaglelevel7"}},
+      {"Level5",
+       {"Staglevel3", "Staglevel4", "Staglevel7", "RabbitLevel1", "RabbitLevel2", "RabbitLevel4", "RabbitLevel6",
+        "RabbitLevel7"}},
+      {"Level6", {"Staglevel1", "Staglevel6", "Wolflevel5", "Wolflevel7"}},
+  };
+  static const std::vector<std::string> none;
+  auto it = table.find(sceneName);
+  return it == table.end() ? none : it->second;
+}
+
+bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals) {
+  return headshoots + bodyshoots >= totalanimals;
+}
+
+bool PlainTargetMet(int killedanimals, int totalanimals) { return killedanimals == totalanimals; }
+
+}  // namespace game::rules

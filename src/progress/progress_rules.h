@@ -1,0 +1,30 @@
+#pragma once
+// The store-changing rules every screen shares: defaulting, one-hot level marks,
+// raising a completion key, changing cash. They go through the store's three
+// operations only.
+#include <string>
+#include <vector>
+
+#include "progress/progress_keys.h"
+
+namespace game::progress {
+
+// "Gun" reads 0 on a fresh store: the selection screen and the shop turn it into 1.
+void DefaultGun();
+// The main menu at start-up: "Music", then "FX", each set to 1 when it reads 0.
+void DefaultSoundSwitches();
+// True when effect sounds and clicks may play ("FX" is 1).
+bool EffectsOn();
+// Writes `chosen` 1 and each of `siblings` 0, in the order given (chosen may be among them).
+void SelectOneHot(const std::string& chosen, const std::vector<std::string>& siblings);
+// Marks a track level as the one being played: its key 1, the other seven of that animal 0.
+void SelectTrackLevel(keys::Animal animal, int level);
+// Every one of the 48 level keys to 0 (the level selection scene does this as it starts).
+void ClearAllLevelKeys();
+// Raises the animal's completion key to level + 1 if it is lower; never lowers it.
+// Returns true when it wrote.
+bool RaiseCompletion(keys::Animal animal, int level);
+// Adds `delta` to "Earnings" (negative to spend); the callers check prices first.
+void AddCash(int delta);
+
+}  // namespace game::progress

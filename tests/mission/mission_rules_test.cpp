@@ -1,0 +1,107 @@
+// The mission's rules as tables: rewards, cash, completion keys, kill targets, the clock.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "mission/mission_rules.h"
+
+using namespace game;
+using namespace game::rules;
+
+TEST(MissionRules, Rewards) {
+  struct Case {
+    bool success;
+    int head, body, plain, timeCount;
+    Reward expected;
+  };
+  const Case cases[] = {
+      {true, 2, 1, 0, 12, {100, 25, 120, 245}},   // two head shots, one body shot, 12 s left
+      {true, 0, 0, 2, 0, {0, 50, 0, 50}},
+      {false, 0, 0, 3, 0, {0, 0, 0, 150}},        // time-out after three plain kills
+      {false, 0, 0, 1, 7, {0, 0, 70, 120}},       // health ran out with time left
+      {false, 0, 0, 0, -2, {0, 0, -20, -20}},     // the clock overshot: nothing to pay
+  };
+  for (const Case& c : cases) {
+    Reward r = c.success ? SuccessReward(c.head, c.body, c.plain, c.timeCount) : FailureReward(c.plain, c.timeCount);
+    EXPECT_EQ(r.headbonus, c.expected.headbonus);
+    EXPECT_EQ(r.otherbonus, c.expected.otherbonus);
+    EXPECT_EQ(r.bonus, c.expected.bonus);
+    EXPECT_EQ(r.total, c.expected.total);
+  }
+}
+
+TEST(MissionRules, CashOnlyWhenItGrows) {
+  EXPECT_EQ(CashToSave(100, 345), std::optional<int>(345));
+  EXPECT_EQ(CashToSave(100, 100), std::nullopt);  // a total of 0
+  EXPECT_EQ(CashToSave(100, 80), std::nullopt);   // a negative total
+}
+
+TEST(MissionRules, EveryTrackLevelIsTestedInExactlyOneScene) {
+  std::map<std::string, int> seen;
+  for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"})
+    for (const std::string& key : LevelKeysTestedIn(scene)) {
+      ++seen[key];
+      EXPECT_TRUE(keys::ParseLevelKey(key).has_value()) << key;
+    }
+  EXPECT_EQ(seen.size(), 48u);
+  for (auto& [key, n] : seen) EXPECT_EQ(n, 1) << key;
+  EXPECT_TRUE(LevelKeysTestedIn("Level8").empty());
+  EXPECT_TRUE(LevelKeysTestedIn("CampaignMap").empty());
+}
+
+TEST(MissionRules, CompletionRaisesByScene) {
+  struct Case {
+    const char* scene;
+    std::map<std::string, int> store;
+    std::vector<std::pair<std::string, int>> expected;
+  };
+  const Case cases[] = {
+      {"Level3", {{"Staglevel2", 1}, {"StagLevelCompleted", 1}}, {{"StagLevelCompleted", 3}}},
+      {"Level3", {{"Staglevel2", 1}, {"StagLevelCompleted", 5}}, {}},
+      {"Level3", {{"Ducklevel8", 1}}, {{"DuckLevelCompleted", 9}}},
+      {"Level4", {{"Wolflevel2", 1}, {"Eaglelevel4", 1}}, {{"WolfLevelCompleted", 3}, {"EagleLevelCompleted", 5}}},
+      {"Level1", {{"Wolflevel3", 1}, {"WolfLevelCompleted", 6}}, {}},      // replaying never lowers
+      {"Level5", {{"Staglevel2", 1}}, {}},                                  // a key played elsewhere
+      {"Level8", {{"Staglevel1Night", 1}, {"Staglevel1", 1}}, {}},          // campaign-only scenes raise nothing
+      {"Level6", {}, {}},                                                   // no level marked at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    auto read = [&](const std::string& key) {
+      auto it = c.store.find(key);
+      return it == c.store.end() ? 0 : it->second;
+    };
+    auto raises = CompletionRaises(c.scene, read);
+    ASSERT_EQ(raises.size(), c.expected.size());
+    for (std::size_t i = 0; i < raises.size(); ++i) {
+      EXPECT_EQ(raises[i].completionKey, c.expected[i].first);
+      EXPECT_EQ(raises[i].value, c.expected[i].second);
+    }
+  }
+}
+
+TEST(MissionRules, KillTargets) {
+  struct Case {
+    int head, body, plain, target;
+    bool met;
+  };
+  const Case cases[] = {
+      {2, 0, 0, 2, true},   // two stags by head shots
+      {1, 1, 0, 2, true},
+      {0, 0, 3, 3, true},   // three plain kills
+      {1, 0, 1, 2, false},  // one stag and one wolf: shown as 2 / 2 but neither test holds
+      {0, 0, 4, 3, false},  // plain kills must equal the target exactly
+      {0, 0, 0, 0, true},   // no target written: met at once
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StagTargetMet(c.head, c.body, c.target) || PlainTargetMet(c.plain, c.target), c.met)
+        << c.head << " " << c.body << " " << c.plain << " / " << c.target;
+}
+
+TEST(MissionRules, ClockAndTicking) {
+  EXPECT_EQ(SecondsLeft(23, 5, 5), 23);
+  EXPECT_EQ(SecondsLeft(23, 28, 5), 0);
+  for (int t : {-1, 5, 23}) EXPECT_FALSE(TickingShown(t)) << t;
+  for (int t : {0, 1, 4}) EXPECT_TRUE(TickingShown(t)) << t;
+}
