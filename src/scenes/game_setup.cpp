@@ -1,5 +1,7 @@
 #include "scenes/game_setup.h"
 
+#include "progress/mission_state.h"
+
 namespace game {
 
 void InstallGame() {
@@ -8,7 +10,7 @@ void InstallGame() {
 }
 
 void RegisterSharedState() {
-  // Each game folder adds its class-level fields here as it is written.
+  RegisterMissionState();
 }
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// A body hit zone. Its class-level record names the object last struck in a body zone; the creatures compare their own names with it.
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace game {
+
+class Hit_Body : public platform::Behaviour {
+ public:
+  static inline std::string name;      // the object last struck in a body zone, "" at first
+  static inline bool hitbody = false;  // set on every body hit
+  static inline bool bodytext = false;
+};
+
+}  // namespace game
