@@ -1,0 +1,65 @@
+// The static front the game sees: one process-wide store behind Prefs.
+#include "platform/store/prefs.h"
+
+#include <cstdlib>
+
+#include "platform/store/sqlite_store.h"
+
+namespace platform {
+namespace {
+
+using store_detail::SqliteStore;
+
+// A function-local static so a Prefs call during another file's static
+// initialisation still finds a constructed store; it closes (and checkpoints)
+// at exit if the engine did not.
+SqliteStore& Instance() {
+  static SqliteStore store;
+  return store;
+}
+
+// Early or late callers get a silent in-memory store rather than a crash.
+SqliteStore& Live() {
+  SqliteStore& store = Instance();
+  if (!store.IsOpen()) [[unlikely]] store.OpenMemory();
+  return store;
+}
+
+}  // namespace
+
+int Prefs::GetInt(const std::string& key) { return Live().Get(key); }
+
+void Prefs::SetInt(const std::string& key, int value) { Live().Set(key, value); }
+
+bool Prefs::HasKey(const std::string& key) { return Live().Has(key); }
+
+std::vector<std::pair<std::string, int>> Prefs::All() { return Live().All(); }
+
+StoreOpenReport Prefs::Open(const std::filesystem::path& dir) {
+  return store_detail::OpenStoreIn(dir, Instance());
+}
+
+void Prefs::OpenInMemory() { Instance().OpenMemory(); }
+
+void Prefs::Close() { Instance().Close(); }
+
+void Prefs::Checkpoint() { Instance().Checkpoint(); }
+
+bool Prefs::IsOpen() { return Instance().IsOpen(); }
+
+std::filesystem::path DefaultDataDir() {
+  // Relative values are ignored, as the XDG base directory rules ask.
+  auto absoluteEnv = [](const char* name) -> std::filesystem::path {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return {};
+    std::filesystem::path p(value);
+    return p.is_absolute() ? p : std::filesystem::path();
+  };
+  if (auto xdg = absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "ridgeline";
+  if (auto home = absoluteEnv("HOME"); !home.empty()) {
+    return home / ".local" / "share" / "ridgeline";
+  }
+  return std::filesystem::path("ridgeline-data");
+}
+
+}  // namespace platform

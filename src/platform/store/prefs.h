@@ -1,0 +1,70 @@
+#pragma once
+// Saved progress: a flat table of named integers (unlocks, best scores, settings),
+// kept in one SQLite file in the player's data folder. This is the only store
+// header the game includes; everything about SQLite stays behind it.
+//
+// Use from the main thread only. Reads come from a cache and cost about as much
+// as a hash lookup; a write that changes a value goes to disk at once as its own
+// transaction, so a crash loses nothing that SetInt already returned from.
+// Nothing here throws: faults are logged under the "store" tag and the session goes on.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// How the store came up, for the message the player sees.
+enum class StoreState {
+  File,              // progress is kept in StoreOpenReport::file
+  InMemoryFallback,  // the file could not be used; progress lasts only this session
+  InMemory,          // asked for (tests, headless runs): nothing is kept
+};
+
+struct StoreOpenReport {
+  StoreState state = StoreState::InMemory;
+  // One or two plain sentences for the player: where progress is kept, or why it is not,
+  // and where a damaged file was moved.
+  std::string message;
+  // The progress file that was (or would have been) used.
+  std::filesystem::path file;
+  // Where a damaged progress file was moved to; empty when nothing was moved.
+  std::filesystem::path movedAside;
+};
+
+class Prefs {
+ public:
+  // A key never written reads 0. If no store is open yet, an in-memory one is
+  // opened silently so early callers never crash.
+  static int GetInt(const std::string& key);
+  // Each changing write is its own transaction. Writing the value already stored
+  // is skipped without touching SQLite. A write that fails (file busy past the
+  // timeout, disk full) is logged, stays in the cache for this session, and is
+  // retried at the next Checkpoint() and at Close().
+  static void SetInt(const std::string& key, int value);
+  static bool HasKey(const std::string& key);
+  // Every stored pair, sorted by key, for dumps and debug screens.
+  static std::vector<std::pair<std::string, int>> All();
+
+  // Opens DIR/progress.db, creating DIR as needed; closes any store already open.
+  // A damaged file is moved aside and a fresh one started; a folder that cannot
+  // be used leaves the store running in memory. Either way the store is usable
+  // afterwards and the report says what happened.
+  static StoreOpenReport Open(const std::filesystem::path& dir);
+  // An empty store that keeps nothing; closes any store already open.
+  static void OpenInMemory();
+  // Retries failed writes, checkpoints and closes. Afterwards reads see an empty
+  // store again (a silent in-memory one, as before Open).
+  static void Close();
+  // Folds the write-ahead log back into the main file. Writes never do this
+  // themselves, so the engine calls it where a pause is expected: scene loads and exit.
+  static void Checkpoint();
+  // True from Open/OpenInMemory (or the silent in-memory open) until Close.
+  static bool IsOpen();
+};
+
+// Where progress lives unless the command line says otherwise:
+// $XDG_DATA_HOME/ridgeline, else ~/.local/share/ridgeline (from $HOME), else ./ridgeline-data.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace platform

@@ -1,0 +1,304 @@
+#include "platform/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "platform/core/log.h"
+
+namespace platform::store_detail {
+namespace {
+
+constexpr const char* kTag = "store";
+
+// WITHOUT ROWID: the key is the only index we ever use, so the rows live in it.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " value INTEGER NOT NULL"
+    ") WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
+    " ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+
+// Faults of the file's contents move it aside; faults of the disk, permissions
+// or locking leave it alone, since a later run may well succeed with it.
+OpenError Classify(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_AUTH:
+      return OpenError::Unavailable;
+    default:
+      // CORRUPT, NOTADB, and ERROR from a "prefs" table shaped unlike ours.
+      return OpenError::Corrupt;
+  }
+}
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  text += " (code " + std::to_string(rc) + ")";
+  return text;
+}
+
+// Runs SQL to completion, collecting the first column of every row as text.
+int Run(sqlite3* db, const char* sql, std::vector<std::string>* rows = nullptr) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    if (rows) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      rows->emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// quick_check reports damage either as an error or as rows of findings.
+int QuickCheck(sqlite3* db, std::string& finding) {
+  std::vector<std::string> rows;
+  int rc = Run(db, "PRAGMA quick_check", &rows);
+  if (rc != SQLITE_OK) return rc;
+  if (rows.size() == 1 && rows[0] == "ok") return SQLITE_OK;
+  finding = rows.empty() ? "no result" : rows[0];
+  return SQLITE_CORRUPT;
+}
+
+// A non-empty file without SQLite's header is damaged, and saying so without
+// SQLite opening it keeps SQLite from touching the file or its sidecars first.
+bool HeaderIsForeign(const std::filesystem::path& file) {
+  static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with the NUL
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;  // missing or unreadable: SQLite gives the better reason
+  char head[sizeof kMagic] = {};
+  std::size_t got = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return got > 0 && (got < sizeof head || std::memcmp(head, kMagic, sizeof head) != 0);
+}
+
+// Until a file has passed its check, closing must not fold its log into it: a
+// damaged file is moved aside exactly as it was found.
+void SetCheckpointOnClose(sqlite3* db, bool on) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
+}  // namespace
+
+SqliteStore::~SqliteStore() { Close(); }
+
+FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
+                                     const StoreOptions& options) {
+  Close();
+  if (HeaderIsForeign(file)) return {OpenError::Corrupt, "file is not a database"};
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    FileOpenResult result{OpenError::Unavailable, Describe(db, rc)};
+    sqlite3_close(db);
+    return result;
+  }
+  db_ = db;
+  file_ = file;
+  SetCheckpointOnClose(db, false);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options.busyTimeoutMs);
+  // Writes must never stall a frame on a checkpoint: the engine checkpoints
+  // at scene loads and exit instead.
+  sqlite3_wal_autocheckpoint(db, 0);
+
+  auto fail = [&](int code, std::string detail) {
+    FileOpenResult result{Classify(code), std::move(detail)};
+    Release();
+    return result;
+  };
+
+  // Checked before anything writes: switching the journal mode rewrites the header.
+  std::string finding;
+  rc = QuickCheck(db, finding);
+  if (rc != SQLITE_OK) {
+    return fail(rc, finding.empty() ? Describe(db, rc) : "quick_check: " + finding);
+  }
+  std::vector<std::string> mode;
+  rc = Run(db, "PRAGMA journal_mode=WAL", &mode);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  if (mode.empty() || mode[0] != "wal") {
+    return fail(SQLITE_CANTOPEN, "write-ahead logging is not available for this file");
+  }
+  // In WAL mode NORMAL still survives a crash of the game; only a power cut can
+  // lose the newest writes, and it never corrupts the file.
+  rc = Run(db, "PRAGMA synchronous=NORMAL");
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  rc = Run(db, kCreateTable);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return fail(SQLITE_READONLY, "the file is read-only");
+  }
+  rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    std::int64_t raw = sqlite3_column_int64(select, 1);
+    // Only a hand-edited file holds more than 32 bits; keep the nearest value we can.
+    std::int64_t clamped = std::clamp<std::int64_t>(raw, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max());
+    if (clamped != raw) {
+      Debug::Log(kTag, "\"" + keyText + "\" holds " + std::to_string(raw) +
+                           ", outside the 32-bit range; read as " + std::to_string(clamped));
+    }
+    cache_[std::move(keyText)] = static_cast<int>(clamped);
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) return fail(rc, Describe(db, rc));
+
+  SetCheckpointOnClose(db, true);
+  open_ = true;
+  return {};
+}
+
+void SqliteStore::OpenMemory() {
+  Close();
+  open_ = true;
+}
+
+bool SqliteStore::Set(const std::string& key, int value) {
+  auto [it, inserted] = cache_.try_emplace(key, value);
+  if (!inserted) {
+    // A pending key still has to reach the file even if the value is unchanged.
+    if (it->second == value && (pending_.empty() || !pending_.contains(key))) return true;
+    it->second = value;
+  }
+  if (!db_) return true;
+  if (Write(key, value)) {
+    if (!pending_.empty()) pending_.erase(key);
+    return true;
+  }
+  pending_.insert(key);
+  return false;
+}
+
+// One autocommit statement: its own transaction, durable once step returns DONE.
+bool SqliteStore::Write(const std::string& key, int value) {
+  // SQLITE_STATIC is safe: the binding is cleared before KEY can go away.
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(upsert_, 2, value);
+  int rc = sqlite3_step(upsert_);
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+  if (rc == SQLITE_DONE) {
+    if (failing_) {
+      Debug::Log(kTag, "saving to " + file_.string() + " works again after " +
+                           std::to_string(failedWrites_) + " failed write(s)");
+      failing_ = false;
+      failedWrites_ = 0;
+    }
+    return true;
+  }
+  ++failedWrites_;
+  if (!failing_) {
+    failing_ = true;
+    Debug::LogError(kTag, "could not save \"" + key + "\" to " + file_.string() + ": " +
+                              Describe(db_, rc) +
+                              ". The value is kept for this session and saving is retried at "
+                              "the next checkpoint; further failures are counted, not logged.");
+  }
+  return false;
+}
+
+void SqliteStore::FlushPending() {
+  if (pending_.empty() || !db_) return;
+  // Copy: Write succeeding changes nothing here, but erasing while iterating would.
+  std::vector<std::string> keys(pending_.begin(), pending_.end());
+  for (const std::string& key : keys) {
+    if (Write(key, cache_[key])) pending_.erase(key);
+  }
+}
+
+std::vector<std::pair<std::string, int>> SqliteStore::All() const {
+  std::vector<std::pair<std::string, int>> rows(cache_.begin(), cache_.end());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void SqliteStore::Checkpoint() {
+  if (!db_) return;
+  FlushPending();
+  // PASSIVE never waits on readers or writers in another copy of the game; what it
+  // cannot fold back now is left for the next call.
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    Debug::Log(kTag, "checkpoint of " + file_.string() + " did not run: " + Describe(db_, rc));
+  }
+}
+
+void SqliteStore::Close() {
+  if (db_) {
+    Checkpoint();
+    if (!pending_.empty()) {
+      Debug::LogError(kTag, std::to_string(pending_.size()) + " value(s) could not be saved to " +
+                                file_.string() + " and are lost with this session");
+    }
+  }
+  Release();
+  cache_.clear();
+  pending_.clear();
+  open_ = false;
+  failing_ = false;
+  failedWrites_ = 0;
+}
+
+void SqliteStore::Release() {
+  if (upsert_) sqlite3_finalize(upsert_);
+  upsert_ = nullptr;
+  // Every statement is finalized, so close cannot be refused; the last
+  // connection to go also folds the log back and removes it.
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  cache_.clear();
+}
+
+bool QuickCheckFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || HeaderIsForeign(file)) return false;
+  sqlite3* db = nullptr;
+  // Read-write without create: a pending WAL has to be recovered before it can be
+  // checked. Checking leaves the file and its log as they were.
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) SetCheckpointOnClose(db, false);
+  std::string finding;
+  bool ok = rc == SQLITE_OK && QuickCheck(db, finding) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+WriteLock::WriteLock(const std::filesystem::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+  held_ = Run(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+}
+
+WriteLock::~WriteLock() {
+  if (held_) Run(db_, "ROLLBACK");
+  sqlite3_close(db_);
+}
+
+}  // namespace platform::store_detail

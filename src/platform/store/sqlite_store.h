@@ -1,0 +1,118 @@
+#pragma once
+// Private to the store: the SQLite-backed table behind Prefs and the file
+// handling around it. Game code includes prefs.h only; tests may include this
+// to drive several connections and to check files.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/store/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::store_detail {
+
+struct StoreOptions {
+  // How long a write waits for another running copy of the game to release the file.
+  int busyTimeoutMs = 2000;
+};
+
+// Why a file could not be opened; decides whether Open moves it aside or falls back to memory.
+enum class OpenError {
+  None,
+  Corrupt,      // not a database, fails quick_check, or holds a table we cannot use
+  Unavailable,  // cannot be created, written or locked: leave it alone
+};
+
+struct FileOpenResult {
+  OpenError error = OpenError::None;
+  std::string detail;  // SQLite's own words, for the log
+};
+
+// One connection plus the cache of every row. Without a file (OpenMemory) it is
+// the cache alone. The cache is loaded once at open and never re-read, so a second
+// running copy's writes are not seen here; our own writes always go through.
+class SqliteStore {
+ public:
+  SqliteStore() = default;
+  ~SqliteStore();
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  // Opens (creating) FILE in WAL mode, checks it and loads every row. On failure
+  // the store is left closed and the file is not touched.
+  FileOpenResult OpenFile(const std::filesystem::path& file, const StoreOptions& options = {});
+  void OpenMemory();
+  // Retries pending writes, checkpoints, and closes; the cache is emptied.
+  void Close();
+
+  bool IsOpen() const { return open_; }
+  bool HasFile() const { return db_ != nullptr; }
+
+  // Inline: these are the frame-path reads.
+  int Get(const std::string& key) const {
+    auto it = cache_.find(key);
+    return it == cache_.end() ? 0 : it->second;
+  }
+  bool Has(const std::string& key) const { return cache_.find(key) != cache_.end(); }
+
+  // False when the write failed and the value lives only in the cache (it is
+  // then pending and retried by Checkpoint and Close). Equal values write nothing.
+  bool Set(const std::string& key, int value);
+  std::vector<std::pair<std::string, int>> All() const;
+
+  // Retries pending writes, then a passive WAL checkpoint.
+  void Checkpoint();
+  std::size_t PendingCount() const { return pending_.size(); }
+
+ private:
+  bool Write(const std::string& key, int value);
+  void FlushPending();
+  void Release();
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  bool open_ = false;
+  std::filesystem::path file_;
+  std::unordered_map<std::string, int> cache_;
+  // Keys whose cached value did not reach the file.
+  std::unordered_set<std::string> pending_;
+  // A failing disk fails every write: log the first, count the rest.
+  bool failing_ = false;
+  std::size_t failedWrites_ = 0;
+};
+
+// Opens DIR/progress.db into STORE, moving a damaged file aside or falling back
+// to memory as needed, and logs what happened. This is Prefs::Open without the global.
+StoreOpenReport OpenStoreIn(const std::filesystem::path& dir, SqliteStore& store,
+                            const StoreOptions& options = {});
+
+// Moves FILE and its -wal/-shm sidecars to FILE.corrupt-YYYYMMDD-HHMMSS (with -2,
+// -3... when taken), never replacing an existing file. Returns the new path of
+// FILE, or an empty path with ERROR filled when FILE could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+
+// True when FILE exists, opens as a database and PRAGMA quick_check says "ok".
+bool QuickCheckFile(const std::filesystem::path& file);
+
+// Holds the write lock on FILE for its lifetime, as another copy of the game
+// would in the middle of a write. Lets tests reproduce a busy file.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& file);
+  ~WriteLock();
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+}  // namespace platform::store_detail

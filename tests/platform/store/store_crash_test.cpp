@@ -1,0 +1,114 @@
+// The game killed mid-write, over and over: nothing acknowledged may be lost and
+// the file must stay sound.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store/sqlite_store.h"
+#include "store_test_util.h"
+
+namespace {
+
+using platform::store_detail::OpenError;
+using platform::store_detail::QuickCheckFile;
+using platform::store_detail::SqliteStore;
+using namespace store_test;
+
+std::string RoundKey(int round, int i) { return "round" + std::to_string(round) + "." + std::to_string(i); }
+std::string LatestKey(int round) { return "round" + std::to_string(round) + ".latest"; }
+
+// The child: even steps add a key, odd steps overwrite one, and each write is
+// reported on the pipe only after SQLite has committed it. Runs until killed.
+[[noreturn]] void WriteUntilKilled(const fs::path& file, int round, int ackFd) {
+  SqliteStore store;
+  if (store.OpenFile(file).error != OpenError::None) _exit(2);
+  for (int i = 0;; ++i) {
+    bool ok = (i % 2 == 0) ? store.Set(RoundKey(round, i), i) : store.Set(LatestKey(round), i);
+    if (!ok) _exit(3);
+    if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
+  }
+}
+
+TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
+  TempDir tmp;
+  LogCapture log;
+  const fs::path file = tmp.path() / "progress.db";
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> delayMs(1, 20);
+
+  constexpr int kRounds = 12;
+  std::vector<int> lastAck(kRounds, -1);
+  for (int round = 0; round < kRounds; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0) << std::strerror(errno);
+    pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
+    if (child == 0) {
+      close(fds[0]);
+      WriteUntilKilled(file, round, fds[1]);
+    }
+    close(fds[1]);
+    // Odd rounds wait for the first acknowledged write, so even a slow machine
+    // kills some children mid-write; even rounds may kill one while it opens.
+    if (round % 2 == 1) {
+      pollfd ready{fds[0], POLLIN, 0};
+      ASSERT_EQ(poll(&ready, 1, 5000), 1) << "child never acknowledged a write";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself with code " << WEXITSTATUS(status);
+
+    // Acks are 4-byte writes, atomic on a pipe; the last one read is the last acknowledged.
+    std::string acks;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) acks.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    ASSERT_EQ(acks.size() % sizeof(int), 0u);
+    for (std::size_t at = 0; at < acks.size(); at += sizeof(int)) {
+      int i;
+      std::memcpy(&i, acks.data() + at, sizeof i);
+      ASSERT_EQ(i, lastAck[round] + 1) << "acks out of order in round " << round;
+      lastAck[round] = i;
+    }
+  }
+
+  ASSERT_TRUE(QuickCheckFile(file));
+  SqliteStore store;
+  ASSERT_EQ(store.OpenFile(file).error, OpenError::None);
+  int acknowledged = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round) + ", last ack " + std::to_string(lastAck[round]));
+    const int last = lastAck[round];
+    acknowledged += last + 1;
+    for (int i = 0; i <= last; i += 2) {
+      ASSERT_TRUE(store.Has(RoundKey(round, i))) << i;
+      EXPECT_EQ(store.Get(RoundKey(round, i)), i);
+    }
+    // The write in flight at the kill may or may not have landed; nothing later can have.
+    EXPECT_FALSE(store.Has(RoundKey(round, last + 2 + (last + 2) % 2)));
+    if (last >= 1) {
+      const int latestAcked = last % 2 == 1 ? last : last - 1;
+      const int latest = store.Get(LatestKey(round));
+      const bool inFlight = last % 2 == 0 && latest == last + 1;
+      EXPECT_TRUE(latest == latestAcked || inFlight) << latest;
+    }
+  }
+  // Without any acknowledged write the test would prove nothing.
+  EXPECT_GT(acknowledged, kRounds);
+}
+
+}  // namespace
