@@ -44,7 +44,11 @@ TEST_P(RoutineScaleTest, ScaledWaitEndsOnTheRightFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,
                          ::testing::Values(ScaleCase{1.0f, 1.0, 61}, ScaleCase{1.0f, 23.0, 1 + 23 * 60},
-                                           ScaleCase{0.25f, 1.0, 241}, ScaleCase{1.0f, 0.0, 2}));
+                                           ScaleCase{0.25f, 1.0, 241}, ScaleCase{1.0f, 0.0, 2}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) {
+                           return "scale" + std::to_string(static_cast<int>(info.param.scale * 100)) + "_wait" +
+                                  std::to_string(static_cast<int>(info.param.seconds * 10));
+                         });
 
 TEST(Routine, TimeScaleZeroHoldsScaledWaitsButNotRealtimeOnes) {
   testkit::TestGame game;
