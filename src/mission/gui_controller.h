@@ -2,29 +2,88 @@
 // The mission controller of every hunting level: the start panel with the
 // mission text, the countdown clock, the HUD, the pause screen and the result
 // screens with their reward. It does not count kills or watch health: the kill
-// counter, the health component and the animals raise the flags below and it reacts.
+// counter, the health component and the animals raise the flags below and it
+// reacts to them.
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
 
 namespace game {
 
 class GUI_Controller : public platform::Behaviour {
  public:
-  // Mission definition: written by a menu before it loads the level, never reset
-  // by the level, so Retry replays the same mission.
-  static inline std::string hint;   // the start panel's mission text
-  static inline int time_Limit = 0; // seconds
-  // Mission progress: reset when the level's controller is created.
-  static inline bool timerstop = false;      // the kill target is reached; the clock stops
-  static inline bool pause = false;          // the pause screen is up
-  static inline bool resume = false;         // running, not paused
+  // --- class-level: the mission definition, written by a menu before it loads
+  // the level and never reset by the level, so Retry replays the same mission ---
+  static inline std::string hint;    // the start panel's mission text
+  static inline int time_Limit = 0;  // seconds
+  // --- class-level: mission progress, reset when the level's controller is created ---
+  static inline bool timerstop = false;  // the kill target is reached; the clock stops
+  static inline bool pause = false;      // the pause screen is up
+  static inline bool resume = false;     // running, not paused: the Pause button is offered
   static inline bool missionsuccess = false;
   static inline bool missionfailed = false;
-  static inline bool gameover = true;        // play is halted: animals and controls stand still
-  static inline bool adstatus = false;       // the result is still to be processed
-  static inline int Reward = 0;              // the reward the campaign map announced
-  static inline int adcount = 0;             // Upgrade and Retry presses on the failure screen
+  static inline bool gameover = true;  // play is halted: animals and controls stand still
+  static inline bool adstatus = false; // the result is still to be processed
+  static inline int Reward = 0;        // the reward the campaign map announced
+  static inline int adcount = 0;       // Upgrade and Retry presses on the failure screen
+
+  // --- the design canvas ---
+  float originalWidth = 1024;
+  float originalHeight = 728;
+  platform::Vector3 scale{1, 1, 1};
+
+  // --- state ---
+  bool start = true;        // the start panel phase: the clock has not started
+  bool hidestart = false;   // the start panel has been dismissed
+  bool upgradeshow = true;  // the upgrade hint may be shown
+  int a = 0;                // whole seconds of game time at which the clock started
+  int timeCount = 0;        // seconds left
+  int bonus = 0, headbonus = 0, otherbonus = 0, total = 0;
+  int earn = 0;             // cash after the last result
+  int level = 0;            // build index of the level scene + 1, set on success
+  int savedlevel = 1;       // the level to beat before "LastLevel" is written
+
+  // --- scene-authored look and sound ---
+  platform::AudioClipPtr btnaudio, completesound, failedsound;
+  platform::Ref<platform::GameObject> timeraudio;  // the ticking object, on in the last seconds
+  platform::TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, tovrin, gameoverTexture,
+      completedtext, failedtext;
+  platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
+      nextstyle, rewardstyle, upgradebtn;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnGUI() override;
+
+  // Ends the start phase (0.5 s after Start is pressed).
+  void overmethod();
+  // Hides the upgrade hint by clearing the miss counter (2 s after it was drawn).
+  void waittoshow();
+  // Saves `money` as the cash if it is more than the cash now.
+  void earnings(int money);
+  // Writes "LastLevel" when `level` beats `savedlevel`. Nothing in the mission calls it.
+  void CheckLevel();
+
+ private:
+  void DrawStartPanel();
+  void DrawHud();
+  void DrawPauseScreen();
+  void DrawSuccessScreen();
+  void DrawFailureScreen();
+  void ProcessSuccess();
+  void ProcessFailure();
+  // Plays `clip` once through the controller's own audio source when "FX" is 1.
+  void PlayEffect(const platform::AudioClipPtr& clip);
+  bool ClickButton(const platform::Rect& rect, const platform::GUIStyle& style);
+  void LoadWithIndicator(int buildIndex);
+  void LoadWithIndicator(const char* sceneName);
+
+  platform::Ref<platform::AudioSource> audio_;
 };
 
 }  // namespace game

@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "platform/gui/gui.h"
+#include "platform/gui/gui_module.h"
+#include "platform/input/input.h"
+
 namespace testkit {
 
 TestGame::TestGame() {
   platform::Prefs::Close();
   platform::Prefs::OpenInMemory();
   platform::Engine::Reset();
+  platform::GUIModule::Install();
+  platform::Screen::width = 1024;
+  platform::Screen::height = 768;
 }
 
 TestGame::~TestGame() {
@@ -28,6 +35,20 @@ void TestGame::LoadBuilder(std::string name, int index, std::function<void(platf
 
 void TestGame::Frames(int n) {
   for (int i = 0; i < n; ++i) engine().Frame(1.0);
+}
+
+void TestGame::Tap(float x, float y) {
+  static std::int64_t nextFinger = 1000;
+  std::int64_t finger = nextFinger++;
+  platform::InputModule::Get()->TouchDown(finger, x, y);
+  Frames(1);
+  platform::InputModule::Get()->TouchUp(finger, x, y);
+  Frames(1);
+}
+
+platform::Vector2 TestGame::CanvasPoint(const platform::Rect& r, float canvasWidth, float canvasHeight) {
+  float sx = platform::Screen::width / canvasWidth, sy = platform::Screen::height / canvasHeight;
+  return {(r.x + r.width / 2) * sx, (r.y + r.height / 2) * sy};
 }
 
 void TestGame::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }

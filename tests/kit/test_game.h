@@ -10,6 +10,7 @@
 #include "platform/core/prefab.h"
 #include "platform/core/shared_state.h"
 #include "platform/core/time.h"
+#include "platform/gui/draw_record.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
 
@@ -37,6 +38,10 @@ class TestGame {
   void LoadBuilder(std::string name, int index, std::function<void(platform::Scene&)> build);
 
   void Frames(int n = 1);
+  // A touch at screen pixel (x, y), top-left origin: down this frame, up the next.
+  void Tap(float x, float y);
+  // The centre of a rect given on a W x H design canvas, in screen pixels.
+  static platform::Vector2 CanvasPoint(const platform::Rect& canvasRect, float canvasWidth, float canvasHeight);
   // `seconds` of real time at 60 frames per second (rounded to whole frames).
   void Seconds(double seconds);
 

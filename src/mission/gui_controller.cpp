@@ -1,0 +1,255 @@
+#include "mission/gui_controller.h"
+
+#include <cmath>
+
+#include "menus/menu_script.h"
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/mission_rules.h"
+#include "mission/player_health.h"
+#include "platform/core/log.h"
+#include "platform/core/shared_state.h"
+#include "platform/core/time.h"
+#include "platform/services/activity_indicator.h"
+#include "platform/services/scene_manager.h"
+#include "platform/store/prefs.h"
+#include "player/fps_input_controller.h"
+#include "progress/progress_keys.h"
+#include "progress/progress_rules.h"
+
+namespace game {
+
+using platform::GUI;
+using platform::Prefs;
+using platform::Rect;
+using platform::Time;
+
+namespace {
+int WholeSecondsOfGameTime() { return static_cast<int>(std::floor(Time::time)); }
+}  // namespace
+
+void GUI_Controller::Awake() {
+  hidestart = false;
+  headbonus = otherbonus = bonus = total = 0;
+  upgradeshow = true;
+  start = true;
+  Time::timeScale = 1;
+  timerstop = false;
+  gameover = false;
+  pause = false;
+  resume = true;
+  missionfailed = false;
+  missionsuccess = false;
+  adstatus = true;
+  audio_ = GetComponent<platform::AudioSource>();
+}
+
+void GUI_Controller::Start() { earn = 0; }
+
+void GUI_Controller::Update() {
+  // 1. While the start panel is up the clock holds, its start point following game time.
+  if (start) {
+    a = WholeSecondsOfGameTime();
+    return;
+  }
+  // 2. The clock counts down unless play is halted or the target is met.
+  if (!gameover && !timerstop) timeCount = rules::SecondsLeft(time_Limit, WholeSecondsOfGameTime(), a);
+  // 3. Out of time (tested even while the clock is frozen).
+  if (timeCount <= 0) missionfailed = true;
+  // 4. The ticking object, in the last seconds of a running mission.
+  if (progress::EffectsOn()) {
+    if (auto* tick = timeraudio.get()) tick->SetActive(!(pause || gameover) && rules::TickingShown(timeCount));
+  }
+}
+
+void GUI_Controller::overmethod() {
+  start = false;
+  gameover = false;
+  // The clock started this frame: show the full limit on the first HUD pass
+  // instead of the 0 left over from before the mission began.
+  timeCount = rules::SecondsLeft(time_Limit, WholeSecondsOfGameTime(), a);
+}
+
+void GUI_Controller::waittoshow() { FPSInputController::firecount = 0; }
+
+void GUI_Controller::earnings(int money) {
+  if (auto cash = rules::CashToSave(Coins::earning, money)) Prefs::SetInt(keys::Earnings, *cash);
+}
+
+void GUI_Controller::CheckLevel() {
+  if (level > savedlevel) Prefs::SetInt(keys::LastLevel, level);
+}
+
+void GUI_Controller::PlayEffect(const platform::AudioClipPtr& clip) {
+  if (!clip || !progress::EffectsOn()) return;
+  if (auto* source = audio_.get()) source->PlayOneShot(clip);
+}
+
+bool GUI_Controller::ClickButton(const Rect& rect, const platform::GUIStyle& style) {
+  if (!GUI::Button(rect, "", style)) return false;
+  PlayEffect(btnaudio);
+  return true;
+}
+
+void GUI_Controller::LoadWithIndicator(int buildIndex) {
+  platform::ActivityIndicator::Show();
+  platform::ActivityIndicator::Start();
+  platform::SceneManager::LoadScene(buildIndex);
+}
+
+void GUI_Controller::LoadWithIndicator(const char* sceneName) {
+  platform::ActivityIndicator::Show();
+  platform::ActivityIndicator::Start();
+  platform::SceneManager::LoadScene(sceneName);
+}
+
+// The GUI pass, in the order the screens stack: start panel, HUD, then the
+// pause and result screens over it. Every branch is tested in the same pass.
+void GUI_Controller::OnGUI() {
+  platform::Matrix4x4 saved = GUI::matrix;
+  scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
+  GUI::matrix = platform::ScaleMatrix(scale);
+
+  if (start && !hidestart) DrawStartPanel();
+  if (!start) {
+    DrawHud();
+    if (resume && !missionfailed && !missionsuccess) {
+      if (ClickButton({originalWidth - 120, 100, 108, 96}, pausebtn)) {
+        gameover = true;
+        Time::timeScale = 0;
+        resume = false;
+        pause = true;
+      }
+      if (FPSInputController::firecount > 1 && upgradeshow) {
+        GUI::DrawTexture({10, originalHeight / 2 - 70, 280, 140}, upgradeweapongtexture);
+        Invoke(&GUI_Controller::waittoshow, 2);
+      }
+    }
+    if (pause) DrawPauseScreen();
+    // Success is tested first and clears the failure flag, so it wins a tie.
+    if (missionsuccess) {
+      gameover = true;
+      missionfailed = false;
+      if (adstatus) ProcessSuccess();
+      DrawSuccessScreen();
+    }
+    if (missionfailed) {
+      gameover = true;
+      if (adstatus) ProcessFailure();
+      DrawFailureScreen();
+    }
+  }
+  GUI::matrix = saved;
+}
+
+void GUI_Controller::DrawStartPanel() {
+  const float H = originalHeight;
+  GUI::DrawTexture({0, H / 2 - 275, 500, 550}, Startbg);
+  GUI::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
+  GUI::Label({15, H / 2 - 30, 600, 80}, "Upgrade your weapon for better\nperformance.", textstyle);
+  // No click here: the panel just goes.
+  if (GUI::Button({100, H - 180, 242, 64}, "", startstyle)) {
+    Invoke(&GUI_Controller::overmethod, 0.5);
+    hidestart = true;
+  }
+}
+
+void GUI_Controller::DrawHud() {
+  const float W = originalWidth;
+  GUI::DrawTexture({10, 100, 236, 170}, counterbg);
+  GUI::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg);
+  GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
+  GUI::Label({90, 195, 60, 60}, platform::FormatFloat(PlayerHealth::playerhealth) + " / 100", Timerstyle);
+  int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
+  GUI::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
+  GUI::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);
+  GUI::Label({W / 2 + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);
+}
+
+void GUI_Controller::DrawPauseScreen() {
+  const float W = originalWidth, H = originalHeight;
+  GUI::DrawTexture({0, 0, W, H}, pausedTexture);
+  GUI::DrawTexture({W / 2 - 239, 260, 478, 84}, tovrin);
+  if (ClickButton({40, H - 270, 200, 64}, resumestyle)) {
+    platform::Debug::Log("resumehorha h ");
+    gameover = false;
+    Time::timeScale = 1;
+    resume = true;
+    pause = false;
+  }
+  if (ClickButton({W / 2 - 100, H - 270, 200, 64}, retrystyle))
+    LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
+  if (ClickButton({W - 240, H - 270, 200, 64}, homestyle)) {
+    MenuScript::gamestart = false;
+    LoadWithIndicator("Newmenu");
+  }
+}
+
+void GUI_Controller::ProcessSuccess() {
+  PlayEffect(completesound);
+  rules::Reward r = rules::SuccessReward(DragonCounter::headshoots, DragonCounter::bodyshoots,
+                                         DragonCounter::killedanimals, timeCount);
+  headbonus = r.headbonus;
+  bonus = r.bonus;
+  otherbonus = r.otherbonus;
+  total = r.total;
+  earn = Coins::earning + total;
+  earnings(earn);
+  platform::SceneInfo scene = platform::SceneManager::GetActiveScene();
+  level = scene.buildIndex + 1;
+  for (const auto& raise : rules::CompletionRaises(scene.name, [](const std::string& k) { return Prefs::GetInt(k); }))
+    Prefs::SetInt(raise.completionKey, raise.value);
+  adstatus = false;
+}
+
+void GUI_Controller::ProcessFailure() {
+  rules::Reward r = rules::FailureReward(DragonCounter::killedanimals, timeCount);
+  bonus = r.bonus;
+  total = r.total;
+  earn = Coins::earning + total;
+  earnings(earn);
+  PlayEffect(failedsound);
+  adstatus = false;
+}
+
+void GUI_Controller::DrawSuccessScreen() {
+  const float W = originalWidth, H = originalHeight;
+  GUI::DrawTexture({0, 0, W, H}, gameoverTexture);
+  GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(headbonus), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(otherbonus), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(bonus), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(total), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 175, 130, 20}, std::to_string(earn), rewardstyle);
+  GUI::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext);
+  if (ClickButton({40, H - 80, 200, 64}, nextstyle)) LoadWithIndicator("LevelSelection");
+  if (ClickButton({W - 240, H - 80, 200, 64}, retrystyle))
+    LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
+  if (ClickButton({W - 240, H - 250, 200, 64}, homestyle)) {
+    MenuScript::gamestart = false;
+    LoadWithIndicator("Newmenu");
+  }
+}
+
+void GUI_Controller::DrawFailureScreen() {
+  const float W = originalWidth, H = originalHeight;
+  GUI::DrawTexture({0, 0, W, H}, gameoverTexture);
+  GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(DragonCounter::killedanimals), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
+  GUI::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext);
+  if (ClickButton({W / 2 + 190, H / 2 - 20, 300, 150}, upgradebtn)) {
+    ++adcount;
+    LoadWithIndicator("GunSelection");
+  }
+  if (ClickButton({40, H - 80, 200, 64}, retrystyle)) {
+    ++adcount;
+    LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
+  }
+  if (ClickButton({W - 240, H - 80, 200, 64}, homestyle)) {
+    MenuScript::gamestart = false;
+    LoadWithIndicator("Newmenu");
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+// The small mission components that sit beside the mission controller.
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/mission_rules.h"
+#include "mission/player_health.h"
+#include "platform/core/time.h"
+#include "platform/gui/gui.h"
+#include "platform/store/prefs.h"
+#include "progress/progress_keys.h"
+
+namespace game {
+
+// --- DragonCounter ---
+
+void DragonCounter::Start() {
+  totalkilled = 0;
+  headshoots = bodyshoots = killedanimals = 0;
+}
+
+void DragonCounter::Update() {
+  totalkilled = headshoots + bodyshoots;
+  // Both tests are made every frame; while one holds a routine starts each frame,
+  // and the first of them decides when the success comes.
+  if (rules::StagTargetMet(headshoots, bodyshoots, totalanimals)) {
+    GUI_Controller::timerstop = true;
+    StartCoroutine(waitcomplete());
+  }
+  if (rules::PlainTargetMet(killedanimals, totalanimals)) {
+    GUI_Controller::timerstop = true;
+    StartCoroutine(waitcomplete());
+  }
+}
+
+platform::Routine DragonCounter::waitcomplete() {
+  co_await platform::Wait(2);
+  // A player who died meanwhile has lost: without this test the routines that
+  // fire every frame after the target was met would raise success again after
+  // each of the health check's failures, and the failure screen would flip to an
+  // unpaid success screen.
+  if (!(PlayerHealth::playerhealth > 0)) co_return;
+  GUI_Controller::missionsuccess = true;
+  GUI_Controller::missionfailed = false;
+}
+
+// --- PlayerHealth ---
+
+void PlayerHealth::Start() { playerhealth = 100; }
+
+void PlayerHealth::Update() {
+  if (!(playerhealth > 0)) {
+    GUI_Controller::missionsuccess = false;
+    GUI_Controller::missionfailed = true;
+  }
+}
+
+void PlayerHealth::OnGUI() {
+  platform::Matrix4x4 saved = platform::GUI::matrix;
+  scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
+  platform::GUI::matrix = platform::ScaleMatrix(scale);
+  if (!GUI_Controller::gameover) healthbarsize = playerhealth > 0 ? 2.86f * playerhealth : 0;
+  platform::GUI::matrix = saved;
+}
+
+// --- Coins ---
+
+void Coins::Start() {
+  int saved = platform::Prefs::GetInt(keys::Earnings);
+  if (saved != 0) earning = saved;
+}
+
+void Coins::Update() { earning = platform::Prefs::GetInt(keys::Earnings); }
+
+}  // namespace game

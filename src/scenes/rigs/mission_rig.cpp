@@ -1,0 +1,108 @@
+#include "scenes/rigs/mission_rig.h"
+
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/gui_score.h"
+#include "mission/player_health.h"
+#include "platform/audio/audio.h"
+#include "scenes/rigs/rig_sounds.h"
+#include "scenes/content/ui/painter.h"
+#include "scenes/content/ui/ui_art.h"
+#include "scenes/content/ui/ui_look.h"
+
+namespace game {
+
+using platform::Color;
+using platform::GUIStyle;
+using platform::TextAnchor;
+using platform::TexturePtr;
+
+namespace {
+
+// A full-screen veil behind the pause and result screens: the world stays visible.
+TexturePtr MakeVeil(const std::string& name, Color top, Color bottom) {
+  Painter p(64, 64);
+  p.FillRect({0, 0, 64, 64}, Paint::Vertical({0, 0, 64, 64}, top, bottom));
+  return p.Finish(name);
+}
+
+// The result screen's board: rows of figures with their captions painted in.
+TexturePtr MakeResultBoard(const std::string& name, const std::vector<const char*>& rows, float firstRowY) {
+  const UiLook& look = Look();
+  const int w = 1024, h = 728;
+  Painter p(w, h, Color::clear());
+  p.FillRect({0, 0, float(w), float(h)}, Paint::Solid({0, 0, 0, 0.55f}));
+  platform::Rect board{w / 2.0f - 300, h / 2.0f - 150, 600, 380};
+  p.DropShadow(board, look.cornerRadius, 18, {0, 8}, look.shadow);
+  p.FillRoundedRect(board, look.cornerRadius, Paint::Vertical(board, look.panelTop, look.panelBottom));
+  p.StrokeRoundedRect(board, look.cornerRadius, look.edgeWidth, Paint::Solid(look.panelEdge));
+  float y = firstRowY;
+  for (const char* caption : rows) {
+    p.Text(caption, {board.x + 40, y - 4, 300, 28}, look.FontSize(look.bodySize), false, Paint::Solid(look.textDim),
+           TextAnchor::MiddleLeft);
+    p.Line({board.x + 40, y + 30}, {board.x + board.width - 40, y + 30}, 1, Paint::Solid({1, 1, 1, 0.12f}));
+    y += 55;
+  }
+  return p.Finish(name);
+}
+
+}  // namespace
+
+void DressMissionController(GUI_Controller& c) {
+  const UiLook& look = Look();
+  c.Startbg = MakePanel("mission.startpanel", 500, 550);
+  c.counterbg = MakePanel("mission.counterpanel", 236, 170);
+  c.healthbg = MakePanel("mission.healthpanel", 236, 96);
+  c.upgradeweapongtexture = MakeTitle("mission.upgradehint", "UPGRADE YOUR RIFLE", 280, 140);
+  c.pausedTexture = MakeVeil("mission.pauseveil", {0.02f, 0.04f, 0.03f, 0.55f}, {0.02f, 0.04f, 0.03f, 0.8f});
+  c.tovrin = MakeTitle("mission.pausedtitle", "PAUSED", 478, 84);
+  c.completedtext = MakeTitle("mission.completedtitle", "MISSION COMPLETE", 471, 65);
+  c.failedtext = MakeTitle("mission.failedtitle", "MISSION FAILED", 370, 60);
+  // Both result screens share one board; the rows line up with the figures the
+  // controller writes (success: five rows from H/2 - 45, failure: four).
+  c.gameoverTexture = MakeResultBoard("mission.resultboard", {"Head shots", "Kills", "Time bonus", "Total", "Cash"},
+                                      728 / 2.0f - 45);
+
+  c.textstyle = MakeTextStyle("mission.text", look.bodySize, look.text, TextAnchor::MiddleLeft, false, true);
+  c.textstyle.padding = {40, 120, 0, 0};
+  c.Timerstyle = MakeTextStyle("mission.timer", look.bodySize, look.text, TextAnchor::MiddleLeft, true);
+  c.countstyle = MakeTextStyle("mission.count", look.titleSize * 0.7f, look.gold, TextAnchor::MiddleCenter, true);
+  c.rewardstyle = MakeTextStyle("mission.reward", look.bodySize, look.gold, TextAnchor::MiddleRight, true);
+
+  c.startstyle = MakeButtonStyle("mission.start", 242, 64, "START");
+  c.pausebtn = MakeIconButtonStyle("mission.pause", 96, Icon::Pause);
+  c.resumestyle = MakeButtonStyle("mission.resume", 200, 64, "RESUME");
+  c.retrystyle = MakeButtonStyle("mission.retry", 200, 64, "RETRY", ButtonTone::Secondary);
+  c.homestyle = MakeButtonStyle("mission.home", 200, 64, "HOME", ButtonTone::Secondary);
+  c.nextstyle = MakeButtonStyle("mission.next", 200, 64, "NEXT");
+  c.upgradebtn = MakeButtonStyle("mission.upgrade", 300, 150, "UPGRADE");
+}
+
+platform::GameObject* BuildMissionRig() {
+  platform::GameObject* rig = platform::GameObject::Create("MissionController");
+  rig->AddComponent<platform::AudioSource>();
+
+  // The ticking object: a looping tick that sounds while it is active.
+  platform::GameObject* tick = platform::GameObject::Create("timeraudio", rig->transform());
+  auto* tickSource = tick->AddComponent<platform::AudioSource>();
+  tickSource->clip = GetSound("clock_tick");
+  tickSource->loop = true;
+  tickSource->playOnAwake = true;
+  tick->SetActive(false);
+
+  auto* controller = rig->AddComponent<GUI_Controller>();
+  DressMissionController(*controller);
+  controller->btnaudio = GetSound("button_click");
+  controller->completesound = GetSound("mission_complete");
+  controller->failedsound = GetSound("mission_failed");
+  controller->timeraudio = tick;
+
+  rig->AddComponent<DragonCounter>();
+  rig->AddComponent<PlayerHealth>();
+  rig->AddComponent<Coins>();
+  rig->AddComponent<GUI_Score>();
+  return rig;
+}
+
+}  // namespace game

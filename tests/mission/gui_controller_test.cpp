@@ -1,0 +1,261 @@
+// The mission controller driven through its screens as a player would: the
+// start panel, the clock, pause, the result screens and their reward.
+#include <gtest/gtest.h>
+
+#include "kit/test_game.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/player_health.h"
+#include "platform/core/game_object.h"
+#include "platform/gui/draw_record.h"
+#include "player/fps_input_controller.h"
+#include "scenes/rigs/mission_rig.h"
+
+using namespace game;
+using platform::LastDrawRecord;
+using platform::Rect;
+
+namespace {
+
+constexpr float W = 1024, H = 728;
+const Rect kStartButton{100, H - 180, 242, 64};
+const Rect kPauseButton{W - 120, 100, 108, 96};
+const Rect kResumeButton{40, H - 270, 200, 64};
+
+class MissionTest : public ::testing::Test {
+ protected:
+  // A level scene with the mission rig, entered as a level button would.
+  void Enter(const char* scene, int index, int timeLimit, int target) {
+    GUI_Controller::time_Limit = timeLimit;
+    GUI_Controller::hint = "Hunt Two Stag's by sniper gun.";
+    DragonCounter::totalanimals = target;
+    game.LoadBuilder(scene, index, [](platform::Scene&) { BuildMissionRig(); });
+    controller = platform::GameObject::Find("MissionController")->GetComponent<GUI_Controller>();
+    game.Frames(1);
+  }
+  void Tap(const Rect& canvasRect) {
+    auto p = testkit::TestGame::CanvasPoint(canvasRect, W, H);
+    game.Tap(p.x, p.y);
+    game.Frames(1);  // the press lands in the release pass; this pass shows its effect
+  }
+  // Start, then the half second until the clock runs.
+  void PressStart() {
+    Tap(kStartButton);
+    game.Seconds(0.5);
+  }
+  std::string Shown(const char* styleName) {
+    const platform::DrawItem* item = LastDrawRecord().FindNamed(styleName);
+    return item ? item->text : "<none>";
+  }
+  testkit::TestGame game;
+  GUI_Controller* controller = nullptr;
+};
+
+TEST_F(MissionTest, StartPanelShowsTheHintUntilStartIsPressed) {
+  Enter("Level5", 11, 23, 2);
+  EXPECT_TRUE(LastDrawRecord().HasText("Hunt Two Stag's by sniper gun."));
+  EXPECT_TRUE(LastDrawRecord().HasText("Upgrade your weapon for better\nperformance."));
+  EXPECT_FALSE(GUI_Controller::gameover) << "the world runs behind the panel";
+  game.Seconds(3);
+  EXPECT_TRUE(controller->start) << "nothing starts by itself";
+  Tap(kStartButton);
+  EXPECT_FALSE(LastDrawRecord().HasText("Hunt Two Stag's by sniper gun.")) << "the panel goes at once";
+  // Pressed in the release frame; the clock starts 30 frames (0.5 s) after it.
+  game.Frames(28);
+  EXPECT_TRUE(controller->start);
+  game.Frames(1);
+  EXPECT_FALSE(controller->start);
+}
+
+TEST_F(MissionTest, ClockShowsTheLimitFirstAndFailsOnTheFrameItShowsZero) {
+  Enter("Level5", 11, 23, 2);
+  PressStart();
+  ASSERT_EQ(Shown("mission.timer"), "23");
+  const double started = controller->a;
+  int frames = 0;
+  while (!GUI_Controller::missionfailed && frames < 30 * 60) {
+    game.Frames(1);
+    ++frames;
+    if (!GUI_Controller::missionfailed) {
+      EXPECT_NE(Shown("mission.timer"), "0");
+    }
+  }
+  ASSERT_TRUE(GUI_Controller::missionfailed);
+  EXPECT_EQ(Shown("mission.timer"), "0");
+  // The 23rd whole-second boundary after the clock started.
+  EXPECT_EQ(static_cast<int>(std::floor(platform::Time::time)), started + 23);
+  EXPECT_LT(platform::Time::time - (started + 23), 1.0 / 60 + 1e-9);
+}
+
+TEST_F(MissionTest, PausingConsumesNoMissionTime) {
+  Enter("Level5", 11, 23, 2);
+  PressStart();
+  game.Seconds(2);
+  std::string before = Shown("mission.timer");
+  Tap(kPauseButton);
+  ASSERT_TRUE(GUI_Controller::pause);
+  EXPECT_TRUE(GUI_Controller::gameover);
+  EXPECT_EQ(platform::Time::timeScale, 0.0f);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.pause"), nullptr) << "no Pause button while paused";
+  game.Seconds(120);
+  EXPECT_EQ(Shown("mission.timer"), before);
+  Tap(kResumeButton);
+  EXPECT_FALSE(GUI_Controller::pause);
+  EXPECT_EQ(platform::Time::timeScale, 1.0f);
+  EXPECT_EQ(Shown("mission.timer"), before);
+}
+
+TEST_F(MissionTest, TickingOnlyInTheLastSecondsWhileRunning) {
+  game.SetPref("FX", 1);
+  Enter("Level5", 11, 8, 2);
+  PressStart();
+  platform::GameObject* tick = controller->timeraudio.get();
+  ASSERT_NE(tick, nullptr);
+  int ticking = 0;
+  for (int i = 0; i < 9 * 60; ++i) {
+    game.Frames(1);
+    if (GUI_Controller::missionfailed) break;  // the frame the clock shows 0 still ticks
+    EXPECT_EQ(tick->activeSelf(), controller->timeCount >= 0 && controller->timeCount <= 4)
+        << "timeCount " << controller->timeCount;
+    ticking += tick->activeSelf();
+  }
+  EXPECT_EQ(ticking, 4 * 60) << "4, 3, 2 and 1 shown a second each";
+  game.Frames(1);
+  EXPECT_FALSE(tick->activeSelf()) << "silent once the mission is over";
+}
+
+TEST_F(MissionTest, SuccessPaysHeadKillAndTimeBonusOnce) {
+  game.SetPref("Earnings", 1000);
+  Enter("Level5", 11, 23, 3);
+  PressStart();
+  while (controller->timeCount > 12) game.Frames(1);
+  DragonCounter::headshoots = 2;
+  DragonCounter::bodyshoots = 1;
+  game.Seconds(2.1);
+  ASSERT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_EQ(controller->headbonus, 100);
+  EXPECT_EQ(controller->otherbonus, 25);
+  EXPECT_EQ(controller->bonus, 120);
+  EXPECT_EQ(controller->total, 245);
+  EXPECT_EQ(game.Pref("Earnings"), 1245);
+  EXPECT_TRUE(LastDrawRecord().HasText("245"));
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  game.Seconds(5);
+  EXPECT_EQ(game.Pref("Earnings"), 1245) << "processed once however long the screen stays";
+}
+
+TEST_F(MissionTest, FailureByTimeOutPaysPlainKillsAndLeavesCashWhenNothingIsEarned) {
+  struct Case {
+    int kills;
+    int cashBefore;
+    int cashAfter;
+  };
+  for (Case c : {Case{3, 0, 150}, Case{0, 500, 500}}) {
+    game.SetPref("Earnings", c.cashBefore);
+    Enter("Level5", 11, 3, 5);
+    PressStart();
+    DragonCounter::killedanimals = c.kills;
+    game.Seconds(4);
+    ASSERT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_EQ(controller->bonus, 0);
+    EXPECT_EQ(controller->total, 50 * c.kills);
+    EXPECT_EQ(game.Pref("Earnings"), c.cashAfter);
+    EXPECT_NE(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+  }
+}
+
+TEST_F(MissionTest, SuccessRaisesTheCompletionKeyOfTheLevelPlayed) {
+  for (auto [before, after] : {std::pair{1, 3}, std::pair{5, 5}}) {
+    game.SetPref("Staglevel2", 1);
+    game.SetPref("StagLevelCompleted", before);
+    Enter("Level3", 9, 25, 0);  // target 0: met at once, success two seconds later
+    PressStart();
+    game.Seconds(2);
+    ASSERT_TRUE(GUI_Controller::missionsuccess);
+    EXPECT_EQ(game.Pref("StagLevelCompleted"), after);
+  }
+}
+
+TEST_F(MissionTest, SuccessWinsWhenBothFlagsRiseInOnePass) {
+  Enter("Level5", 11, 23, 2);
+  PressStart();
+  GUI_Controller::missionsuccess = true;
+  GUI_Controller::missionfailed = true;
+  game.Frames(1);
+  EXPECT_FALSE(GUI_Controller::missionfailed);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+}
+
+TEST_F(MissionTest, UpgradeHintAfterTwoMissesGoneTwoSecondsLater) {
+  Enter("Level5", 11, 23, 2);
+  PressStart();
+  FPSInputController::firecount = 1;
+  game.Frames(1);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.upgradehint"), nullptr);
+  FPSInputController::firecount = 2;
+  game.Frames(1);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.upgradehint"), nullptr);
+  game.Seconds(2);
+  EXPECT_EQ(FPSInputController::firecount, 0);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.upgradehint"), nullptr);
+}
+
+TEST_F(MissionTest, OneStagAndOneWolfDoNotMeetATargetOfTwo) {
+  Enter("Level5", 11, 10, 2);
+  PressStart();
+  DragonCounter::headshoots = 1;
+  DragonCounter::killedanimals = 1;
+  game.Seconds(3);
+  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  EXPECT_FALSE(GUI_Controller::timerstop);
+  EXPECT_TRUE(LastDrawRecord().HasText("2")) << LastDrawRecord().Describe();
+  game.Seconds(8);
+  EXPECT_TRUE(GUI_Controller::missionfailed) << "the clock ends it";
+}
+
+TEST_F(MissionTest, HealthAtZeroKeepsTheFailureEvenWhenTheSuccessFiresLater) {
+  game.SetPref("Earnings", 0);
+  Enter("Level5", 11, 23, 1);
+  PressStart();
+  DragonCounter::headshoots = 1;  // success is due two seconds from now
+  PlayerHealth::playerhealth = -0.5f;
+  game.Seconds(3);
+  EXPECT_TRUE(GUI_Controller::missionfailed);
+  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+}
+
+TEST_F(MissionTest, PausingDelaysTheSuccessByThePause) {
+  Enter("Level5", 11, 23, 1);
+  PressStart();
+  DragonCounter::headshoots = 1;
+  game.Seconds(1);
+  Tap(kPauseButton);
+  game.Seconds(10);
+  EXPECT_FALSE(GUI_Controller::missionsuccess);
+  Tap(kResumeButton);
+  game.Seconds(1.1);
+  EXPECT_TRUE(GUI_Controller::missionsuccess);
+}
+
+TEST_F(MissionTest, RetryKeepsTheMissionAndResetsProgress) {
+  platform::SceneManager::Register("Level5", 11, [](platform::Scene&) { BuildMissionRig(); });
+  Enter("Level5", 11, 23, 2);
+  PressStart();
+  DragonCounter::killedanimals = 1;
+  PlayerHealth::playerhealth = 40;
+  Tap(kPauseButton);
+  Tap({W / 2 - 100, H - 270, 200, 64});  // Retry on the pause screen
+  ASSERT_EQ(platform::SceneManager::GetActiveScene().name, "Level5");
+  EXPECT_EQ(GUI_Controller::time_Limit, 23);
+  EXPECT_EQ(DragonCounter::totalanimals, 2);
+  EXPECT_EQ(GUI_Controller::hint, "Hunt Two Stag's by sniper gun.");
+  EXPECT_EQ(DragonCounter::killedanimals, 0);
+  EXPECT_EQ(PlayerHealth::playerhealth, 100);
+  EXPECT_EQ(platform::Time::timeScale, 1.0f);
+  EXPECT_FALSE(GUI_Controller::pause);
+  EXPECT_TRUE(LastDrawRecord().HasText("Hunt Two Stag's by sniper gun."));
+}
+
+}  // namespace
