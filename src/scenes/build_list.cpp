@@ -12,6 +12,8 @@ void RegisterBuildList() {
                          "Level8", "Level9", "Range", "Gallery"};
   int index = 0;
   for (const char* name : names) SceneManager::Register(name, index++, {});
+  // Scenes with builders replace their empty entries.
+  RegisterSandboxScene();
 }
 
 }  // namespace game

@@ -7,4 +7,7 @@ void InstallGame();
 void RegisterBuildList();
 void RegisterSharedState();
 
+// One per scene with a builder, each in its scene's file.
+void RegisterSandboxScene();  // "Sandbox", 17: a button and a label, for script tests
+
 }  // namespace game

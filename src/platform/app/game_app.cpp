@@ -7,6 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/gui/gui_module.h"
+#include "platform/gui/screen.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
 
@@ -58,6 +60,10 @@ int RunGame(int argc, char** argv, const std::function<void()>& installGame) {
   }
   OpenStore(o);
   Engine& engine = Engine::Instance();
+  // The first scene's Awake already sees the screen it will be drawn on.
+  Screen::width = o.width;
+  Screen::height = o.height;
+  GUIModule::Install();
   // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
   engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };
   engine.LoadNow(first ? *first : SceneEntry{"Boot", 0, {}});

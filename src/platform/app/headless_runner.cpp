@@ -1,10 +1,15 @@
 // The headless runner: the same game, no window, no GL, no sound, fixed frames of
-// 1/60 s stepped as fast as the machine allows.
+// 1/60 s stepped as fast as the machine allows. With --script the script drives
+// it and decides the exit code; without one it runs until the game quits (or
+// for --frames frames).
 #include <csignal>
 
 #include "platform/app/game_app.h"
+#include "platform/app/script_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/gui/gui_module.h"
+#include "platform/gui/screen.h"
 
 namespace platform {
 namespace {
@@ -15,7 +20,23 @@ void OnInterrupt(int) { g_interrupted = 1; }
 int RunHeadless(const CommandLine& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
+  Screen::width = options.width;
+  Screen::height = options.height;
+  GUIModule::Install();  // input and GUI; idempotent when start-up did it already
   Engine& engine = Engine::Instance();
+
+  if (options.script) {
+    ScriptSession script = ScriptSession::FromFile(*options.script);
+    while (script.Step()) {
+      if (g_interrupted) {
+        script.Stop("an interrupt");
+        break;
+      }
+      engine.Frame(1.0);
+    }
+    return script.exitCode();
+  }
+
   long long frames = 0;
   while (!Application::IsQuitRequested() && !g_interrupted) {
     if (options.frames && frames >= *options.frames) break;

@@ -1,0 +1,194 @@
+#include "platform/audio/audio_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+
+namespace platform {
+namespace {
+std::uint32_t g_generation = 0;       // bumps with every device opened
+std::uint32_t g_openGeneration = 0;   // the device open now, 0 for none
+std::vector<ALuint>& DeadBuffers() {
+  static auto* v = new std::vector<ALuint>();
+  return *v;
+}
+// The game is left-handed (+Z forward); OpenAL is right-handed.
+void ToAl(const Vector3& v, ALfloat out[3]) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = -v.z;
+}
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& why) {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) {
+    why = "no sound device could be opened";
+    return nullptr;
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || !alcMakeContextCurrent(context)) {
+    why = "the sound device gave no context";
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  std::unique_ptr<AudioDevice> d(new AudioDevice());
+  d->device_ = device;
+  d->context_ = context;
+  const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  d->name_ = name ? name : "sound device";
+  d->generation_ = ++g_generation;
+  g_openGeneration = d->generation_;
+  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  return d;
+}
+
+AudioDevice::~AudioDevice() {
+  for (auto& [id, m] : mirrors_) {
+    if (m.main.source) GiveBack(m.main.source);
+    for (auto& [v, p] : m.shots) GiveBack(p.source);
+  }
+  for (ALuint s : freeSources_) alDeleteSources(1, &s);
+  // Clips keep their buffer names; they are dead with the device.
+  for (ALuint b : DeadBuffers()) alDeleteBuffers(1, &b);
+  DeadBuffers().clear();
+  g_openGeneration = 0;
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(static_cast<ALCcontext*>(context_));
+  alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+void AudioDevice::ReleaseBuffer(std::uint32_t buffer, std::uint32_t generation) {
+  if (buffer && generation && generation == g_openGeneration) DeadBuffers().push_back(buffer);
+}
+
+std::uint32_t AudioDevice::BufferFor(const AudioClip& clip) {
+  if (clip.deviceGeneration == generation_ && clip.deviceBuffer) return clip.deviceBuffer;
+  ALuint b = 0;
+  alGenBuffers(1, &b);
+  std::vector<std::int16_t> pcm(clip.data().size());
+  for (std::size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(clip.data()[i], -1.0f, 1.0f) * 32767.0f));
+  alBufferData(b, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * 2), clip.frequency());
+  clip.deviceBuffer = b;
+  clip.deviceGeneration = generation_;
+  return b;
+}
+
+std::uint32_t AudioDevice::TakeSource() {
+  if (!freeSources_.empty()) {
+    ALuint s = freeSources_.back();
+    freeSources_.pop_back();
+    return s;
+  }
+  ALuint s = 0;
+  alGenSources(1, &s);
+  return s;
+}
+
+void AudioDevice::GiveBack(std::uint32_t source) {
+  if (!source) return;
+  alSourceStop(source);
+  alSourcei(source, AL_BUFFER, 0);  // a buffer still attached could not be freed
+  freeSources_.push_back(source);
+}
+
+void AudioDevice::SyncListener() {
+  AudioListener* l = AudioListener::Current();
+  alListenerf(AL_GAIN, AudioListener::pause ? 0.0f : std::clamp(AudioListener::volume, 0.0f, 1.0f));
+  if (!l) return;
+  ALfloat p[3], o[6];
+  ToAl(l->transform()->position(), p);
+  ToAl(l->transform()->forward(), o);
+  ToAl(l->transform()->up(), o + 3);
+  alListenerfv(AL_POSITION, p);
+  alListenerfv(AL_ORIENTATION, o);
+}
+
+void AudioDevice::Sync() {
+  ++frame_;
+  for (ALuint b : DeadBuffers()) alDeleteBuffers(1, &b);
+  DeadBuffers().clear();
+  SyncListener();
+
+  auto place = [](ALuint s, const AudioSource& src, float volumeScale) {
+    const bool is3d = src.spatialBlend >= 0.5f;
+    alSourcei(s, AL_SOURCE_RELATIVE, is3d ? AL_FALSE : AL_TRUE);
+    ALfloat p[3] = {0, 0, 0};
+    if (is3d) ToAl(src.transform()->position(), p);
+    alSourcefv(s, AL_POSITION, p);
+    alSourcef(s, AL_REFERENCE_DISTANCE, std::max(0.01f, src.minDistance));
+    alSourcef(s, AL_MAX_DISTANCE, std::max(src.minDistance, src.maxDistance));
+    const float gain = src.mute || src.pitch <= 0.0f ? 0.0f : std::clamp(src.volume * volumeScale, 0.0f, 1.0f);
+    alSourcef(s, AL_GAIN, gain);
+    alSourcef(s, AL_PITCH, std::clamp(src.pitch, 0.01f, 10.0f));
+  };
+  auto start = [&](Playing& p, const AudioSource::Voice& v, bool looping) {
+    if (!p.source) p.source = TakeSource();
+    alSourceStop(p.source);
+    alSourcei(p.source, AL_BUFFER, static_cast<ALint>(BufferFor(*v.clip)));
+    alSourcei(p.source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    alSourcef(p.source, AL_SEC_OFFSET, v.time);
+    alSourcePlay(p.source);
+    p.voice = v.id;
+  };
+
+  for (AudioSource* src : AudioSource::All()) {
+    Mirror& m = mirrors_[src->GetInstanceID()];
+    m.seen = frame_;
+    const AudioSource::Voice& main = src->mainVoice();
+    const bool paused = src->isPaused();
+    if (main.playing && main.clip) {
+      if (m.main.voice != main.id) start(m.main, main, src->loop);
+      place(m.main.source, *src, 1.0f);
+      alSourcei(m.main.source, AL_LOOPING, src->loop ? AL_TRUE : AL_FALSE);
+      ALint state = 0;
+      alGetSourcei(m.main.source, AL_SOURCE_STATE, &state);
+      if (paused && state == AL_PLAYING) alSourcePause(m.main.source);
+      if (!paused && state == AL_PAUSED) alSourcePlay(m.main.source);
+    } else if (m.main.source) {
+      GiveBack(m.main.source);
+      m.main = {};
+    }
+    for (const AudioSource::Voice& v : src->oneShots()) {
+      Playing& p = m.shots[v.id];
+      p.seen = frame_;
+      if (p.voice != v.id) start(p, v, false);
+      place(p.source, *src, v.volumeScale);
+      ALint state = 0;
+      alGetSourcei(p.source, AL_SOURCE_STATE, &state);
+      if (paused && state == AL_PLAYING) alSourcePause(p.source);
+      if (!paused && state == AL_PAUSED) alSourcePlay(p.source);
+    }
+    for (auto it = m.shots.begin(); it != m.shots.end();) {
+      if (it->second.seen == frame_) {
+        ++it;
+        continue;
+      }
+      GiveBack(it->second.source);
+      it = m.shots.erase(it);
+    }
+  }
+  // Sources destroyed since the last frame fall silent.
+  for (auto it = mirrors_.begin(); it != mirrors_.end();) {
+    if (it->second.seen == frame_) {
+      ++it;
+      continue;
+    }
+    GiveBack(it->second.main.source);
+    for (auto& [v, p] : it->second.shots) GiveBack(p.source);
+    it = mirrors_.erase(it);
+  }
+}
+
+}  // namespace platform

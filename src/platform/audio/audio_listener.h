@@ -1,0 +1,28 @@
+#pragma once
+// Where the player hears from: the sound device's listener follows the first
+// enabled listener on an active object (the one on the main camera).
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace platform {
+
+class AudioListener : public Behaviour {
+ public:
+  ~AudioListener() override;
+  // Master volume of everything heard, 0..1.
+  static inline float volume = 1.0f;
+  // Holds every sound on the device (the engine's playback state goes on).
+  static inline bool pause = false;
+
+  static AudioListener* Current();
+
+ protected:
+  void EngineAwake() override;
+  void EngineDestroy() override;
+
+ private:
+  bool registered_ = false;
+};
+
+}  // namespace platform

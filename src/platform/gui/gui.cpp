@@ -1,0 +1,184 @@
+#include "platform/gui/gui.h"
+
+#include <cassert>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <set>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/gui/draw_record.h"
+#include "platform/gui/gui_module.h"
+
+namespace platform {
+namespace {
+
+GUIModule& Module() {
+  GUIModule* m = GUIModule::Get();
+  assert(m && "GUI calls need the GUI module: GUIModule::Install() at start-up");
+  return m ? *m : GUIModule::Install();
+}
+
+// A missing picture is logged once per kind and size, then skipped quietly.
+void LogMissing(const char* what, const Rect& r) {
+  static std::set<std::string> logged;
+  std::string key = std::string(what) + " " + std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height));
+  if (logged.insert(key).second)
+    Debug::Log("gui", std::string(what) + " without a texture (canvas rect " + std::to_string(std::lround(r.x)) + "," +
+                          std::to_string(std::lround(r.y)) + " " + key.substr(key.rfind(' ') + 1) + "); skipped");
+}
+
+float VerticalScale(const Matrix4x4& m) { return glm::length(Vector3(m[1])); }
+
+DrawItem& Begin(DrawKind kind, const Rect& rect) {
+  GUIModule& m = Module();
+  assert(m.inPass() && "GUI calls belong in OnGUI");
+  DrawItem item;
+  item.kind = kind;
+  item.canvasRect = rect;
+  item.matrix = GUI::matrix;
+  item.color = GUI::color;
+  MapRect(rect, GUI::matrix, item.corners, item.rect);
+  m.current().items.push_back(std::move(item));
+  return m.current().items.back();
+}
+
+void SetTexture(DrawItem& item, const TexturePtr& tex) {
+  item.texture = tex;
+  item.textureName = tex ? tex->name() : std::string();
+}
+
+void ApplyStyle(DrawItem& item, const GUIStyle& style, ControlState state, std::string_view text) {
+  const GUIStyleState& s = style.StateFor(state);
+  SetTexture(item, s.background);
+  item.styleName = style.name;
+  item.text = std::string(text);
+  item.textColor = s.textColor;
+  item.fontSize = style.effectiveFontSize();
+  item.pixelFontSize = item.fontSize * VerticalScale(item.matrix);
+  item.bold = style.bold;
+  item.alignment = style.alignment;
+  item.wordWrap = style.wordWrap;
+  item.padding = style.padding;
+  item.state = state;
+}
+
+TexturePtr FlatTexture(const char* name, Color c) {
+  auto t = std::make_shared<Texture>(name, 4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) t->SetPixel(x, y, c);
+  return t;
+}
+
+GUISkin MakeSkin() {
+  GUISkin s;
+  s.label.name = "label";
+  s.label.wordWrap = true;
+  s.box.name = "box";
+  s.box.normal.background = FlatTexture("gui.box", {0.1f, 0.1f, 0.1f, 0.6f});
+  s.box.alignment = TextAnchor::UpperCenter;
+  s.box.padding = {4, 4, 4, 4};
+  s.button.name = "button";
+  s.button.normal.background = FlatTexture("gui.button", {0.3f, 0.3f, 0.3f, 0.9f});
+  s.button.hover.background = FlatTexture("gui.button.hover", {0.4f, 0.4f, 0.4f, 0.9f});
+  s.button.active.background = FlatTexture("gui.button.active", {0.2f, 0.2f, 0.2f, 0.9f});
+  s.button.alignment = TextAnchor::MiddleCenter;
+  s.button.padding = {6, 6, 3, 3};
+  return s;
+}
+
+}  // namespace
+
+GUISkin& GUI::skin() {
+  static GUISkin skin = MakeSkin();
+  return skin;
+}
+
+void GUI::DrawTexture(const Rect& rect, const TexturePtr& tex, ScaleMode mode) {
+  if (!tex) return LogMissing("DrawTexture", rect);
+  Rect r = rect;
+  Rect uv{0, 0, 1, 1};
+  if (mode != ScaleMode::StretchToFill && tex->width() > 0 && tex->height() > 0 && rect.width > 0 && rect.height > 0) {
+    const float texAspect = static_cast<float>(tex->width()) / tex->height();
+    const float rectAspect = rect.width / rect.height;
+    if (mode == ScaleMode::ScaleToFit) {
+      if (texAspect > rectAspect) {
+        r.height = rect.width / texAspect;
+        r.y += (rect.height - r.height) * 0.5f;
+      } else {
+        r.width = rect.height * texAspect;
+        r.x += (rect.width - r.width) * 0.5f;
+      }
+    } else if (texAspect > rectAspect) {  // ScaleAndCrop: cut the sides
+      uv.width = rectAspect / texAspect;
+      uv.x = (1 - uv.width) * 0.5f;
+    } else {  // ... or the top and bottom
+      uv.height = texAspect / rectAspect;
+      uv.y = (1 - uv.height) * 0.5f;
+    }
+  }
+  DrawItem& item = Begin(DrawKind::Texture, r);
+  SetTexture(item, tex);
+  item.uv = uv;
+}
+
+void GUI::Label(const Rect& rect, std::string_view text) { Label(rect, text, skin().label); }
+
+void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
+  ApplyStyle(Begin(DrawKind::Label, rect), style, ControlState::Normal, text);
+}
+
+void GUI::Label(const Rect& rect, const TexturePtr& picture) {
+  if (!picture) return LogMissing("Label", rect);
+  DrawItem& item = Begin(DrawKind::Label, rect);
+  SetTexture(item, picture);
+  item.styleName = skin().label.name;
+}
+
+void GUI::Box(const Rect& rect, std::string_view text) {
+  ApplyStyle(Begin(DrawKind::Label, rect), skin().box, ControlState::Normal, text);
+}
+
+bool GUI::Button(const Rect& rect, std::string_view text) { return Button(rect, text, skin().button); }
+
+bool GUI::Button(const Rect& rect, std::string_view text, const GUIStyle& style) {
+  auto result = Module().Control(rect, GUI::matrix, "style:" + style.name);
+  DrawItem& item = Begin(DrawKind::Button, rect);
+  ApplyStyle(item, style, result.state, text);
+  item.pressed = result.pressed;
+  return result.pressed;
+}
+
+bool GUI::Button(const Rect& rect, const TexturePtr& picture) {
+  if (!picture) LogMissing("Button", rect);
+  auto result = Module().Control(rect, GUI::matrix, "picture:" + (picture ? picture->name() : std::string()));
+  DrawItem& item = Begin(DrawKind::Button, rect);
+  SetTexture(item, picture);
+  item.state = result.state;
+  item.pressed = result.pressed;
+  return result.pressed;
+}
+
+void GUIUtility::RotateAroundPivot(float degrees, Vector2 pivot) {
+  const Vector3 p(pivot, 0);
+  GUI::matrix = glm::translate(Matrix4x4(1.0f), p) * glm::rotate(Matrix4x4(1.0f), glm::radians(degrees), Vector3(0, 0, 1)) *
+                glm::translate(Matrix4x4(1.0f), -p) * GUI::matrix;
+}
+
+void GUIUtility::ScaleAroundPivot(Vector2 scale, Vector2 pivot) {
+  const Vector3 p(pivot, 0);
+  GUI::matrix = glm::translate(Matrix4x4(1.0f), p) * glm::scale(Matrix4x4(1.0f), Vector3(scale, 1)) *
+                glm::translate(Matrix4x4(1.0f), -p) * GUI::matrix;
+}
+
+Matrix4x4 ScaleMatrix(Vector3 s) { return glm::scale(Matrix4x4(1.0f), s); }
+
+Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s) {
+  return glm::translate(Matrix4x4(1.0f), t) * glm::mat4_cast(r) * glm::scale(Matrix4x4(1.0f), s);
+}
+
+Matrix4x4 CanvasMatrix(float w, float h) {
+  return ScaleMatrix({static_cast<float>(Screen::width) / w, static_cast<float>(Screen::height) / h, 1.0f});
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// How a label or button looks: a background picture and text colour per state,
+// the font size and weight, where the text sits, wrapping and padding.
+// Screens keep their styles as fields (made by the UI art code); the style's
+// name is what the draw record shows, so tests can tell buttons apart.
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+const char* TextAnchorName(TextAnchor anchor);
+
+// The state a control is drawn in: hover while the pointer is over it, active
+// while it is held down over it.
+enum class ControlState { Normal, Hover, Active };
+const char* ControlStateName(ControlState state);
+
+struct RectOffset {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  Rect Remove(const Rect& r) const { return {r.x + left, r.y + top, r.width - left - right, r.height - top - bottom}; }
+};
+
+struct GUIStyleState {
+  TexturePtr background;  // stretched over the control's rect; none draws nothing
+  Color textColor = Color::white();
+};
+
+struct GUIStyle {
+  // The text size used when fontSize is 0, in canvas units.
+  static constexpr int kDefaultFontSize = 16;
+
+  std::string name;
+  GUIStyleState normal;
+  // A state without a background borrows normal's background and text colour.
+  GUIStyleState hover;
+  GUIStyleState active;
+  int fontSize = 0;  // canvas units; 0 = kDefaultFontSize
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wordWrap = false;
+  RectOffset padding;
+
+  GUIStyle() = default;
+  explicit GUIStyle(std::string n) : name(std::move(n)) {}
+
+  const GUIStyleState& StateFor(ControlState state) const;
+  float effectiveFontSize() const { return fontSize > 0 ? static_cast<float>(fontSize) : kDefaultFontSize; }
+  // The size `text` needs in this style, padding included (canvas units).
+  Vector2 CalcSize(std::string_view text) const;
+  // The height `text` needs at `width` (wrapping if the style wraps).
+  float CalcHeight(std::string_view text, float width) const;
+};
+
+}  // namespace platform
