@@ -13,6 +13,7 @@ void RegisterBuildList() {
   int index = 0;
   for (const char* name : names) SceneManager::Register(name, index++, {});
   // Scenes with builders replace their empty entries.
+  RegisterLevelScenes();
   RegisterSandboxScene();
 }
 

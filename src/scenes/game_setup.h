@@ -8,6 +8,7 @@ void RegisterBuildList();
 void RegisterSharedState();
 
 // One per scene with a builder, each in its scene's file.
+void RegisterLevelScenes();   // "Level1" ... "Level9", 7..14
 void RegisterSandboxScene();  // "Sandbox", 17: a button and a label, for script tests
 
 }  // namespace game
