@@ -12,6 +12,11 @@ class Hit_Body : public platform::Behaviour {
   static inline std::string name;      // the object last struck in a body zone, "" at first
   static inline bool hitbody = false;  // set on every body hit
   static inline bool bodytext = false;
+
+  bool bodyshoot = false;    // struck; the creature clears it once it has reacted
+  std::string bodyname;      // the name of the object struck (this zone's own object)
+  int hitCount = 0;
+  platform::Ref<platform::GameObject> rootParent;  // the creature this zone belongs to
 };
 
 }  // namespace game
