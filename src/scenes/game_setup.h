@@ -1,9 +1,14 @@
 #pragma once
 // Everything the game registers with the engine before its first scene: the
 // build list and the class-level state scripts and tests can name.
+#include <string>
+
 namespace game {
 
 void InstallGame();
+// `--mission ANIMAL LEVEL`: does what that level's button does, and names its scene.
+bool StartMissionFromCommandLine(const std::string& animal, const std::string& level, std::string& scene,
+                                 std::string& error);
 void RegisterBuildList();
 void RegisterSharedState();
 

@@ -56,6 +56,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       *s->second = true;
       continue;
     }
+    if (arg == "--mission" && !inlineValue) {
+      if (i + 2 >= args.size() || args[i + 1].starts_with("--") || args[i + 2].starts_with("--")) {
+        r.error = "option '--mission' needs an animal and a level, for example --mission stag 3";
+        return r;
+      }
+      o.mission = std::make_pair(args[i + 1], args[i + 2]);
+      i += 2;
+      continue;
+    }
     auto v = valued.find(arg);
     if (v == valued.end()) {
       r.error = "unknown option '" + args[i] + "'";
@@ -91,6 +100,7 @@ std::string UsageText(const std::string& program) {
          "  --fullscreen           start in desktop fullscreen (F11 toggles)\n"
          "  --mute                 open no sound device\n"
          "  --scene NAME           start in scene NAME instead of the first one\n"
+         "  --mission ANIMAL N     start level N of an animal's track (stag, rabbit, wolf, boar, eagle, duck)\n"
          "  --script FILE          run a scenario script\n"
          "  --exit-after-script    in a window, quit when the script ends\n"
          "  --screenshot FILE.png  write the frame after --frames N frames (default 1) and exit\n"

@@ -2,6 +2,7 @@
 // The game's command line. Parsing never exits: it returns what was asked for or
 // what is wrong, and main decides (usage and exit code 2 on a bad flag).
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<unsigned> seed;
   std::optional<std::string> scene;       // start here instead of build index 0
+  // --mission ANIMAL LEVEL: start a mission as its level button would (the game decides what the words mean).
+  std::optional<std::pair<std::string, std::string>> mission;
   std::optional<std::string> logFile;
   std::optional<std::string> script;
   std::optional<std::string> screenshot;  // with --frames: write the frame after N frames and exit

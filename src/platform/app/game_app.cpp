@@ -28,7 +28,7 @@ void OpenStore(const CommandLine& o) {
 
 }  // namespace
 
-int RunGame(int argc, char** argv, const std::function<void()>& installGame) {
+int RunGame(int argc, char** argv, const GameHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string program = "ridgeline";
   ParseResult parsed = ParseCommandLine(args);
@@ -49,7 +49,7 @@ int RunGame(int argc, char** argv, const std::function<void()>& installGame) {
     std::cerr << program << ": cannot write the log to " << *o.logFile << "; logging to standard error\n";
   if (o.seed) Random::InitState(*o.seed);
 
-  installGame();
+  if (hooks.install) hooks.install();
 
   const SceneEntry* first = o.scene ? SceneManager::Lookup(*o.scene) : SceneManager::Lookup(0);
   if (o.scene && !first) {
@@ -59,6 +59,21 @@ int RunGame(int argc, char** argv, const std::function<void()>& installGame) {
     return 2;
   }
   OpenStore(o);
+  if (o.mission) {
+    std::string sceneName, error;
+    if (!hooks.startMission || !hooks.startMission(o.mission->first, o.mission->second, sceneName, error)) {
+      std::cerr << program << ": " << (error.empty() ? "missions cannot be started from the command line" : error)
+                << "\n";
+      Prefs::Close();
+      return 2;
+    }
+    first = SceneManager::Lookup(sceneName);
+    if (!first) {
+      std::cerr << program << ": the scene '" << sceneName << "' of that mission is not in the build list\n";
+      Prefs::Close();
+      return 2;
+    }
+  }
   Engine& engine = Engine::Instance();
   // The first scene's Awake already sees the screen it will be drawn on.
   Screen::width = o.width;

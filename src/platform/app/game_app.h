@@ -7,9 +7,17 @@
 
 namespace platform {
 
-// `installGame` registers the game's scenes and shared state; it runs once the
-// store is open and before the first scene loads.
-int RunGame(int argc, char** argv, const std::function<void()>& installGame);
+// What the game plugs into start-up.
+struct GameHooks {
+  // Registers the game's scenes and shared state, before anything loads.
+  std::function<void()> install;
+  // --mission ANIMAL LEVEL: writes the mission's hand-over (the store is open by
+  // then) and names the scene to start in; false with a message when it cannot.
+  std::function<bool(const std::string& animal, const std::string& level, std::string& scene, std::string& error)>
+      startMission;
+};
+
+int RunGame(int argc, char** argv, const GameHooks& hooks);
 
 // The runners. Each returns the process exit code.
 int RunHeadless(const CommandLine& options);
