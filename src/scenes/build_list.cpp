@@ -14,6 +14,7 @@ void RegisterBuildList() {
   for (const char* name : names) SceneManager::Register(name, index++, {});
   // Scenes with builders replace their empty entries.
   RegisterLevelScenes();
+  RegisterGalleryScene();
   RegisterSandboxScene();
 }
 

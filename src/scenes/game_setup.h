@@ -14,6 +14,7 @@ void RegisterSharedState();
 
 // One per scene with a builder, each in its scene's file.
 void RegisterLevelScenes();   // "Level1" ... "Level9", 7..14
+void RegisterGalleryScene();  // "Gallery", 16
 void RegisterSandboxScene();  // "Sandbox", 17: a button and a label, for script tests
 
 }  // namespace game

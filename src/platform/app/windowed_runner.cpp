@@ -1,35 +1,184 @@
-// Until the window exists the game idles at its frame rate in real time.
+// The windowed runner: an SDL window with a GL ES 3.0 context, the renderer
+// drawing into it, sound on the default device (unless --mute), SDL's events
+// fed to the input, and frames paced to Application::targetFrameRate.
+//
+// With the offscreen video driver (--offscreen) no one watches: every frame is
+// 1/60 s of game time and frames follow each other as fast as they draw, like
+// the headless runner, so screenshots and benchmarks are repeatable.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/app/game_app.h"
+#include "platform/app/script_session.h"
+#include "platform/app/sdl_input.h"
+#include "platform/app/window.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/gui/gui_module.h"
+#include "platform/gui/screen.h"
+#include "platform/input/input.h"
+#include "platform/render/renderer.h"
 
 namespace platform {
 namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnInterrupt(int) { g_interrupted = 1; }
+
+using Clock = std::chrono::steady_clock;
+
+// Frame timing for scripts/bench-render: RIDGELINE_FRAME_STATS=1 prints a
+// summary of the frames drawn (after the first few, which compile shaders).
+struct FrameStats {
+  bool on = false;
+  int skip = 10;
+  std::vector<double> ms;
+  long long drawCalls = 0, triangles = 0;
+  void Add(double frameMs, const Renderer::FrameStats& s) {
+    if (!on) return;
+    if (skip > 0) {
+      --skip;
+      return;
+    }
+    ms.push_back(frameMs);
+    drawCalls += s.drawCalls;
+    triangles += s.triangles;
+  }
+  void Print(int w, int h) const {
+    if (!on || ms.empty()) return;
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    const double mean = sum / static_cast<double>(ms.size());
+    const double p95 = sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
+    std::printf("frames %zu at %dx%d: %.1f fps, %.2f ms per frame (median %.2f, 95%% %.2f); %lld draw calls, %lld triangles per frame\n",
+                ms.size(), w, h, 1000.0 / mean, mean, sorted[sorted.size() / 2], p95,
+                drawCalls / static_cast<long long>(ms.size()), triangles / static_cast<long long>(ms.size()));
+  }
+};
+
 }  // namespace
 
 int RunWindowed(const CommandLine& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  Engine& engine = Engine::Instance();
-  using Clock = std::chrono::steady_clock;
-  auto next = Clock::now();
-  long long frames = 0;
-  while (!Application::IsQuitRequested() && !g_interrupted) {
-    if (options.frames && frames >= *options.frames) break;
-    int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
-    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    engine.Frame(60.0 / fps);
-    ++frames;
-    next += period;
-    std::this_thread::sleep_until(next);
+
+  WindowOptions wo;
+  wo.width = options.width;
+  wo.height = options.height;
+  wo.fullscreen = options.fullscreen;
+  wo.offscreen = options.offscreen;
+  Window window;
+  std::string message;
+  if (!window.Open(wo, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
   }
-  return 0;
+  int dw = 0, dh = 0;
+  window.GetDrawableSize(dw, dh);
+  GUIModule::Install();  // input and GUI (idempotent)
+  InstallRenderModule();
+  InstallAudioModule();
+  RegisterRenderScriptCommands();
+  Renderer& renderer = Renderer::Instance();
+  std::string error;
+  if (!renderer.AttachContext(dw, dh, &error)) {
+    std::fprintf(stderr, "ridgeline: the '%s' video driver's GL context cannot be used: %s\n", window.videoDriver().c_str(),
+                 error.c_str());
+    return 1;
+  }
+  renderer.SetDrawableSize(dw, dh);
+  if (!options.mute) AudioSystem::Instance().OpenDevice();
+
+  const bool fixedStep = window.offscreen();
+  FrameStats stats;
+  if (const char* s = std::getenv("RIDGELINE_FRAME_STATS"); s && *s && *s != '0') stats.on = true;
+
+  std::optional<ScriptSession> script;
+  if (options.script) script.emplace(ScriptSession::FromFile(*options.script));
+  bool scriptRunning = script.has_value();
+  int exitCode = 0;
+
+  Engine& engine = Engine::Instance();
+  SdlInput sdl(window);
+  InputModule* input = InputModule::Get();
+  long long frames = 0;
+  auto last = Clock::now();
+  auto deadline = last;
+  while (!Application::IsQuitRequested()) {
+    if (g_interrupted) {
+      if (scriptRunning) script->Stop("an interrupt");
+      scriptRunning = false;
+      break;
+    }
+    SdlPumpResult pumped = input ? sdl.Pump(*input) : SdlPumpResult{};
+    if (pumped.quit) {
+      if (scriptRunning) script->Stop("the window was closed");
+      scriptRunning = false;
+      break;
+    }
+    if (pumped.resized) {
+      window.GetDrawableSize(dw, dh);
+      renderer.SetDrawableSize(dw, dh);
+    }
+    // The runner sets the screen from the drawable each frame, whoever changed it.
+    Screen::width = std::max(1, dw);
+    Screen::height = std::max(1, dh);
+    sdl.SetCursorLocked(Screen::lockCursor);
+
+    if (scriptRunning && !script->Step()) {
+      scriptRunning = false;
+      exitCode = script->exitCode();
+      // Offscreen no one could close the window: the script's end is the run's end.
+      if (options.exitAfterScript || window.offscreen()) break;
+    }
+    if (options.frames && frames >= *options.frames) break;
+    if (options.screenshot && options.frames && frames + 1 == *options.frames) renderer.RequestScreenshot(*options.screenshot);
+
+    const auto start = Clock::now();
+    double frames60 = 1.0;
+    if (!fixedStep) {
+      // Real time, but a stall (a dragged window, a breakpoint) counts as a few frames at most.
+      frames60 = std::clamp(std::chrono::duration<double>(start - last).count() * 60.0, 0.0, 6.0);
+      if (frames == 0) frames60 = 1.0;
+    }
+    last = start;
+    engine.Frame(frames60);
+    window.Swap();
+    ++frames;
+    stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), renderer.lastFrame());
+
+    if (!fixedStep) {
+      // Pace to the frame rate the game asks for without spinning. When the
+      // display's vsync already holds frames to about that rate, the swap waits
+      // and sleeping as well would only drop frames.
+      const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+      const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      const auto now = Clock::now();
+      const bool vsyncPaces = window.vsync() && std::abs(window.refreshRate() - fps) <= 2;
+      if (!vsyncPaces || now - start < period / 2) {
+        deadline = std::max(deadline + period, now - period);
+        if (deadline > now) std::this_thread::sleep_until(deadline);
+      } else {
+        deadline = now;
+      }
+    }
+  }
+  stats.Print(dw, dh);
+  // The scene goes while its GL objects' context and the registries its
+  // components leave are still there (not in the static teardown after main).
+  Engine::Reset();
+  AudioSystem::Instance().CloseDevice();
+  renderer.DetachContext();
+  window.Close();
+  return exitCode;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
 
 namespace platform {
 namespace {
@@ -104,13 +105,16 @@ void AudioDevice::GiveBack(std::uint32_t source) {
 }
 
 void AudioDevice::SyncListener() {
-  AudioListener* l = AudioListener::Current();
   alListenerf(AL_GAIN, AudioListener::pause ? 0.0f : std::clamp(AudioListener::volume, 0.0f, 1.0f));
-  if (!l) return;
+  // A scene without a listener hears from its main camera.
+  const Transform* at = nullptr;
+  if (AudioListener* l = AudioListener::Current()) at = l->transform();
+  else if (Camera* c = Camera::main()) at = c->transform();
+  if (!at) return;
   ALfloat p[3], o[6];
-  ToAl(l->transform()->position(), p);
-  ToAl(l->transform()->forward(), o);
-  ToAl(l->transform()->up(), o + 3);
+  ToAl(at->position(), p);
+  ToAl(at->forward(), o);
+  ToAl(at->up(), o + 3);
   alListenerfv(AL_POSITION, p);
   alListenerfv(AL_ORIENTATION, o);
 }

@@ -3,11 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/gpu_garbage.h"
+
 namespace platform {
 
 Texture::Texture(std::string name, int width, int height)
     : name_(std::move(name)), width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
+
+Texture::Texture(const Texture& o)
+    : repeat(o.repeat), smooth(o.smooth), name_(o.name_), width_(o.width_), height_(o.height_), pixels_(o.pixels_),
+      version_(o.version_) {}
+
+Texture& Texture::operator=(const Texture& o) {
+  if (this == &o) return *this;
+  repeat = o.repeat;
+  smooth = o.smooth;
+  name_ = o.name_;
+  width_ = o.width_;
+  height_ = o.height_;
+  pixels_ = o.pixels_;
+  ++version_;  // the uploaded copy (if any) no longer shows these pixels
+  return *this;
+}
+
+Texture::~Texture() { gpu_garbage::Release(gpu_garbage::Kind::Texture, gpuHandle, gpuContext); }
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();

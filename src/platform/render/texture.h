@@ -15,6 +15,10 @@ class Texture {
  public:
   Texture() = default;
   Texture(std::string name, int width, int height);
+  // A copy is a new picture to the renderer: it gets its own upload.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+  ~Texture();
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
@@ -33,9 +37,11 @@ class Texture {
   bool repeat = false;  // wrap (terrain detail) or clamp (UI art)
   bool smooth = true;   // linear or nearest filtering
 
-  // Renderer side: its handle for the uploaded copy.
+  // Renderer side: its handle for the uploaded copy, and the GL context that
+  // handle belongs to (a handle from an earlier context is never reused).
   mutable std::uint32_t gpuHandle = 0;
   mutable std::uint64_t gpuVersion = 0;
+  mutable std::uint32_t gpuContext = 0;
 
  private:
   std::string name_;

@@ -1,0 +1,142 @@
+#include "animals/stag_controller.h"
+
+#include "animals/ground_following.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/gui/text_3d.h"
+#include "player/fps_input_controller.h"
+#include "player/hit_body.h"
+#include "player/hit_head.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kArrive = 3;
+// How high above the body the kill label appears.
+constexpr float kLabelHeight = 2.6f;
+
+const GrazingAnimal::Family kStag{3, {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}};
+const GrazingAnimal::Family kSnowStag{4, {"idle1", "idle2", "idle1", "idle2", "idle1"}, {4, 3.8f, 4, 3.8f, 3}};
+
+}  // namespace
+
+void FleeingStag::Awake() {
+  GrazingAnimal::Awake();
+  runmode = false;
+  runnumber = 1;
+  if (Hit_Head* head = headhit.get()) headshoot = head->headshoot;
+}
+
+void FleeingStag::Update() {
+  Transform* body = Body();
+  if (!body) return;
+  FollowGround(*body);
+  if (Hit_Head* head = headhit.get()) headshoot = head->headshoot;
+  if (Hit_Body* zone = bodyhit.get()) bodyshoot = zone->bodyshoot;
+  if (GUI_Controller::gameover) return;
+  BeforeAlarm();
+  if (AlarmTest()) {
+    StartCoroutine(Waitlook());
+    PlayClip("idle2");
+  }
+  if (death) return;
+  if (HitTest()) return;
+  if (runmode) Flee();
+  if (RouteRuns()) StepRoute();
+}
+
+bool FleeingStag::HitTest() {
+  // The head has priority: while its flag is up the body is not looked at, so
+  // a bullet that flags both zones counts one head shot.
+  if (headshoot) {
+    Hit_Head* head = headhit.get();
+    if (!head || head->headname != transformname) return false;
+    Kill("head shoot", labels_.head, DragonCounter::headshoots);
+    return true;
+  }
+  if (bodyshoot) {
+    Hit_Body* zone = bodyhit.get();
+    if (!zone || zone->bodyname != transformname) return false;
+    Kill("body shoot", labels_.body, DragonCounter::bodyshoots);
+    return true;
+  }
+  return false;
+}
+
+void FleeingStag::Kill(const char* log, const char* label, int& counter) {
+  Debug::Log(log);
+  if (!animstate) return;
+  if (labelobject.valid()) {
+    Transform* body = myTransform.get();
+    GameObject* copy = Instantiate(labelobject, body->position() + Vector3(0, kLabelHeight, 0), body->rotation(), body);
+    if (auto* text = copy->GetComponentInChildren<Text3D>()) text->text = label;
+  }
+  PlayDeathSound();
+  gameObject()->tag = "deadbody";
+  // The stag's collider stays on: a dead stag still stops bullets.
+  PlayClip("death");
+  animstate = false;
+  counter += 1;
+  death = true;
+}
+
+void FleeingStag::Flee() {
+  // Each escape point reached hands over to the next in the same frame; a point
+  // the scene left out is passed over.
+  if (runnumber == 1) {
+    Transform* p = runpoint1.get();
+    const float d = p ? Measure(p->position()) : 0;
+    if (p && d > kArrive) Move(p->position(), runSpeed, "run");
+    if (d < kArrive) runnumber = 2;
+  }
+  if (runnumber == 2) {
+    Transform* p = runpoint2.get();
+    const float d = p ? Measure(p->position()) : 0;
+    if (p && d > kArrive) Move(p->position(), runSpeed, "run");
+    if (d < kArrive) runnumber = 3;
+  }
+  if (runnumber == 3) {
+    Transform* p = runpoint3.get();
+    const float d = p ? Measure(p->position()) : 0;
+    if (p && d > kArrive) Move(p->position(), runSpeed, "run");
+    // At the last point the stag stands watching, alive, until it is shot.
+    if (d < kArrive) PlayClip("idle2");
+  }
+}
+
+// ---------------------------------------------------------------- Stag_Controller
+
+Stag_Controller::Stag_Controller() : FleeingStag(kStag, {"Head Shoot\n$50", "Body Shoot\n$25"}) {}
+
+bool Stag_Controller::AlarmTest() {
+  // Not guarded by bulletfire: a fresh Waitlook starts every frame until the
+  // first one ends, and all of them set the same flags.
+  return FPSInputController::firestatus && animstate && !runmode;
+}
+
+// ---------------------------------------------------------------- Stag_Controller_Snow
+
+Stag_Controller_Snow::Stag_Controller_Snow() : FleeingStag(kSnowStag, {"Head Shoot \n$50", "Body Shoot \n$25"}) {}
+
+void Stag_Controller_Snow::Awake() {
+  FleeingStag::Awake();
+  playerdistance = 0;
+}
+
+void Stag_Controller_Snow::BeforeAlarm() {
+  if (Transform* p = player.get()) playerdistance = Distance(transform()->position(), p->position());
+}
+
+bool Stag_Controller_Snow::AlarmTest() {
+  // Without a player there is nothing to be near: the snow stag is never alarmed.
+  if (!player.get()) return false;
+  return playerdistance < 25 && FPSInputController::firestatus && animstate && !runmode && !bulletfire;
+}
+
+}  // namespace game

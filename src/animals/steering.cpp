@@ -1,0 +1,25 @@
+#include "animals/steering.h"
+
+#include "platform/anim/animation.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+
+namespace game {
+
+using namespace platform;
+
+float SteeringDistance(const Transform& body, Vector3 point) { return Distance(body.position(), point); }
+
+void SteerToward(Transform& body, Animation* clips, Vector3 point, float speed, std::string_view clip,
+                 float rotationSpeed) {
+  if (clips) clips->Play(clip);
+  Vector3 direction = point - body.position();
+  direction.y = 0;
+  const float dt = Time::deltaTime;
+  // Straight above or below the point there is no bearing to turn to; keep the facing.
+  if (glm::dot(direction, direction) > 1e-8f)
+    body.SetRotation(Slerp(body.rotation(), LookRotation(direction), Mathf::Clamp01(rotationSpeed * dt)));
+  body.SetPosition(body.position() + body.forward() * (speed * dt));
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The game's window and its GL ES 3.0 context (SDL2). On a desktop it is a
+// resizable window; with the offscreen video driver it is an EGL surface that
+// no one sees, which is how tests and CI draw real frames without a display.
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+struct WindowOptions {
+  int width = 1024;
+  int height = 768;
+  bool fullscreen = false;  // desktop fullscreen
+  bool offscreen = false;   // SDL's offscreen driver: no display needed
+  bool vsync = true;
+  std::string title = "Ridgeline";
+};
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window with a current GL ES 3.0 context. On failure returns false
+  // and `message` says, for the player, which video driver was tried, what
+  // failed and how to run the game without a display instead.
+  bool Open(const WindowOptions& options, std::string& message);
+  void Close();
+  bool isOpen() const { return window_ != nullptr; }
+
+  SDL_Window* sdl() const { return window_; }
+  const std::string& videoDriver() const { return driver_; }
+  bool offscreen() const { return offscreen_; }
+  // Size in pixels (larger than the window's size in points on high-DPI screens).
+  void GetDrawableSize(int& width, int& height) const;
+  // Drawable pixels per window point, for turning pointer positions into pixels.
+  float pixelsPerPointX() const;
+  float pixelsPerPointY() const;
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // Whether the driver took the swap interval (frames then wait for the display).
+  bool vsync() const { return vsync_; }
+  // The display's refresh rate in Hz, 0 when unknown.
+  int refreshRate() const;
+  void Swap();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::string driver_;
+  bool offscreen_ = false;
+  bool vsync_ = false;
+  bool videoStarted_ = false;
+};
+
+// The message for the player when there is no display to open a window on, or
+// empty when there is one (or the offscreen driver was asked for).
+std::string NoDisplayMessage(const std::string& driver, bool offscreenRequested);
+
+}  // namespace platform

@@ -1,0 +1,306 @@
+// Drawing one camera: clear, opaque geometry sorted by shader, material and mesh
+// (copies of one mesh drawn in one instanced call), the sky behind it, then
+// transparent geometry back to front, then the camera's image effects.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/gui/text_3d.h"
+#include "platform/physics/terrain.h"
+#include "platform/render/renderer_impl.h"
+
+namespace platform {
+namespace {
+
+// The six planes of a view-projection matrix (GL clip space), pointing inward.
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& m) {
+    auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+  }
+  bool Sees(const BoundingBox& b) const {
+    for (const Vector4& p : planes) {
+      Vector3 n(p);
+      float r = glm::dot(b.extents, glm::abs(n));
+      if (glm::dot(n, b.center) + p.w + r < 0) return false;
+    }
+    return true;
+  }
+};
+
+constexpr int kTransparentFrom = 2501;
+
+void FillInstance(InstanceData& out, const Matrix4x4& model) {
+  std::memcpy(out.model, glm::value_ptr(model), sizeof(out.model));
+  glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(model)));
+  std::memcpy(out.normal, glm::value_ptr(n), sizeof(out.normal));
+}
+
+bool HasImageEffect(const GameObject& go) {
+  for (auto& c : go.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasRenderImage() && b->isActiveAndEnabled()) return true;
+  return false;
+}
+
+}  // namespace
+
+void RendererImpl::SetBuiltins(GlProgram& p, const CameraView& view) {
+  if (p.stamp == view.stamp) return;
+  p.stamp = view.stamp;
+  if (p.viewProj >= 0) glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+  if (p.cameraPos >= 0) glUniform3fv(p.cameraPos, 1, glm::value_ptr(view.position));
+  if (p.ambient >= 0) glUniform3fv(p.ambient, 1, glm::value_ptr(env_.ambient));
+  if (p.lightDir >= 0) glUniform3fv(p.lightDir, 2, glm::value_ptr(env_.lightDir[0]));
+  if (p.lightColor >= 0) glUniform3fv(p.lightColor, 2, glm::value_ptr(env_.lightColor[0]));
+  if (p.fog >= 0) glUniform4fv(p.fog, 1, glm::value_ptr(env_.fog));
+  if (p.fogColor >= 0) glUniform3fv(p.fogColor, 1, glm::value_ptr(env_.fogColor));
+  if (p.sunDir >= 0) glUniform3fv(p.sunDir, 1, glm::value_ptr(env_.sunDir));
+  if (p.sunOn >= 0) glUniform1f(p.sunOn, env_.sunOn);
+  if (p.invViewProj >= 0) {
+    // The sky turns with the camera but never moves with it.
+    Matrix4x4 rotOnly = view.view;
+    rotOnly[3] = Vector4(0, 0, 0, 1);
+    Matrix4x4 inv = glm::inverse(view.projection * rotOnly);
+    glUniformMatrix4fv(p.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+  }
+}
+
+void RendererImpl::RenderCamera(Camera& camera) {
+  // The camera's rect in drawable pixels (GL counts from the bottom-left, as the rect does).
+  const Rect& r = camera.rect;
+  auto px = [](float v, int size) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * size)); };
+  int x0 = px(r.x, drawableW), y0 = px(r.y, drawableH);
+  int x1 = px(r.x + r.width, drawableW), y1 = px(r.y + r.height, drawableH);
+  int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+  viewport_[0] = x0, viewport_[1] = y0, viewport_[2] = w, viewport_[3] = h;
+  const bool fullScreen = x0 == 0 && y0 == 0 && w == drawableW && h == drawableH;
+
+  // A camera with image effects draws into a texture that its effects pass on.
+  const bool effects = HasImageEffect(*camera.gameObject());
+  RenderTexture* target = effects ? Temporary(w, h) : nullptr;
+  if (target) {
+    BindTarget(target);
+    if (camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing) {
+      // It draws over what the cameras before it left: start from a copy of that.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glBlitFramebuffer(x0, y0, x0 + w, y0 + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
+    }
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(x0, y0, w, h);
+  }
+  if (!fullScreen && !target) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, w, h);
+  }
+  GLbitfield clear = 0;
+  switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
+    case CameraClearFlags::Depth: clear = GL_DEPTH_BUFFER_BIT; break;
+    case CameraClearFlags::Nothing: break;
+  }
+  if (clear) {
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    device.SetDepth(true, true);
+    glClear(clear);
+  }
+  if (!fullScreen && !target) glDisable(GL_SCISSOR_TEST);
+
+  CameraView view;
+  view.view = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  // The camera's own aspect comes from Screen; the drawable is the truth here.
+  if (!camera.orthographic) {
+    float n = std::max(1e-4f, camera.nearClipPlane), f = std::max(n * 1.001f, camera.farClipPlane);
+    view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)),
+                                            static_cast<float>(w) / static_cast<float>(h), n, f);
+  }
+  view.viewProj = view.projection * view.view;
+  view.position = camera.transform()->position();
+  view.stamp = ++stamp_;
+  DrawScene(camera, view);
+
+  if (target) {
+    // Each effect gets the image so far; the last one writes to the screen.
+    std::vector<Behaviour*> chain;
+    for (auto& c : camera.gameObject()->components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasRenderImage() && b->isActiveAndEnabled())
+        chain.push_back(b);
+    RenderTexture* source = target;
+    inCamera_ = true;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      RenderTexture* destination = i + 1 == chain.size() ? nullptr : Temporary(w, h);
+      chain[i]->OnRenderImage(source, destination);
+      ReleaseTemporary(source);
+      source = destination;
+    }
+    inCamera_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    device.InvalidateState();
+  }
+}
+
+void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
+  const Frustum frustum(view.viewProj);
+  static const int mainTex = Shader::PropertyToID("_MainTex");
+  items_.clear();
+  for (MeshRenderer* r : MeshRenderer::All()) {
+    if (!r->isActiveAndEnabled() || !r->mesh || !r->sharedMaterial) continue;
+    const Material* m = r->sharedMaterial.get();
+    const Shader* s = m->shader();
+    if (!s || s->fullScreen()) continue;
+    if (!(camera.cullingMask & (1u << (static_cast<unsigned>(r->gameObject()->layer) & 31u)))) continue;
+    if (r->mesh->data().indices.size() < 3) continue;
+    const Matrix4x4 model = r->transform()->localToWorldMatrix();
+    const BoundingBox wb = MeshRenderer::TransformBounds(r->mesh->bounds(), model);
+    if (!frustum.Sees(wb)) continue;
+    const Material::Property* tex = m->FindById(mainTex);
+    GlProgram* program = device.Program(*s, tex && tex->texture);
+    if (!program) continue;
+    SceneItem it;
+    it.mesh = r->mesh.get();
+    it.material = m;
+    it.program = program;
+    it.queue = m->queue();
+    it.model = model;
+    it.flipped = glm::determinant(glm::mat3(it.model)) < 0;
+    it.cullBack = s->cullBack();
+    it.blend = s->blend();
+    it.zWrite = s->zWrite();
+    it.distance = glm::distance(wb.center, view.position);
+    items_.push_back(it);
+  }
+  for (const TerrainItem& t : terrainItems_) {
+    if (!(camera.cullingMask & (1u << (static_cast<unsigned>(t.terrain->gameObject()->layer) & 31u)))) continue;
+    const Shader* s = t.material->shader();
+    if (!s || s->fullScreen()) continue;
+    GlProgram* program = device.Program(*s, t.material->GetTexture("_MainTex") != nullptr);
+    if (!program) continue;
+    SceneItem it;
+    it.mesh = t.mesh;
+    it.material = t.material;
+    it.program = program;
+    it.queue = t.material->queue();
+    it.model = t.model;
+    it.flipped = false;
+    it.cullBack = s->cullBack();
+    it.blend = s->blend();
+    it.zWrite = s->zWrite();
+    BoundingBox b = t.mesh->bounds();
+    b.center += Vector3(t.model[3]);
+    it.distance = glm::distance(b.center, view.position);
+    if (frustum.Sees(b)) items_.push_back(it);
+  }
+  for (const TextItem& t : textItems_) {
+    if (!(camera.cullingMask & (1u << (static_cast<unsigned>(t.text->gameObject()->layer) & 31u)))) continue;
+    GlProgram* program = device.Program(*t.material->shader(), true);
+    if (!program) continue;
+    SceneItem it;
+    it.mesh = textQuad_.get();
+    it.material = t.material;
+    it.program = program;
+    it.queue = t.material->queue();
+    it.model = t.model;
+    it.flipped = false;
+    it.cullBack = false;
+    it.blend = BlendMode::Alpha;
+    it.zWrite = false;
+    it.distance = glm::distance(Vector3(t.model[3]), view.position);
+    items_.push_back(it);
+  }
+  stats.objects += static_cast<int>(items_.size());
+  // Opaque first, grouped so state changes and draw calls stay few; transparent
+  // after, far to near, so blending sees what lies behind.
+  std::sort(items_.begin(), items_.end(), [](const SceneItem& a, const SceneItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue >= kTransparentFrom) {
+      if (a.distance != b.distance) return a.distance > b.distance;
+    }
+    if (a.program != b.program) return a.program < b.program;
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.flipped != b.flipped) return a.flipped < b.flipped;
+    // Copies near to far: the depth test then spares the pixels they hide.
+    return a.distance < b.distance;
+  });
+  device.instances.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) FillInstance(device.instances[i], items_[i].model);
+  device.UploadInstances();
+
+  bool skyDrawn = camera.clearFlags != CameraClearFlags::Skybox;
+  const Material* lastMaterial = nullptr;
+  GlProgram* lastProgram = nullptr;
+  std::size_t i = 0;
+  while (i < items_.size()) {
+    const SceneItem& first = items_[i];
+    if (!skyDrawn && first.queue >= kTransparentFrom) {
+      DrawSky(view);
+      skyDrawn = true;
+      lastProgram = nullptr;
+    }
+    std::size_t j = i + 1;
+    while (j < items_.size() && items_[j].program == first.program && items_[j].material == first.material &&
+           items_[j].mesh == first.mesh && items_[j].flipped == first.flipped)
+      ++j;
+    if (!device.PrepareMesh(*first.mesh)) {
+      i = j;
+      continue;
+    }
+    if (first.program != lastProgram) {
+      device.Use(*first.program);
+      SetBuiltins(*first.program, view);
+      lastProgram = first.program;
+      lastMaterial = nullptr;
+    }
+    if (first.material != lastMaterial) {
+      device.ApplyMaterial(*first.program, first.material);
+      lastMaterial = first.material;
+    }
+    device.SetBlend(first.blend);
+    device.SetDepth(true, first.zWrite);
+    device.SetCull(first.cullBack && first.material->queue() < kTransparentFrom, first.flipped);
+    device.DrawMesh(*first.mesh, i, j - i);
+    i = j;
+  }
+  if (!skyDrawn) DrawSky(view);
+}
+
+void RendererImpl::DrawSky(const CameraView& view) {
+  const Material* sky = RenderSettings::skybox.get();
+  if (!sky || !sky->shader()) return;
+  if (!sky->shader()->fullScreen()) {
+    if (!warnedSky_) Debug::Log("render", "the sky material's shader '" + sky->shader()->name() + "' is not a sky shader");
+    warnedSky_ = true;
+    return;
+  }
+  GlProgram* p = device.Program(*sky->shader(), true);
+  if (!p) return;
+  device.Use(*p);
+  SetBuiltins(*p, view);
+  device.ApplyMaterial(*p, sky);
+  device.SetBlend(BlendMode::Opaque);
+  // At the far plane, behind everything already drawn.
+  device.SetDepth(true, false, GL_LEQUAL);
+  device.SetCull(false, false);
+  device.DrawFullScreen();
+  device.SetDepth(true, true, GL_LESS);
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/render/overlay_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/gl_device.h"
+
+namespace platform {
+namespace {
+std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+OverlayPainter::~OverlayPainter() = default;
+
+void OverlayPainter::Release() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  vbo_ = vao_ = 0;
+  capacity_ = 0;
+}
+
+void OverlayPainter::Begin(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+  vertices_.clear();
+  batches_.clear();
+  clip_.reset();
+}
+
+void OverlayPainter::SetClip(std::optional<platform::Rect> clip) { clip_ = clip; }
+
+void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, platform::Rect source, Color color) {
+  if (color.a <= 0.0f) return;
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
+    batches_.push_back({texture, clip_, vertices_.size(), 0});
+  // Textures go up with v = 0 at the bottom of the picture.
+  const float u0 = source.x, u1 = source.x + source.width;
+  const float v0 = 1.0f - source.y, v1 = 1.0f - (source.y + source.height);
+  const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  const std::uint8_t c[4] = {To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
+  static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : kOrder) {
+    Vertex v{corners[i].x, corners[i].y, {c[0], c[1], c[2], c[3]}, uvs[i][0], uvs[i][1]};
+    vertices_.push_back(v);
+  }
+  batches_.back().count += 6;
+}
+
+void OverlayPainter::Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source) {
+  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  Quad(corners, texture, source, color);
+}
+
+void OverlayPainter::Flush(GlDevice& device) {
+  if (vertices_.empty()) return;
+  const Shader* shader = Shader::Find("Hidden/GUI");
+  GlProgram* program = shader ? device.Program(*shader, true) : nullptr;
+  if (!program) {
+    vertices_.clear();
+    batches_.clear();
+    return;
+  }
+  if (!vao_) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  }
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > capacity_) capacity_ = std::max(bytes, capacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+
+  device.Use(*program);
+  if (program->screenSize >= 0) glUniform2f(program->screenSize, static_cast<float>(width_), static_cast<float>(height_));
+  device.SetBlend(BlendMode::Alpha);
+  device.SetDepth(false, false);
+  device.SetCull(false, false);
+  glActiveTexture(GL_TEXTURE0);
+  bool scissor = false;
+  for (const Batch& b : batches_) {
+    if (b.clip) {
+      // Scissor boxes count from the bottom-left.
+      const platform::Rect& c = *b.clip;
+      int x = static_cast<int>(std::floor(c.x)), w = static_cast<int>(std::ceil(c.width));
+      int h = static_cast<int>(std::ceil(c.height));
+      int y = height_ - static_cast<int>(std::floor(c.y)) - h;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x, y, std::max(0, w), std::max(0, h));
+      scissor = true;
+    } else if (scissor) {
+      glDisable(GL_SCISSOR_TEST);
+      scissor = false;
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture ? device.TextureName(*b.texture) : device.WhiteTexture());
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++device.drawCalls;
+    device.triangles += static_cast<long long>(b.count / 3);
+  }
+  if (scissor) glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  vertices_.clear();
+  batches_.clear();
+}
+
+}  // namespace platform

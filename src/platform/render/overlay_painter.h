@@ -1,0 +1,52 @@
+#pragma once
+// Screen-space drawing in pixels with the origin at the top-left: textured,
+// tinted quads batched by texture and clip rectangle, drawn in the order they
+// were added. The GUI's draw record, the screen elements and the activity
+// spinner all go through here. Private to the render folder.
+#include <epoxy/gl.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+
+class GlDevice;
+
+class OverlayPainter {
+ public:
+  ~OverlayPainter();
+  void Begin(int width, int height);
+  // Quads from here on are clipped to `clip` (pixels, top-left origin), or not at all.
+  void SetClip(std::optional<Rect> clip);
+  // Corners in order top-left, top-right, bottom-right, bottom-left. `source` is
+  // the part of the picture shown, in 0..1 with the origin at its top-left.
+  void Quad(const Vector2 corners[4], const Texture* texture, Rect source, Color color);
+  void Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source = {0, 0, 1, 1});
+  // Draws everything added since Begin, then forgets it.
+  void Flush(GlDevice& device);
+  void Release();
+  bool empty() const { return vertices_.empty(); }
+
+ private:
+  struct Vertex {
+    float x, y;
+    std::uint8_t color[4];
+    float u, v;
+  };
+  struct Batch {
+    const Texture* texture;
+    std::optional<platform::Rect> clip;
+    std::size_t first, count;
+  };
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  std::optional<platform::Rect> clip_;
+  int width_ = 1, height_ = 1;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// The overlay after the cameras, drawn from the GUI's draw record of this
+// frame's pass, in its order: screen pictures and screen texts, then whatever
+// the OnGUI calls drew (each item's picture, then its text). Text in the world
+// (Text3D) is turned into textured quads for the camera passes here too.
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/gui/draw_record.h"
+#include "platform/gui/font.h"
+#include "platform/gui/text_3d.h"
+#include "platform/physics/terrain.h"
+#include "platform/render/primitives.h"
+#include "platform/render/terrain_renderer.h"
+#include "platform/render/renderer_impl.h"
+
+namespace platform {
+
+void RendererImpl::DrawGui() {
+  const DrawRecord& record = LastDrawRecord();
+  for (const DrawItem& item : record.items) {
+    if (item.texture) overlay.Quad(item.corners.data(), item.texture.get(), item.uv, item.color);
+    if (item.text.empty()) continue;
+    TextLayout layout = LayoutText(item);
+    for (const GlyphQuad& g : layout.quads) overlay.Quad(g.corners.data(), g.atlas.get(), g.uv, layout.color);
+  }
+}
+
+void RendererImpl::GatherText3D() {
+  const long long frame = ++gatherFrame_;
+  if (!textQuad_) textQuad_ = Mesh::Create(primitives::Quad({1, 1}));
+  for (Text3D* t : Text3D::Active()) {
+    if (t->text.empty()) continue;
+    TextCache& c = textCache_[t->GetInstanceID()];
+    c.seen = frame;
+    const std::string key = t->text + '\x1f' + std::to_string(t->fontSize) + (t->bold ? "b" : "r") +
+                            std::to_string(static_cast<int>(t->alignment));
+    if (key != c.key || !c.texture) {
+      // Rasterised in white; the colour is the material's, so fading text costs nothing.
+      c.texture = RenderTextTexture("text3d", t->text, static_cast<float>(std::max(1, t->fontSize)), t->bold,
+                                    Color::white(), t->alignment);
+      c.key = key;
+      if (!c.material) c.material = Material::Create("Unlit/Transparent", "Text3D");
+      c.material->SetMainTexture(c.texture);
+    }
+    c.material->SetColor(t->color);
+    if (c.texture->width() <= 0 || c.texture->height() <= 0) continue;
+    const float em = t->characterSize / static_cast<float>(std::max(1, t->fontSize));
+    const float w = c.texture->width() * em, h = c.texture->height() * em;
+    // Where the text's position sits in its box, per the anchor.
+    const int a = static_cast<int>(t->alignment);
+    const float ax = (a % 3 == 0) ? 0.5f : (a % 3 == 1 ? 0.0f : -0.5f);
+    const float ay = (a / 3 == 0) ? -0.5f : (a / 3 == 1 ? 0.0f : 0.5f);
+    Matrix4x4 local = glm::scale(glm::translate(Matrix4x4(1.0f), Vector3(ax * w, ay * h, 0)), Vector3(w, h, 1));
+    textItems_.push_back({t, c.material.get(), t->transform()->localToWorldMatrix() * local});
+  }
+  // Forget the texts that are gone.
+  for (auto it = textCache_.begin(); it != textCache_.end();)
+    it = it->second.seen == frame ? std::next(it) : textCache_.erase(it);
+}
+
+void RendererImpl::GatherTerrains() {
+  const long long frame = gatherFrame_;
+  for (Terrain* t : Terrain::activeTerrains()) {
+    if (!t->isActiveAndEnabled() || !t->terrainData) continue;
+    TerrainCache& c = terrainCache_[t->GetInstanceID()];
+    c.seen = frame;
+    if (!c.mesh || c.data != t->terrainData.get() || c.version != t->terrainData->version) {
+      c.data = t->terrainData.get();
+      c.version = t->terrainData->version;
+      c.mesh = Mesh::Create(t->mesh());
+    }
+    const MaterialPtr* m = &TerrainRenderer::DefaultMaterial();
+    if (auto* tr = t->GetComponent<TerrainRenderer>(); tr && tr->isActiveAndEnabled() && tr->material) m = &tr->material;
+    // Terrains lie flat with their corner at the object's position.
+    terrainItems_.push_back({t, c.mesh.get(), m->get(), glm::translate(Matrix4x4(1.0f), t->GetPosition())});
+  }
+  for (auto it = terrainCache_.begin(); it != terrainCache_.end();)
+    it = it->second.seen == frame ? std::next(it) : terrainCache_.erase(it);
+}
+
+}  // namespace platform

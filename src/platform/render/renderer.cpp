@@ -1,0 +1,236 @@
+#include "platform/render/renderer.h"
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/gui/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/gpu_garbage.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer_impl.h"
+#include "platform/services/activity_indicator.h"
+
+namespace platform {
+namespace {
+std::uint32_t g_nextContext = 1;
+}  // namespace
+
+// ---------------------------------------------------------------- the module
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::Instance() {
+  // Never freed: the engine may still call its modules while the process ends.
+  static auto* r = new Renderer();
+  return *r;
+}
+
+void InstallRenderModule() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::Instance().AddModule(&Renderer::Instance());
+}
+
+bool Renderer::AttachContext(int w, int h, std::string* error) {
+  DetachContext();
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version) {
+    if (error) *error = "no GL context is current";
+    return false;
+  }
+  int major = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  if (major < 3) {
+    if (error) *error = std::string("GL ES 3.0 or later is needed; the driver gives ") + version;
+    return false;
+  }
+  std::uint32_t context = g_nextContext++;
+  gpu_garbage::SetCurrentContext(context);
+  impl_ = std::make_unique<RendererImpl>(context, w, h);
+  Debug::Log("render", std::string("GL ") + version + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+void Renderer::DetachContext() {
+  if (!impl_) return;
+  gpu_garbage::Collect(impl_->device.context());
+  impl_.reset();
+  gpu_garbage::SetCurrentContext(0);
+}
+
+bool Renderer::hasContext() const { return impl_ != nullptr; }
+
+void Renderer::SetDrawableSize(int width, int height) {
+  Screen::width = std::max(1, width);
+  Screen::height = std::max(1, height);
+  if (impl_) {
+    impl_->drawableW = Screen::width;
+    impl_->drawableH = Screen::height;
+  }
+}
+
+TexturePtr Renderer::ReadPixels() {
+  if (!impl_) return std::make_shared<Texture>("frame", 0, 0);
+  return impl_->ReadPixels();
+}
+
+void Renderer::RequestScreenshot(std::string path) {
+  if (!impl_) {
+    Debug::Log("render", "no screenshot of '" + path + "': nothing is drawn without a window (headless)");
+    return;
+  }
+  impl_->pendingShots.push_back(std::move(path));
+}
+
+const Renderer::FrameStats& Renderer::lastFrame() const {
+  static const FrameStats none;
+  return impl_ ? impl_->stats : none;
+}
+
+void Renderer::Render() {
+  if (impl_) impl_->RenderFrame();
+}
+
+void Renderer::Present() {
+  if (impl_) impl_->PresentFrame();
+}
+
+void Renderer::SceneLoaded(Scene&) { RenderSettings::Reset(); }
+
+bool WritePng(const std::string& path, const Texture& image) {
+  if (image.width() <= 0 || image.height() <= 0) return false;
+  return stbi_write_png(path.c_str(), image.width(), image.height(), 4, image.pixels().data(), image.width() * 4) != 0;
+}
+
+// ---------------------------------------------------------------- the frame
+
+RendererImpl::RendererImpl(std::uint32_t context, int w, int h) : device(context), drawableW(w), drawableH(h) {}
+
+RendererImpl::~RendererImpl() {
+  overlay.Release();
+  RenderTexture::FreePoolGpu();
+}
+
+void RendererImpl::GatherEnvironment() {
+  env_ = {};
+  std::vector<Light*> lights;
+  for (Light* l : Light::All())
+    if (l->isActiveAndEnabled() && l->type == LightType::Directional && l->intensity > 0) lights.push_back(l);
+  auto strength = [](const Light* l) { return l->intensity * (l->color.r + l->color.g + l->color.b); };
+  std::stable_sort(lights.begin(), lights.end(), [&](Light* a, Light* b) { return strength(a) > strength(b); });
+  for (std::size_t i = 0; i < lights.size() && i < 2; ++i) {
+    env_.lightDir[i] = -glm::normalize(lights[i]->direction());
+    env_.lightColor[i] = Vector3(lights[i]->color.r, lights[i]->color.g, lights[i]->color.b) * lights[i]->intensity;
+  }
+  const Color& a = RenderSettings::ambientLight;
+  env_.ambient = {a.r, a.g, a.b};
+  if (RenderSettings::fog)
+    env_.fog = {RenderSettings::fogDensity, static_cast<float>(RenderSettings::fogMode), RenderSettings::fogStartDistance,
+                RenderSettings::fogEndDistance};
+  const Color& f = RenderSettings::fogColor;
+  env_.fogColor = {f.r, f.g, f.b};
+  Light* sun = RenderSettings::sun.get();
+  if (sun && !sun->isActiveAndEnabled()) sun = nullptr;
+  if (!sun && !RenderSettings::sun && !lights.empty()) sun = lights[0];
+  if (sun) {
+    env_.sunDir = -glm::normalize(sun->direction());
+    env_.sunOn = 1;
+  }
+}
+
+void RendererImpl::RenderFrame() {
+  gpu_garbage::Collect(device.context());
+  device.drawCalls = 0;
+  device.triangles = 0;
+  stats = {};
+  device.InvalidateState();
+  GatherEnvironment();
+  textItems_.clear();
+  GatherText3D();
+  terrainItems_.clear();
+  GatherTerrains();
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawableW, drawableH);
+  glDisable(GL_SCISSOR_TEST);
+  // With no camera the screen shows black rather than whatever was there.
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  device.InvalidateState();
+
+  for (Camera* c : cameras) RenderCamera(*c);
+  stats.cameras = static_cast<int>(cameras.size());
+}
+
+void RendererImpl::PresentFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawableW, drawableH);
+  overlay.Begin(drawableW, drawableH);
+  DrawGui();
+  if (ActivityIndicator::isStarted()) DrawSpinner();
+  overlay.Flush(device);
+
+  stats.drawCalls = device.drawCalls;
+  stats.triangles = device.triangles;
+
+  if (GLenum e = glGetError(); e != GL_NO_ERROR && !warnedGlError_) {
+    warnedGlError_ = true;
+    Debug::LogError("render", "GL error " + std::to_string(e) + " in this frame (reported once)");
+  }
+  if (!pendingShots.empty()) {
+    TexturePtr frame = ReadPixels();
+    for (const std::string& path : pendingShots) {
+      if (WritePng(path, *frame)) Debug::Log("render", "wrote " + path);
+      else Debug::LogError("render", "cannot write the screenshot " + path);
+    }
+    pendingShots.clear();
+  }
+}
+
+void RendererImpl::DrawSpinner() {
+  // Twelve bars round the centre; the bright one goes round once a second.
+  const float size = static_cast<float>(std::min(drawableW, drawableH)) * 0.05f;
+  const Vector2 centre{drawableW * 0.5f, drawableH * 0.5f};
+  const int lead = static_cast<int>(std::fmod(Time::realtimeSinceStartup, 1.0) * 12.0);
+  for (int i = 0; i < 12; ++i) {
+    float angle = static_cast<float>(i) / 12.0f * 2.0f * Mathf::PI;
+    Vector2 dir{std::sin(angle), -std::cos(angle)};
+    Vector2 side{-dir.y, dir.x};
+    Vector2 inner = centre + dir * (size * 0.45f), outer = centre + dir * size;
+    float half = size * 0.09f;
+    const Vector2 corners[4] = {outer - side * half, outer + side * half, inner + side * half, inner - side * half};
+    int age = (lead - i + 12) % 12;
+    overlay.Quad(corners, nullptr, {0, 0, 1, 1}, Color(1, 1, 1, 1.0f - static_cast<float>(age) / 13.0f));
+  }
+}
+
+TexturePtr RendererImpl::ReadPixels() {
+  auto image = std::make_shared<Texture>("frame", drawableW, drawableH);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<std::uint8_t> raw(static_cast<std::size_t>(drawableW) * drawableH * 4);
+  glReadPixels(0, 0, drawableW, drawableH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  // GL reads bottom row first; pictures keep the top row first.
+  const std::size_t row = static_cast<std::size_t>(drawableW) * 4;
+  auto& px = image->pixels();
+  for (int y = 0; y < drawableH; ++y)
+    std::memcpy(&px[static_cast<std::size_t>(y) * row], &raw[static_cast<std::size_t>(drawableH - 1 - y) * row], row);
+  for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the frame is opaque
+  return image;
+}
+
+}  // namespace platform

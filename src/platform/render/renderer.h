@@ -1,0 +1,69 @@
+#pragma once
+// The render module. It is installed in every runner and keeps the scene's
+// environment (it resets the render settings when a scene loads), but it draws
+// only once a GL ES 3 context has been attached, which only the windowed runner
+// and the render tests do: headless, nothing here touches GL.
+#include <memory>
+#include <string>
+
+#include "platform/core/engine_module.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+
+class RendererImpl;
+
+class Renderer : public EngineModule {
+ public:
+  static Renderer& Instance();
+  ~Renderer() override;
+
+  const char* moduleName() const override { return "render"; }
+
+  // The GL ES 3 context is current on this thread: draw from now on, into a
+  // drawable of this many pixels. False, with the reason, when GL is unusable.
+  bool AttachContext(int drawableWidth, int drawableHeight, std::string* error = nullptr);
+  // Frees every GL object made in the context (call while it is still current).
+  void DetachContext();
+  bool hasContext() const;
+  void SetDrawableSize(int width, int height);
+
+  // The frame drawn last (cameras, screen elements, GUI), top row first. Read it
+  // before the window swaps; an empty texture without a context.
+  TexturePtr ReadPixels();
+  // Writes the frame being drawn to FILE.png when this frame's drawing ends.
+  // Without a context (headless) it says so in the log and writes nothing.
+  void RequestScreenshot(std::string path);
+
+  struct FrameStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    long long triangles = 0;
+    int objects = 0;  // renderers drawn, summed over the cameras
+  };
+  const FrameStats& lastFrame() const;
+
+  // Module hooks.
+  void Render() override;
+  void Present() override;
+  void SceneLoaded(Scene& fresh) override;
+
+  RendererImpl* impl() const { return impl_.get(); }
+
+ private:
+  Renderer();
+  std::unique_ptr<RendererImpl> impl_;
+};
+
+// Plugs the render module into the engine (once; later calls do nothing).
+void InstallRenderModule();
+
+// Adds the script command `shot FILE.png` (the next frame drawn, as a PNG).
+// Both runners need it before a script is read, so a scenario with a shot also
+// runs headless (where it writes nothing and says so).
+void RegisterRenderScriptCommands();
+
+// Writes an RGBA texture (top row first) as a PNG; false when the file cannot be written.
+bool WritePng(const std::string& path, const Texture& image);
+
+}  // namespace platform

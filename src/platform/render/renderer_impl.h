@@ -1,0 +1,127 @@
+#pragma once
+// The renderer's insides, shared by its source files (frame, camera passes,
+// image effects, overlay). Private to the render folder.
+#include <memory>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/gl_device.h"
+#include "platform/render/overlay_painter.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+class Camera;
+class MeshRenderer;
+class Text3D;
+
+// What every lit shader hears about the scene this frame.
+struct FrameEnvironment {
+  Vector3 lightDir[2]{{0, 1, 0}, {0, 1, 0}};  // toward the light
+  Vector3 lightColor[2]{{0, 0, 0}, {0, 0, 0}};
+  Vector3 ambient{0.2f, 0.2f, 0.2f};
+  Vector4 fog{0, 0, 0, 0};  // density, mode (0 off), start, end
+  Vector3 fogColor{0.5f, 0.5f, 0.5f};
+  Vector3 sunDir{0, 1, 0};
+  float sunOn = 0;
+};
+
+struct SceneItem {
+  const Mesh* mesh;
+  const Material* material;
+  GlProgram* program;
+  int queue;
+  bool flipped;
+  bool cullBack;
+  BlendMode blend;
+  bool zWrite;
+  float distance;
+  Matrix4x4 model;
+};
+
+struct CameraView {
+  Matrix4x4 view, projection, viewProj;
+  Vector3 position;
+  std::uint64_t stamp;
+};
+
+class RendererImpl {
+ public:
+  explicit RendererImpl(std::uint32_t context, int w, int h);
+  ~RendererImpl();
+
+  void RenderFrame();
+  void PresentFrame();
+  TexturePtr ReadPixels();
+  void Blit(RenderTexture* source, RenderTexture* destination, Material* material);
+
+  GlDevice device;
+  int drawableW, drawableH;
+  Renderer::FrameStats stats;
+  std::vector<std::string> pendingShots;
+  OverlayPainter overlay;
+
+ private:
+  void GatherEnvironment();
+  // Overlay, in this order: the GUI's draw record (screen elements first), the spinner.
+  void DrawGui();
+  void DrawSpinner();
+  // 3D texts of this frame as quads (texture, material and world matrix).
+  void GatherText3D();
+  void RenderCamera(Camera& camera);
+  void DrawScene(Camera& camera, const CameraView& view);
+  void DrawSky(const CameraView& view);
+  void SetBuiltins(GlProgram& program, const CameraView& view);
+  void BindTarget(RenderTexture* target);
+  void EnsureTarget(const RenderTexture& target);
+  RenderTexture* Temporary(int w, int h) { return RenderTexture::GetTemporary(w, h); }
+  void ReleaseTemporary(RenderTexture* rt) { RenderTexture::ReleaseTemporary(rt); }
+
+  struct TextCache {
+    std::string key;
+    TexturePtr texture;
+    MaterialPtr material;
+    long long seen = 0;
+  };
+  struct TextItem {
+    const Text3D* text;
+    const Material* material;
+    Matrix4x4 model;
+  };
+  struct TerrainCache {
+    const void* data = nullptr;
+    std::uint64_t version = 0;
+    MeshPtr mesh;
+    long long seen = 0;
+  };
+  struct TerrainItem {
+    const class Terrain* terrain;
+    const Mesh* mesh;
+    const Material* material;
+    Matrix4x4 model;
+  };
+  // Every active terrain as a mesh, rebuilt when its heights change.
+  void GatherTerrains();
+  std::unordered_map<std::uint64_t, TerrainCache> terrainCache_;
+  std::vector<TerrainItem> terrainItems_;
+
+  std::unordered_map<std::uint64_t, TextCache> textCache_;
+  std::vector<TextItem> textItems_;
+  MeshPtr textQuad_;
+  long long gatherFrame_ = 0;
+
+  FrameEnvironment env_;
+  std::vector<SceneItem> items_;
+  std::uint64_t stamp_ = 0;
+  // Image effects: the screen rect of the camera being drawn.
+  bool inCamera_ = false;
+  int viewport_[4] = {0, 0, 0, 0};
+  bool warnedSky_ = false;
+  bool warnedGlError_ = false;
+  friend class RenderTexture;
+};
+
+}  // namespace platform

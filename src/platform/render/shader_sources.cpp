@@ -1,0 +1,303 @@
+#include "platform/render/shader_sources.h"
+
+namespace platform::shader_src {
+
+#define RL_MESH_INPUTS                                                        \
+  "precision highp float;\n"                                                  \
+  "layout(location = 0) in vec3 a_Position;\n"                                \
+  "layout(location = 1) in vec3 a_Normal;\n"                                  \
+  "layout(location = 2) in vec4 a_Color;\n"                                   \
+  "layout(location = 3) in vec2 a_UV;\n"                                      \
+  "layout(location = 4) in vec4 i_Model0;\n"                                  \
+  "layout(location = 5) in vec4 i_Model1;\n"                                  \
+  "layout(location = 6) in vec4 i_Model2;\n"                                  \
+  "layout(location = 7) in vec4 i_Model3;\n"                                  \
+  "layout(location = 8) in vec3 i_Normal0;\n"                                 \
+  "layout(location = 9) in vec3 i_Normal1;\n"                                 \
+  "layout(location = 10) in vec3 i_Normal2;\n"                                \
+  "uniform mat4 u_ViewProj;\n"                                                \
+  "uniform vec3 u_CameraPos;\n"                                               \
+  "uniform vec3 u_Ambient;\n"                                                 \
+  "uniform vec3 u_LightDir[2];\n"                                             \
+  "uniform vec3 u_LightColor[2];\n"                                           \
+  "uniform vec4 u_Fog;\n" /* density, mode (0 off 1 linear 2 exp 3 exp2), start, end */ \
+  "float FogFactor(float d) {\n"                                              \
+  "  if (u_Fog.y < 0.5) return 1.0;\n"                                        \
+  "  if (u_Fog.y < 1.5) return clamp((u_Fog.w - d) / max(u_Fog.w - u_Fog.z, 1e-4), 0.0, 1.0);\n" \
+  "  float k = u_Fog.x * d;\n"                                                \
+  "  return u_Fog.y < 2.5 ? exp(-k) : exp(-k * k);\n"                         \
+  "}\n"                                                                       \
+  "mat4 ModelMatrix() { return mat4(i_Model0, i_Model1, i_Model2, i_Model3); }\n" \
+  "vec3 WorldNormal() {\n"                                                    \
+  "  vec3 n = mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal;\n"            \
+  "  float l = length(n);\n"                                                  \
+  "  return l > 1e-6 ? n / l : vec3(0.0, 1.0, 0.0);\n"                        \
+  "}\n"
+
+// Lit per vertex: the look is low-poly and flat-shaded, so per-pixel lighting
+// would cost fill rate on a software renderer and show nothing more.
+const char* const kStandardVS = RL_MESH_INPUTS R"(
+uniform vec4 _Color;
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+out float v_Fog;
+void main() {
+  vec4 world = ModelMatrix() * vec4(a_Position, 1.0);
+  vec3 n = WorldNormal();
+  vec3 light = u_Ambient + u_LightColor[0] * max(dot(n, u_LightDir[0]), 0.0)
+                         + u_LightColor[1] * max(dot(n, u_LightDir[1]), 0.0);
+  vec4 albedo = a_Color * _Color;
+  v_Color = vec4(albedo.rgb * light, albedo.a);
+  v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_Fog = FogFactor(distance(world.xyz, u_CameraPos));
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+// Shared by the lit, unlit and transparent shaders: colour from the vertex stage,
+// times the texture when there is one, then fog.
+const char* const kLitFS = R"(
+precision mediump float;
+in vec4 v_Color;
+in vec2 v_UV;
+in float v_Fog;
+uniform vec3 u_FogColor;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() {
+  vec4 c = v_Color;
+#ifdef HAS_TEXTURE
+  c *= texture(_MainTex, v_UV);
+#endif
+  c.rgb = mix(u_FogColor, c.rgb, v_Fog);
+  o_Color = c;
+}
+)";
+
+// Terrain: grass on the flats, rock on the slopes, a little variation per few
+// metres, and a detail texture tiled in world metres (0.5 grey is neutral).
+const char* const kTerrainVS = RL_MESH_INPUTS R"(
+uniform vec4 _Color;
+uniform vec4 _RockColor;
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+out float v_Fog;
+void main() {
+  vec4 world = ModelMatrix() * vec4(a_Position, 1.0);
+  vec3 n = WorldNormal();
+  float flatness = smoothstep(0.55, 0.85, n.y);
+  vec3 base = mix(_RockColor.rgb, _Color.rgb, flatness) * a_Color.rgb;
+  float h = fract(sin(dot(floor(world.xz * 0.2), vec2(12.9898, 78.233))) * 43758.5453);
+  base *= 0.9 + 0.2 * h;
+  vec3 light = u_Ambient + u_LightColor[0] * max(dot(n, u_LightDir[0]), 0.0)
+                         + u_LightColor[1] * max(dot(n, u_LightDir[1]), 0.0);
+  v_Color = vec4(base * light, 1.0);
+  v_UV = world.xz * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_Fog = FogFactor(distance(world.xyz, u_CameraPos));
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+const char* const kTerrainFS = R"(
+precision mediump float;
+in vec4 v_Color;
+in vec2 v_UV;
+in float v_Fog;
+uniform vec3 u_FogColor;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() {
+  vec3 c = v_Color.rgb;
+#ifdef HAS_TEXTURE
+  c *= texture(_MainTex, v_UV).rgb * 2.0;
+#endif
+  o_Color = vec4(mix(u_FogColor, c, v_Fog), 1.0);
+}
+)";
+
+// Lit by two lights that game code hands in as material properties (the scene's
+// light synchroniser writes them) instead of by the scene's lights.
+const char* const kSynchronizedVS = RL_MESH_INPUTS R"(
+uniform vec4 _Color;
+uniform vec4 _MainTex_ST;
+uniform vec4 _LightDirection0;
+uniform vec4 _LightDirection1;
+uniform vec4 _MyLightColor0;
+uniform vec4 _MyLightColor1;
+out vec4 v_Color;
+out vec2 v_UV;
+out float v_Fog;
+vec3 Dir(vec4 d) { float l = length(d.xyz); return l > 1e-6 ? d.xyz / l : vec3(0.0, 1.0, 0.0); }
+void main() {
+  vec4 world = ModelMatrix() * vec4(a_Position, 1.0);
+  vec3 n = WorldNormal();
+  vec3 light = u_Ambient + _MyLightColor0.rgb * max(dot(n, Dir(_LightDirection0)), 0.0)
+                         + _MyLightColor1.rgb * max(dot(n, Dir(_LightDirection1)), 0.0);
+  vec4 albedo = a_Color * _Color;
+  v_Color = vec4(albedo.rgb * light, albedo.a);
+  v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_Fog = FogFactor(distance(world.xyz, u_CameraPos));
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+const char* const kUnlitVS = RL_MESH_INPUTS R"(
+uniform vec4 _Color;
+uniform vec4 _MainTex_ST;
+out vec4 v_Color;
+out vec2 v_UV;
+out float v_Fog;
+void main() {
+  vec4 world = ModelMatrix() * vec4(a_Position, 1.0);
+  v_Color = a_Color * _Color;
+  v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_Fog = FogFactor(distance(world.xyz, u_CameraPos));
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+// Additive light (tracers, flashes): fades out into fog instead of toward its colour.
+const char* const kAdditiveFS = R"(
+precision mediump float;
+in vec4 v_Color;
+in vec2 v_UV;
+in float v_Fog;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() {
+  vec4 c = v_Color;
+#ifdef HAS_TEXTURE
+  c *= texture(_MainTex, v_UV);
+#endif
+  o_Color = vec4(c.rgb * c.a * v_Fog, 1.0);
+}
+)";
+
+// The sky is drawn after the opaque geometry at the far plane, so the depth test
+// skips every pixel already covered. The direction of each corner is linear in
+// screen space, so interpolating it un-normalised is exact.
+const char* const kSkyVS = R"(
+precision highp float;
+uniform mat4 u_InvViewProj;
+out vec3 v_Dir;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  v_Dir = (u_InvViewProj * vec4(p, 1.0, 1.0)).xyz;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFS = R"(
+precision highp float;
+in vec3 v_Dir;
+uniform vec4 _SkyColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _GroundColor;
+uniform vec4 _SunColor;
+uniform float _SunSize;
+uniform vec4 _MoonColor;
+uniform vec4 _MoonDirection;
+uniform float _MoonSize;
+uniform float _Stars;
+uniform vec4 _Tint;
+uniform vec3 u_SunDir;
+uniform float u_SunOn;
+out vec4 o_Color;
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+void main() {
+  vec3 d = normalize(v_Dir);
+  float y = d.y;
+  vec3 c = y >= 0.0 ? mix(_HorizonColor.rgb, _SkyColor.rgb, sqrt(y))
+                    : mix(_HorizonColor.rgb, _GroundColor.rgb, min(1.0, -y * 5.0));
+  float s = dot(d, u_SunDir);
+  c += _SunColor.rgb * u_SunOn * (smoothstep(1.0 - _SunSize, 1.0 - _SunSize * 0.5, s)
+                                  + 0.35 * pow(max(s, 0.0), 48.0));
+  vec3 md = length(_MoonDirection.xyz) > 1e-6 ? normalize(_MoonDirection.xyz) : vec3(0.0, 1.0, 0.0);
+  float m = dot(d, md);
+  c += _MoonColor.rgb * (smoothstep(1.0 - _MoonSize, 1.0 - _MoonSize * 0.7, m)
+                         + 0.15 * pow(max(m, 0.0), 200.0));
+  if (_Stars > 0.0 && y > 0.0) {
+    vec3 q = d * 180.0;
+    vec3 cell = floor(q);
+    float h = Hash(cell);
+    float r = length(fract(q) - 0.5);
+    float star = step(0.975, h) * (1.0 - smoothstep(0.08, 0.3, r)) * (0.5 + 0.5 * fract(h * 91.0));
+    c += vec3(star * _Stars * smoothstep(0.0, 0.15, y));
+  }
+  o_Color = vec4(c * _Tint.rgb * 2.0, 1.0);
+}
+)";
+
+const char* const kFullScreenVS = R"(
+precision highp float;
+out vec2 v_UV;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  v_UV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kBlitFS = R"(
+precision mediump float;
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() { o_Color = texture(_MainTex, v_UV); }
+)";
+
+// Night vision: the image's brightness, amplified by "lum" (a dark scene needs a
+// strong gain), shown in green with grain that moves with "time" and a darkened rim.
+const char* const kNightVisionFS = R"(
+precision highp float;
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+uniform vec4 lum;
+uniform float noiseFactor;
+uniform float time;
+out vec4 o_Color;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+  vec3 c = texture(_MainTex, v_UV).rgb;
+  float l = dot(c, vec3(0.30, 0.59, 0.11));
+  float gain = 1.0 + 10.0 * lum.g;
+  float grain = (Hash(floor(v_UV * _MainTex_TexelSize.zw) + fract(time * 7.13) * 97.0) - 0.5) * noiseFactor * 40.0;
+  // A soft knee: dark scenes are lifted, bright ones keep some contrast instead of clipping.
+  float a = l * gain;
+  float b = clamp(a / (1.0 + a) * 1.25 + 0.03 + grain, 0.0, 1.0);
+  float rim = smoothstep(0.85, 0.35, length((v_UV - 0.5) * vec2(1.3, 1.0)));
+  float lines = 0.92 + 0.08 * sin(v_UV.y * _MainTex_TexelSize.w * 1.5);
+  o_Color = vec4(vec3(0.18, 1.0, 0.22) * b * rim * lines, 1.0);
+}
+)";
+
+const char* const kGuiVS = R"(
+precision highp float;
+layout(location = 0) in vec2 a_Position;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec2 a_UV;
+uniform vec2 u_ScreenSize;
+out vec4 v_Color;
+out vec2 v_UV;
+void main() {
+  v_Color = a_Color;
+  v_UV = a_UV;
+  gl_Position = vec4(a_Position.x / u_ScreenSize.x * 2.0 - 1.0, 1.0 - a_Position.y / u_ScreenSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kGuiFS = R"(
+precision mediump float;
+in vec4 v_Color;
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }
+)";
+
+#undef RL_MESH_INPUTS
+
+}  // namespace platform::shader_src

@@ -1,0 +1,26 @@
+#pragma once
+// The GLSL ES 3.00 text of the built-in shaders. The renderer puts the version
+// line and the variant defines (HAS_TEXTURE) in front of each.
+namespace platform::shader_src {
+
+// Mesh shaders share the vertex layout the renderer uploads: locations 0..3 are
+// the mesh (position, normal, colour, uv), 4..7 the per-instance model matrix and
+// 8..10 its normal matrix, so one draw call can draw many copies of a mesh.
+extern const char* const kStandardVS;
+extern const char* const kLitFS;
+extern const char* const kTerrainVS;
+extern const char* const kTerrainFS;
+extern const char* const kSynchronizedVS;
+extern const char* const kUnlitVS;
+extern const char* const kAdditiveFS;
+// Full-screen passes: one triangle from gl_VertexID, no vertex buffers.
+extern const char* const kSkyVS;
+extern const char* const kSkyFS;
+extern const char* const kFullScreenVS;
+extern const char* const kBlitFS;
+extern const char* const kNightVisionFS;
+// Screen-space quads in pixels (GUI, screen pictures, spinner).
+extern const char* const kGuiVS;
+extern const char* const kGuiFS;
+
+}  // namespace platform::shader_src

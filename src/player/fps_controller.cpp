@@ -1,0 +1,98 @@
+#include "player/fps_controller.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/gui/screen.h"
+#include "platform/physics/rigidbody.h"
+#include "player/look_rules.h"
+
+namespace game {
+
+using platform::Mathf::Lerp;
+using platform::Time;
+using platform::Vector3;
+
+void FPSController::Start() {
+  if (!FPSCamera) {
+    // Depth first over the children, as the rig lays them out: the main camera comes first.
+    for (platform::Transform* child : transform()->children())
+      if (auto* cam = child->gameObject()->GetComponentInChildren<platform::Camera>(true)) {
+        FPSCamera = cam;
+        break;
+      }
+  }
+  if (platform::Camera* cam = FPSCamera.get()) {
+    localCameraPositionTemp = cam->transform()->localPosition;
+    localCameraRotationTemp = cam->transform()->localRotation;
+  }
+  motor = GetComponent<CharacterMotor>();
+  if (auto* body = GetComponent<platform::Rigidbody>()) body->freezeRotation = true;
+  originalRotation = transform()->localRotation;
+}
+
+void FPSController::Update() {
+  platform::Screen::lockCursor = false;
+  CharacterMotor* m = motor.get();
+  if (!m) return;  // without a motor the view does not turn
+  const float dt = Time::deltaTime;
+  m->boostMults = Lerp(m->boostMults, 1.0f, dt);
+  stunY -= stunY / 20.0f;
+
+  if (!Noise) {
+    noisedeltaX = 0;
+    noisedeltaY = 0;
+  } else {
+    const float t = static_cast<float>(Time::time);
+    const int r = platform::Random::Range(-10, 10);
+    const int r2 = platform::Random::Range(-10, 10);
+    noisedeltaX += (noiseX * std::cos(t) * static_cast<float>(r) / 5.0f - noisedeltaX) / 100.0f;
+    noisedeltaY += (noiseY * std::sin(t) * static_cast<float>(r2) / 5.0f - noisedeltaY) / 100.0f;
+  }
+
+  rotationX = rotationXtemp + mouseDirection.x * sensitivityX * sensitivityXMult * dt + noisedeltaX * breathHolderVal;
+  rotationY = rotationYtemp - mouseDirection.y * sensitivityY * sensitivityYMult * dt + noisedeltaY * breathHolderVal;
+  // A full turn either way starts the yaw afresh, so it never runs away.
+  if (rotationX >= 360 || rotationX <= -360) {
+    rotationX = 0;
+    rotationXtemp = 0;
+  }
+  rotationX = rules::ClampAngle(rotationX, minimumX, maximumX);
+  rotationY = rules::ClampAngle(rotationY, minimumY, maximumY);
+  rotationYtemp = rules::ClampAngle(rotationYtemp, minimumY, maximumY);
+
+  transform()->localRotation = originalRotation * platform::AngleAxis(rotationX, platform::vec3::up) *
+                               platform::AngleAxis(rotationY + stunY, platform::vec3::left);
+  rotationXtemp = rotationX;
+  rotationYtemp = rotationY;
+  breathHolderVal += (breathHolderValtarget - breathHolderVal) / 10.0f;
+
+  const Vector3 now = transform()->eulerAngles();
+  rotationDif = now - lastRotation;
+  lastRotation = now;
+}
+
+void FPSController::FixedUpdate() {
+  CharacterMotor* m = motor.get();
+  if (!m) return;
+  CharacterController* controller = m->controller();
+  if (!controller) return;
+  platform::Camera* cam = FPSCamera.get();
+  const float step = Time::deltaTime;
+  const rules::Bob bob = rules::CameraBobFor(controller->speed());
+  localCameraRotationOffset = platform::Lerp(localCameraRotationOffset, Vector3(0, 0, 0), 3 * step);
+  if (!cam) return;
+  platform::Transform* ct = cam->transform();
+  const Vector3 target = localCameraPositionTemp + rules::BobOffset(bob, Time::time);
+  ct->localPosition = platform::Lerp(ct->localPosition, target, 3 * step);
+  const platform::Quaternion targetRotation =
+      platform::Euler(platform::EulerAngles(localCameraRotationTemp) + localCameraRotationOffset);
+  ct->localRotation = platform::Slerp(ct->localRotation, targetRotation, 3 * step);
+}
+
+void FPSController::HideGun(bool visible) {
+  if (platform::Camera* gun = GunView.get()) gun->SetEnabled(visible);
+}
+
+}  // namespace game

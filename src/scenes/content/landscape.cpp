@@ -1,0 +1,271 @@
+#include "scenes/content/landscape.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "scenes/content/content_rng.h"
+#include "scenes/content/mesh_kit.h"
+#include "scenes/content/rig.h"
+#include "scenes/content/noise.h"
+
+namespace game {
+
+using platform::Color;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr int kVariants = 4;  // shapes per plant kind; placements scale and turn them
+constexpr int kChunks = 4;    // vegetation chunks per side
+
+VegetationLayer Layer(PlantKind kind, float spacing, float density, PlantZone zone, float clumping = 0.5f) {
+  VegetationLayer l;
+  l.kind = kind;
+  l.spacing = spacing;
+  l.density = density;
+  l.zone = zone;
+  l.clumping = clumping;
+  return l;
+}
+
+std::vector<LandscapeDesc> MakeDescs() {
+  std::vector<LandscapeDesc> out;
+  {
+    LandscapeDesc d;
+    d.name = "Meadow";
+    d.terrain.seed = 3;
+    d.sky = "Day";
+    d.layers = {Layer(PlantKind::Broadleaf, 20, 0.38f, PlantZone::Outside, 0.6f),
+                Layer(PlantKind::Conifer, 26, 0.18f, PlantZone::Outside, 0.7f),
+                Layer(PlantKind::Bush, 12, 0.22f, PlantZone::Everywhere, 0.5f),
+                Layer(PlantKind::GrassTuft, 3.2f, 0.55f, PlantZone::PlayArea, 0.3f),
+                Layer(PlantKind::Rock, 28, 0.2f, PlantZone::Everywhere, 0.3f)};
+    d.layers[2].playDensity = 0.08f;
+    out.push_back(d);
+  }
+  {
+    LandscapeDesc d;
+    d.name = "ForestNight";
+    d.terrain.seed = 5;
+    d.terrain.hillHeight = 26;
+    d.terrain.playRadius = 60;
+    d.sky = "Night";
+    d.palette.grass = Color(0.25f, 0.38f, 0.17f);
+    d.palette.grassDry = Color(0.33f, 0.36f, 0.2f);
+    d.layers = {Layer(PlantKind::Conifer, 12, 0.6f, PlantZone::Outside, 0.4f),
+                Layer(PlantKind::Conifer, 24, 0.12f, PlantZone::PlayArea, 0.6f),
+                Layer(PlantKind::DeadTree, 36, 0.25f, PlantZone::Everywhere, 0.3f),
+                Layer(PlantKind::Bush, 13, 0.3f, PlantZone::Everywhere, 0.5f),
+                Layer(PlantKind::Fern, 7, 0.25f, PlantZone::PlayArea, 0.6f),
+                Layer(PlantKind::Rock, 30, 0.25f, PlantZone::Everywhere, 0.3f)};
+    out.push_back(d);
+  }
+  {
+    LandscapeDesc d;
+    d.name = "Lakeside";
+    d.terrain.seed = 7;
+    d.terrain.lakeDepth = 6;
+    d.terrain.lakeCenter = {25, 70};
+    d.terrain.lakeRadius = 55;
+    d.sky = "Day";
+    d.water = true;
+    d.waterLevel = -1.6f;
+    d.palette.waterLevel = d.waterLevel;
+    d.layers = {Layer(PlantKind::Broadleaf, 18, 0.42f, PlantZone::Outside, 0.6f),
+                Layer(PlantKind::Conifer, 28, 0.15f, PlantZone::Outside, 0.6f),
+                Layer(PlantKind::Reed, 2.6f, 0.6f, PlantZone::Shore, 0.5f),
+                Layer(PlantKind::Bush, 12, 0.25f, PlantZone::Everywhere, 0.5f),
+                Layer(PlantKind::GrassTuft, 3.5f, 0.45f, PlantZone::PlayArea, 0.3f),
+                Layer(PlantKind::Rock, 30, 0.2f, PlantZone::Everywhere, 0.3f)};
+    d.layers[3].playDensity = 0.1f;
+    out.push_back(d);
+  }
+  {
+    LandscapeDesc d;
+    d.name = "HillRange";
+    d.terrain.seed = 11;
+    d.terrain.ridges = 0.8f;
+    d.terrain.hillHeight = 55;
+    d.terrain.horizonHeight = 115;
+    d.terrain.playRelief = 2.2f;
+    d.sky = "Dusk";
+    d.palette.grass = Color(0.42f, 0.5f, 0.24f);
+    d.palette.grassDry = Color(0.62f, 0.58f, 0.32f);
+    d.palette.dirtSlope = 16;
+    d.palette.rockSlope = 28;
+    d.palette.snowLine = 95;
+    d.layers = {Layer(PlantKind::Conifer, 22, 0.28f, PlantZone::Outside, 0.7f),
+                Layer(PlantKind::Rock, 15, 0.35f, PlantZone::Everywhere, 0.4f),
+                Layer(PlantKind::Bush, 14, 0.2f, PlantZone::Everywhere, 0.5f),
+                Layer(PlantKind::GrassTuft, 4, 0.45f, PlantZone::PlayArea, 0.3f)};
+    d.layers[1].maxSlope = 45;
+    out.push_back(d);
+  }
+  {
+    LandscapeDesc d;
+    d.name = "Snowfield";
+    d.terrain.seed = 13;
+    d.terrain.ridges = 0.5f;
+    d.terrain.hillHeight = 40;
+    d.terrain.horizonHeight = 110;
+    d.sky = "Snow";
+    d.palette.grass = Color(0.9f, 0.92f, 0.96f);
+    d.palette.grassDry = Color(0.84f, 0.87f, 0.93f);
+    d.palette.dirt = Color(0.75f, 0.78f, 0.84f);
+    d.palette.rock = Color(0.42f, 0.43f, 0.46f);
+    d.palette.snow = Color(0.95f, 0.96f, 0.99f);
+    d.palette.snowLine = -100;
+    d.palette.rockSlope = 32;
+    d.layers = {Layer(PlantKind::SnowConifer, 15, 0.45f, PlantZone::Outside, 0.7f),
+                Layer(PlantKind::SnowConifer, 30, 0.1f, PlantZone::PlayArea, 0.6f),
+                Layer(PlantKind::Rock, 22, 0.3f, PlantZone::Everywhere, 0.4f),
+                Layer(PlantKind::DeadTree, 45, 0.15f, PlantZone::Everywhere, 0.3f)};
+    out.push_back(d);
+  }
+  {
+    LandscapeDesc d;
+    d.name = "Jungle";
+    d.terrain.seed = 17;
+    d.terrain.hillHeight = 38;
+    d.terrain.hillScale = 70;
+    d.sky = "Jungle";
+    d.palette.grass = Color(0.22f, 0.46f, 0.14f);
+    d.palette.grassDry = Color(0.32f, 0.5f, 0.16f);
+    d.palette.dirt = Color(0.42f, 0.3f, 0.18f);
+    d.palette.snowLine = 1e9f;
+    d.layers = {Layer(PlantKind::Palm, 16, 0.45f, PlantZone::Outside, 0.5f),
+                Layer(PlantKind::Palm, 30, 0.15f, PlantZone::PlayArea, 0.5f),
+                Layer(PlantKind::Broadleaf, 23, 0.35f, PlantZone::Outside, 0.6f),
+                Layer(PlantKind::Fern, 7, 0.4f, PlantZone::Everywhere, 0.5f),
+                Layer(PlantKind::Bush, 13, 0.35f, PlantZone::Everywhere, 0.6f)};
+    d.layers[3].reach = 120;
+    d.layers[3].playDensity = 0.25f;
+    d.layers[4].playDensity = 0.1f;
+    d.layers[4].reach = 220;
+    out.push_back(d);
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<LandscapeDesc>& LandscapeDescs() {
+  static const std::vector<LandscapeDesc> descs = MakeDescs();
+  return descs;
+}
+
+const LandscapeDesc* FindLandscapeDesc(std::string_view name) {
+  for (const LandscapeDesc& d : LandscapeDescs()) {
+    if (d.name == name) return &d;
+  }
+  return nullptr;
+}
+
+std::size_t Landscape::TriangleCount() const {
+  std::size_t n = terrain.triangleCount() + water.triangleCount();
+  for (const platform::MeshData& m : vegetation) n += m.triangleCount();
+  return n;
+}
+
+Landscape BuildLandscape(const LandscapeDesc& desc) {
+  Landscape out;
+  out.name = desc.name;
+  out.sky = desc.sky;
+  out.heightmap = GenerateHeightmap(desc.terrain);
+  const TerrainSettings& ts = desc.terrain;
+  const Heightmap& map = out.heightmap;
+  Vector2 focus = (ts.playCenter + ts.spot) * 0.5f;
+  out.terrain = BuildTerrainMesh(map, desc.palette, desc.terrainCells, focus, ts.seed);
+  out.shootingSpot = {ts.spot.x, map.Sample(ts.spot.x, ts.spot.y), ts.spot.y};
+  out.playCenter = {ts.playCenter.x, map.Sample(ts.playCenter.x, ts.playCenter.y), ts.playCenter.y};
+  out.playRadius = ts.playRadius;
+  if (desc.water) {
+    out.hasWater = true;
+    out.waterLevel = desc.waterLevel;
+    out.waterCenter = {ts.lakeCenter.x, desc.waterLevel, ts.lakeCenter.y};
+    out.water = BuildWater(ts.lakeRadius * 1.05f, ts.seed);
+    TransformMesh(out.water, TRS(out.waterCenter));
+  }
+
+  // Scatter each layer over a jittered grid; density thins it by zone, noise clumps it.
+  const float half = ts.size * 0.5f - 6.0f;
+  std::uint32_t layerSeed = ts.seed * 1000u;
+  for (const VegetationLayer& layer : desc.layers) {
+    ++layerSeed;
+    ContentRng rng(layerSeed);
+    const int n = static_cast<int>(2 * half / layer.spacing);
+    for (int gz = 0; gz < n; ++gz) {
+      for (int gx = 0; gx < n; ++gx) {
+        float x = -half + (static_cast<float>(gx) + rng.Value()) * layer.spacing;
+        float z = -half + (static_cast<float>(gz) + rng.Value()) * layer.spacing;
+        float roll = rng.Value();
+        float dPlay = glm::length(Vector2(x, z) - ts.playCenter);
+        float dSpot = glm::length(Vector2(x, z) - ts.spot);
+        bool inPlay = dPlay < ts.playRadius;
+        float density = layer.density;
+        switch (layer.zone) {
+          case PlantZone::PlayArea: if (!inPlay) density = 0; break;
+          case PlantZone::Outside: if (dPlay < ts.playRadius * 1.1f) density = 0; break;
+          case PlantZone::Everywhere: if (inPlay && layer.playDensity >= 0) density = layer.playDensity; break;
+          case PlantZone::Shore: break;
+        }
+        if (dSpot > layer.reach) density = 0;
+        // The most any clump can make of this density: skip early before the costly tests.
+        if (roll >= density * (1.0f + layer.clumping)) continue;
+        // Keep the shooting spot itself and the line from it into the play area clear of trunks.
+        if (dSpot < ts.spotRadius * 1.3f) continue;
+        float h = map.Sample(x, z);
+        if (desc.water) {
+          if (layer.zone == PlantZone::Shore) {
+            if (std::abs(h - desc.waterLevel) > 0.7f) continue;
+          } else if (h < desc.waterLevel + 0.4f) {
+            continue;
+          }
+        } else if (layer.zone == PlantZone::Shore) {
+          continue;
+        }
+        if (map.Slope(x, z) > layer.maxSlope) continue;
+        float clump = 0.5f + 0.5f * Fbm2(layerSeed, x / 45.0f, z / 45.0f, 3);
+        float p = density * (1.0f - layer.clumping + layer.clumping * 2.0f * clump * clump);
+        if (roll >= p) continue;
+        PlantPlacement pl;
+        pl.kind = layer.kind;
+        pl.position = {x, h - 0.05f, z};
+        pl.yaw = rng.Range(0, 360);
+        pl.scale = rng.Range(layer.minScale, layer.maxScale);
+        pl.variant = rng.Int(0, kVariants);
+        out.plants.push_back(pl);
+      }
+    }
+  }
+
+  // Merge into chunks so far ones can be skipped whole.
+  // Beyond this from the shooting spot a plant takes its cheaper far shape.
+  const float farFrom = 150.0f;
+  std::array<std::array<platform::MeshData, kPlantKindCount>, kVariants * 2> shapes;
+  std::array<std::array<bool, kPlantKindCount>, kVariants * 2> built{};
+  out.vegetation.assign(kChunks * kChunks, platform::MeshData{});
+  for (const PlantPlacement& pl : out.plants) {
+    int k = static_cast<int>(pl.kind);
+    bool far = glm::length(pl.position - out.shootingSpot) > farFrom;
+    int v = pl.variant + (far ? kVariants : 0);
+    if (!built[v][k]) {
+      shapes[v][k] = BuildPlant(pl.kind, static_cast<std::uint32_t>(pl.variant), far);
+      built[v][k] = true;
+    }
+    platform::MeshData m = shapes[v][k];
+    TransformMesh(m, TRS(pl.position, Rot(0, pl.yaw), Vector3(pl.scale)));
+    int cx = std::clamp(static_cast<int>((pl.position.x + ts.size * 0.5f) / ts.size * kChunks), 0, kChunks - 1);
+    int cz = std::clamp(static_cast<int>((pl.position.z + ts.size * 0.5f) / ts.size * kChunks), 0, kChunks - 1);
+    Append(out.vegetation[cz * kChunks + cx], m);
+  }
+  for (std::size_t i = 0; i < out.vegetation.size(); ++i) out.vegetation[i].name = desc.name + "Vegetation" + std::to_string(i);
+  out.vegetation.erase(std::remove_if(out.vegetation.begin(), out.vegetation.end(),
+                                      [](const platform::MeshData& m) { return m.positions.empty(); }),
+                       out.vegetation.end());
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+// Stags: the flight through the escape points, the stand at the last one, and
+// the kill through their own zones: head before body, names compared, counted
+// once, with the floating label, the tag and the death sound.
+#include "animal_fixture.h"
+#include "platform/gui/text_3d.h"
+
+namespace animals_test {
+namespace {
+
+// The label template of the level scenes, reduced to its text.
+Prefab LabelTemplate() {
+  return {"KillLabel", [](GameObject& go) { go.AddComponent<Text3D>(); }};
+}
+
+std::vector<Text3D*> Labels() {
+  std::vector<Text3D*> out;
+  for (Text3D* t : Text3D::Active()) out.push_back(t);
+  return out;
+}
+
+TEST_F(AnimalTest, StagFleesThroughItsEscapePointsAndStandsAtTheLastUntilShot) {
+  auto* stag = Animal<Stag_Controller>("Stag1", 0, 0);
+  stag->runSpeed = 8;
+  stag->runpoint1 = At("run1", 0, 25);
+  stag->runpoint2 = At("run2", 15, 45);
+  stag->runpoint3 = At("run3", 0, 65);
+  stag->labelobject = LabelTemplate();
+  game.Frames(1);
+  FPSInputController::firestatus = true;
+  game.Seconds(3.1);
+  ASSERT_TRUE(stag->runmode);
+  Transform* points[] = {stag->runpoint1.get(), stag->runpoint2.get(), stag->runpoint3.get()};
+  float reached[3] = {1e9f, 1e9f, 1e9f};
+  float lastStage = 1;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    game.Frames(1);
+    ASSERT_GE(stag->runnumber, lastStage) << "escape stages only go forward";
+    lastStage = stag->runnumber;
+    for (int i = 0; i < 3; ++i) reached[i] = std::min(reached[i], Distance(Pos(stag), points[i]->position()));
+    if (stag->runnumber == 3 && stag->distance < 3) break;
+  }
+  for (float r : reached) EXPECT_LT(r, 3.5f);
+  EXPECT_TRUE(Playing(stag, "run") || Playing(stag, "idle2"));
+  // Standing at the last point: watching, alive, still.
+  game.Frames(1);
+  Vector3 stand = Pos(stag);
+  game.Seconds(3);
+  EXPECT_TRUE(Playing(stag, "idle2"));
+  EXPECT_LT(Level(Pos(stag), stand), 0.01f);
+  EXPECT_TRUE(stag->animstate);
+
+  FlagBody(stag, "Stag1");
+  game.Frames(1);
+  EXPECT_TRUE(stag->death);
+  EXPECT_EQ(DragonCounter::bodyshoots, 1);
+  EXPECT_TRUE(Playing(stag, "death"));
+  EXPECT_EQ(stag->gameObject()->tag, "deadbody");
+}
+
+struct KillCase {
+  const char* what;
+  const char* head;  // headname flagged (nullptr: head zone not struck)
+  const char* body;  // bodyname flagged
+  int headshoots, bodyshoots;
+};
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.what; }
+
+class StagKillTest : public AnimalTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(StagKillTest, CountsOnceThroughItsOwnZones) {
+  const KillCase& c = GetParam();
+  for (bool snow : {false, true}) {
+    SCOPED_TRACE(snow ? "Stag_Controller_Snow" : "Stag_Controller");
+    DragonCounter::headshoots = DragonCounter::bodyshoots = 0;
+    FleeingStag* stag = snow ? static_cast<FleeingStag*>(Animal<Stag_Controller_Snow>("Stag1", 0, 0))
+                             : Animal<Stag_Controller>("Stag1", 0, 0);
+    stag->labelobject = LabelTemplate();
+    const std::size_t labelsBefore = Labels().size();
+    game.Frames(1);
+    if (c.head) FlagHead(stag, c.head);
+    if (c.body) FlagBody(stag, c.body);
+    game.Seconds(1);  // the flags stay up; a dead stag is not counted again
+    EXPECT_EQ(DragonCounter::headshoots, c.headshoots);
+    EXPECT_EQ(DragonCounter::bodyshoots, c.bodyshoots);
+    const bool killed = c.headshoots + c.bodyshoots > 0;
+    EXPECT_EQ(stag->death, killed);
+    auto labels = Labels();
+    ASSERT_EQ(labels.size(), labelsBefore + (killed ? 1 : 0));
+    if (killed) {
+      std::string expected = c.headshoots ? (snow ? "Head Shoot \n$50" : "Head Shoot\n$50")
+                                          : (snow ? "Body Shoot \n$25" : "Body Shoot\n$25");
+      EXPECT_EQ(labels.back()->text, expected);
+    }
+    Destroy(stag->gameObject());
+    game.Frames(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, StagKillTest,
+    ::testing::Values(KillCase{"HeadShot", "Stag1", nullptr, 1, 0}, KillCase{"BodyShot", nullptr, "Stag1", 0, 1},
+                      KillCase{"BothZonesCountOneHeadShot", "Stag1", "Stag1", 1, 0},
+                      KillCase{"AnotherStagsHeadBlocksTheBody", "Stag2", "Stag1", 0, 0},
+                      KillCase{"AnotherStagsBody", nullptr, "Stag2", 0, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(AnimalTest, DeathSoundPlaysOnlyWithEffectsOn) {
+  auto clip = AudioClip::Create("stag.death", std::vector<float>(22050, 0.1f), 44100);
+  for (int fx : {1, 0}) {
+    game.SetPref("FX", fx);
+    auto* stag = Animal<Stag_Controller>("Stag1", 0, 0);
+    auto* wolf = Animal<Wolf_Controller>("wolf1", 10, 0);
+    stag->deathsound = wolf->deathsound = clip;
+    game.Frames(1);
+    FlagHead(stag, "Stag1");
+    Hit_Body::name = "wolf1";
+    game.Frames(1);
+    ASSERT_TRUE(stag->death && wolf->death);
+    EXPECT_EQ(stag->GetComponent<AudioSource>()->isPlaying(), fx == 1);
+    EXPECT_EQ(wolf->GetComponent<AudioSource>()->isPlaying(), fx == 1);
+    Destroy(stag->gameObject());
+    Destroy(wolf->gameObject());
+    Hit_Body::name = "";
+    game.Frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace animals_test
