@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/gui/draw_record.h"
 #include "player/fps_input_controller.h"
+#include "platform/audio/audio.h"
 #include "scenes/rigs/mission_rig.h"
 
 using namespace game;
@@ -256,6 +257,27 @@ TEST_F(MissionTest, RetryKeepsTheMissionAndResetsProgress) {
   EXPECT_EQ(platform::Time::timeScale, 1.0f);
   EXPECT_FALSE(GUI_Controller::pause);
   EXPECT_TRUE(LastDrawRecord().HasText("Hunt Two Stag's by sniper gun."));
+}
+
+TEST_F(MissionTest, ResultSoundsAndClicksOnlyWithEffectsOn) {
+  for (int fx : {1, 0}) {
+    game.SetPref("FX", fx);
+    Enter("Level5", 11, 23, 0);
+    auto* source = controller->GetComponent<platform::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    PressStart();
+    Tap(kPauseButton);
+    bool clicked = false;
+    for (const auto& v : source->oneShots()) clicked |= v.clip == controller->btnaudio;
+    Tap(kResumeButton);
+    game.Seconds(2);
+    ASSERT_TRUE(GUI_Controller::missionsuccess);
+    bool jingle = false;
+    for (const auto& v : source->oneShots()) jingle |= v.clip == controller->completesound;
+    EXPECT_EQ(clicked, fx == 1) << "FX " << fx;
+    EXPECT_EQ(jingle, fx == 1) << "FX " << fx;
+    ASSERT_NE(controller->completesound, nullptr);
+  }
 }
 
 }  // namespace

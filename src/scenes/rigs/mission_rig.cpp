@@ -86,16 +86,16 @@ platform::GameObject* BuildMissionRig() {
   // The ticking object: a looping tick that sounds while it is active.
   platform::GameObject* tick = platform::GameObject::Create("timeraudio", rig->transform());
   auto* tickSource = tick->AddComponent<platform::AudioSource>();
-  tickSource->clip = GetSound("clock_tick");
+  tickSource->clip = GetSound("ClockTick");
   tickSource->loop = true;
   tickSource->playOnAwake = true;
   tick->SetActive(false);
 
   auto* controller = rig->AddComponent<GUI_Controller>();
   DressMissionController(*controller);
-  controller->btnaudio = GetSound("button_click");
-  controller->completesound = GetSound("mission_complete");
-  controller->failedsound = GetSound("mission_failed");
+  controller->btnaudio = GetSound("ButtonClick");
+  controller->completesound = GetSound("MissionComplete");
+  controller->failedsound = GetSound("MissionFailed");
   controller->timeraudio = tick;
 
   rig->AddComponent<DragonCounter>();

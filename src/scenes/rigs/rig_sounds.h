@@ -1,6 +1,7 @@
 #pragma once
-// The sound clips the rigs hand to their components, by name ("button_click",
-// "mission_complete", "clock_tick" ...). Made once and shared.
+// The sound clips the rigs hand to their components, by the sound kit's names
+// ("ButtonClick", "MissionComplete", "ClockTick" ...). Each is synthesised
+// once, on first use, and shared by every scene after that.
 #include <string_view>
 
 #include "platform/audio/audio_clip.h"
