@@ -232,7 +232,7 @@ void GUI_Controller::DrawSuccessScreen() {
 
 void GUI_Controller::DrawFailureScreen() {
   const float W = originalWidth, H = originalHeight;
-  GUI::DrawTexture({0, 0, W, H}, gameoverTexture);
+  GUI::DrawTexture({0, 0, W, H}, failedbackdrop ? failedbackdrop : gameoverTexture);
   GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(DragonCounter::killedanimals), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);

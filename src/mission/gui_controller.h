@@ -52,6 +52,9 @@ class GUI_Controller : public platform::Behaviour {
   platform::Ref<platform::GameObject> timeraudio;  // the ticking object, on in the last seconds
   platform::TexturePtr Startbg, counterbg, healthbg, upgradeweapongtexture, pausedTexture, tovrin, gameoverTexture,
       completedtext, failedtext;
+  // The failure screen's backdrop when it should differ from the success
+  // screen's (its rows are other figures); gameoverTexture when unset.
+  platform::TexturePtr failedbackdrop;
   platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
       nextstyle, rewardstyle, upgradebtn;
 

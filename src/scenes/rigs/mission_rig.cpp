@@ -47,22 +47,37 @@ TexturePtr MakeResultBoard(const std::string& name, const std::vector<const char
   return p.Finish(name);
 }
 
+// A HUD panel with small captions at the left, beside where the figures go.
+TexturePtr MakeCaptionedPanel(const std::string& name, int w, int h,
+                              const std::vector<std::pair<const char*, float>>& captions) {
+  const UiLook& look = Look();
+  Painter p(w, h);
+  platform::Rect r{2, 2, float(w) - 4, float(h) - 4};
+  p.FillRoundedRect(r, look.cornerRadius * 0.6f, Paint::Vertical(r, look.panelTop, look.panelBottom));
+  p.StrokeRoundedRect(r, look.cornerRadius * 0.6f, look.edgeWidth * 0.7f, Paint::Solid(look.panelEdge));
+  for (auto [text, y] : captions)
+    p.Text(text, {14, y, 90, 60}, look.FontSize(look.smallSize), true, Paint::Solid(look.textDim),
+           TextAnchor::MiddleLeft);
+  return p.Finish(name);
+}
+
 }  // namespace
 
 void DressMissionController(GUI_Controller& c) {
   const UiLook& look = Look();
   c.Startbg = MakePanel("mission.startpanel", 500, 550);
-  c.counterbg = MakePanel("mission.counterpanel", 236, 170);
-  c.healthbg = MakePanel("mission.healthpanel", 236, 96);
+  c.counterbg = MakeCaptionedPanel("mission.counterpanel", 236, 170, {{"TIME", 15}, {"HP", 95}});
+  c.healthbg = MakeCaptionedPanel("mission.healthpanel", 236, 96, {{"KILLS", 20}});
   c.upgradeweapongtexture = MakeTitle("mission.upgradehint", "UPGRADE YOUR RIFLE", 280, 140);
   c.pausedTexture = MakeVeil("mission.pauseveil", {0.02f, 0.04f, 0.03f, 0.55f}, {0.02f, 0.04f, 0.03f, 0.8f});
   c.tovrin = MakeTitle("mission.pausedtitle", "PAUSED", 478, 84);
   c.completedtext = MakeTitle("mission.completedtitle", "MISSION COMPLETE", 471, 65);
   c.failedtext = MakeTitle("mission.failedtitle", "MISSION FAILED", 370, 60);
-  // Both result screens share one board; the rows line up with the figures the
-  // controller writes (success: five rows from H/2 - 45, failure: four).
-  c.gameoverTexture = MakeResultBoard("mission.resultboard", {"Head shots", "Kills", "Time bonus", "Total", "Cash"},
-                                      728 / 2.0f - 45);
+  // The result boards: captions on the rows where the controller writes its
+  // figures (success: five rows from H/2 - 45, failure: four).
+  c.gameoverTexture = MakeResultBoard("mission.successboard",
+                                      {"Head shot bonus", "Kill bonus", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
+  c.failedbackdrop = MakeResultBoard("mission.failureboard", {"Kills", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
 
   c.textstyle = MakeTextStyle("mission.text", look.bodySize, look.text, TextAnchor::MiddleLeft, false, true);
   c.textstyle.padding = {40, 120, 0, 0};
