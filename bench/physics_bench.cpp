@@ -108,14 +108,12 @@ void BM_Raycast1000Nearest(benchmark::State& state) {
   Terrain* terrain = Landscape();
   Scatter(terrain, rng);
   const auto rays = Shots(terrain, rng);
-  if (getenv("NOTERRAIN")) terrain->gameObject()->layer = 31;
-  const int mask = getenv("NOTERRAIN") ? (kIgnoreWalkThru & ~(1 << 31)) : kIgnoreWalkThru;
   game.Frames(2);
   int hits = 0;
   for (auto _ : state) {
     hits = 0;
     RaycastHit hit;
-    for (const Shot& r : rays) hits += Physics::Raycast(r.origin, r.direction, hit, 1000, mask);
+    for (const Shot& r : rays) hits += Physics::Raycast(r.origin, r.direction, hit, 1000, kIgnoreWalkThru);
     benchmark::DoNotOptimize(hit);
   }
   state.counters["hits"] = hits;

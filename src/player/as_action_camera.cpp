@@ -31,6 +31,7 @@ void AS_ActionCamera::Start() {
 }
 
 void AS_ActionCamera::OnDestroy() {
+  if (InAction) viewTaken = false;
   // The next scene starts with the normal physics step, whatever slow motion
   // (or a pause, which scales the step to nothing) was running when this one ended.
   if (started_) Time::fixedDeltaTime = initialFixedTimeStep;
@@ -47,7 +48,9 @@ AS_ActionPreset* AS_ActionCamera::PickPreset() const {
 
 void AS_ActionCamera::setTarget() {
   timeTemp = Time::time;
+  if (!InAction) ++actionsStarted;
   InAction = true;
+  viewTaken = true;
   CamerasOff();
   if (Camera* own = OwnCamera()) own->SetEnabled(true);
   if (auto* listener = GetComponent<AudioListener>()) listener->SetEnabled(true);
@@ -71,6 +74,7 @@ void AS_ActionCamera::EndAction() {
   ObjectFollowing = nullptr;
   ObjectTargetRoot = nullptr;
   ObjectTarget = nullptr;
+  viewTaken = false;
   CamerasRestore();
 }
 

@@ -22,6 +22,10 @@ class AS_BulletHiter;
 class AS_ActionCamera : public platform::Behaviour {
  public:
   static inline float initialFixedTimeStep = 1;  // the physics step to restore after slow motion
+  // What scripts and dumps watch of the camera: how many times it took the view
+  // from idle, and whether it holds the view now.
+  static inline int actionsStarted = 0;
+  static inline bool viewTaken = false;
 
   std::vector<platform::Ref<AS_ActionPreset>> ActionPresets;  // the choreographies to choose from
   int PresetIndex = -1;  // -1 picks one at random per shot; 0..count-1 fixes one

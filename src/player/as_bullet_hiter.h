@@ -4,6 +4,7 @@
 // collider finds the zone on the collider's own object, writes where it struck
 // into PositionFocusOffset and calls OnHit once; the zone records the hit and
 // plays a hit sound at the impact point. Creatures poll the records.
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio.h"

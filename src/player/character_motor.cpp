@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/game_object.h"
+
 namespace game {
 
 float CharacterController::speed() const { return glm::length(velocity); }

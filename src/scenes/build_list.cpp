@@ -14,6 +14,9 @@ void RegisterBuildList() {
   for (const char* name : names) SceneManager::Register(name, index++, {});
   // Scenes with builders replace their empty entries.
   RegisterLevelScenes();
+  RegisterLevel4Scene();
+  RegisterLevel5Scene();
+  RegisterRangeScene();
   RegisterGalleryScene();
   RegisterSandboxScene();
 }

@@ -7,7 +7,8 @@
 //
 // The render tests find things by name: "Main Camera", "RifleCamera", "FogNear"
 // and "FogFar" (the same unlit red, 15 m and 165 m away), "Wall" with
-// "OverlayMarker" behind it on the rifle layer, and the label text "Gallery".
+// "OverlayMarker" behind it on the rifle layer, "Sign3D" (3D text), "Compass"
+// (a screen picture), "Status" (screen text: "day" or "night") and the label "Gallery".
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,9 +20,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/render/primitives.h"
 #include "platform/render/render.h"
-#include "platform/render/terrain_renderer.h"
 #include "platform/services/scene_manager.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"

@@ -7,6 +7,7 @@ namespace game {
 void InstallGame() {
   RegisterBuildList();
   RegisterSharedState();
+  RegisterPlayerScriptCommands();
 }
 
 void RegisterSharedState() {

@@ -2,6 +2,9 @@
 // Everything the game registers with the engine before its first scene: the
 // build list and the class-level state scripts and tests can name.
 #include <string>
+#include <string_view>
+
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -9,11 +12,20 @@ void InstallGame();
 // `--mission ANIMAL LEVEL`: does what that level's button does, and names its scene.
 bool StartMissionFromCommandLine(const std::string& animal, const std::string& level, std::string& scene,
                                  std::string& error);
+// A level scene that holds an animal track's content marks it as it registers;
+// `--mission` starts only marked levels.
+void MarkTrackPlayable(std::string_view scene, keys::Animal animal);
+bool IsTrackPlayable(std::string_view scene, keys::Animal animal);
 void RegisterBuildList();
 void RegisterSharedState();
+// The scenario commands that drive the player: aim, fire, zoom, expect camera.
+void RegisterPlayerScriptCommands();
 
 // One per scene with a builder, each in its scene's file.
-void RegisterLevelScenes();   // "Level1" ... "Level9", 7..14
+void RegisterLevelScenes();   // "Level1" ... "Level9", 7..14, bare but for the mission rig
+void RegisterLevel4Scene();   // "Level4", 10: the open hills of the wolf levels 1 and 2
+void RegisterLevel5Scene();   // "Level5", 11: the sunny meadow of the stag levels 3, 4 and 7
+void RegisterRangeScene();    // "Range", 15: the practice range for the rifle
 void RegisterGalleryScene();  // "Gallery", 16
 void RegisterSandboxScene();  // "Sandbox", 17: a button and a label, for script tests
 

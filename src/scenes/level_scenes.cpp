@@ -12,8 +12,8 @@ void RegisterLevelScenes() {
     const char* name;
     int index;
   };
-  const Level levels[] = {{"Level1", 7},  {"Level2", 8},  {"Level3", 9}, {"Level4", 10},
-                          {"Level5", 11}, {"Level6", 12}, {"Level8", 13}, {"Level9", 14}};
+  // "Level4" and "Level5" have their own files.
+  const Level levels[] = {{"Level1", 7}, {"Level2", 8}, {"Level3", 9}, {"Level6", 12}, {"Level8", 13}, {"Level9", 14}};
   for (const Level& l : levels)
     platform::SceneManager::Register(l.name, l.index, [](platform::Scene&) { BuildMissionRig(); });
 }

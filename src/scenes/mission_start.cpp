@@ -1,5 +1,12 @@
 // Starting a track mission from the command line, as its level button would.
+// Only a level whose scene holds that level's animals can start: the level
+// scenes mark the tracks they really play as they register, and a level whose
+// scene is still bare is refused with a word on what can be played instead.
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "menus/track_missions.h"
 #include "platform/services/scene_manager.h"
@@ -7,6 +14,38 @@
 #include "scenes/game_setup.h"
 
 namespace game {
+
+namespace {
+
+std::vector<std::pair<std::string, keys::Animal>>& PlayableTracks() {
+  static std::vector<std::pair<std::string, keys::Animal>> tracks;
+  return tracks;
+}
+
+// "stag 3, 4, 7; wolf 1, 2", from the table and the marks.
+std::string PlayableList() {
+  std::string out;
+  for (keys::Animal animal : keys::kAnimals) {
+    std::string levels;
+    for (const TrackMission& m : TrackMissions())
+      if (m.animal == animal && IsTrackPlayable(m.scene, animal))
+        levels += (levels.empty() ? "" : ", ") + std::to_string(m.level);
+    if (!levels.empty()) out += (out.empty() ? "" : "; ") + std::string(AnimalName(animal)) + " " + levels;
+  }
+  return out.empty() ? "none yet" : out;
+}
+
+}  // namespace
+
+void MarkTrackPlayable(std::string_view scene, keys::Animal animal) {
+  if (!IsTrackPlayable(scene, animal)) PlayableTracks().emplace_back(std::string(scene), animal);
+}
+
+bool IsTrackPlayable(std::string_view scene, keys::Animal animal) {
+  const auto& tracks = PlayableTracks();
+  return std::any_of(tracks.begin(), tracks.end(),
+                     [&](const auto& t) { return t.first == scene && t.second == animal; });
+}
 
 bool StartMissionFromCommandLine(const std::string& animal, const std::string& level, std::string& scene,
                                  std::string& error) {
@@ -20,6 +59,11 @@ bool StartMissionFromCommandLine(const std::string& animal, const std::string& l
   const TrackMission* mission = ec == std::errc() && p == level.data() + level.size() ? FindTrackMission(*which, n) : nullptr;
   if (!mission) {
     error = "no level '" + level + "' on the " + std::string(AnimalName(*which)) + " track (1 to 8)";
+    return false;
+  }
+  if (!IsTrackPlayable(mission->scene, *which)) {
+    error = std::string(AnimalName(*which)) + " level " + std::to_string(n) + " cannot be played yet: its scene " +
+            mission->scene + " does not hold its animals; levels that can be played: " + PlayableList();
     return false;
   }
   // The player would have passed the animal selection screen, which defaults the rifle.

@@ -149,6 +149,7 @@ TEST_F(AnimalTest, PredatorKilledMidChargeStopsWhereItIsAndDealsNoMoreDamage) {
   game.Seconds(10);
   EXPECT_FLOAT_EQ(Level(Pos(runner), fell), 0.0f);
   EXPECT_FLOAT_EQ(PlayerHealth::playerhealth, health);
+  EXPECT_TRUE(biter->death);
   EXPECT_EQ(DragonCounter::killedanimals, 2);
 }
 

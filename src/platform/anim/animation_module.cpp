@@ -6,25 +6,29 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_module.h"
 
 namespace platform {
 namespace {
-AnimationModule*& Instance() {
+AnimationModule*& Slot() {
   static AnimationModule* module = nullptr;
   return module;
 }
 }  // namespace
 
-AnimationModule& AnimationModule::Install() {
-  AnimationModule*& m = Instance();
+AnimationModule& AnimationModule::Instance() {
+  AnimationModule*& m = Slot();
   // Never freed: components leave it while the engine itself is torn down at exit.
   if (!m) m = new AnimationModule();
-  Engine& e = Engine::Instance();
-  if (e.FindModule<AnimationModule>() != m) e.AddModule(m);
   return *m;
 }
 
-AnimationModule* AnimationModule::Existing() { return Instance(); }
+AnimationModule& AnimationModule::Install() {
+  InstallSimulationModules();
+  return Instance();
+}
+
+AnimationModule* AnimationModule::Existing() { return Slot(); }
 
 void AnimationModule::BeginFrame() { Advance(Time::deltaTime); }
 

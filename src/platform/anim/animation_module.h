@@ -16,7 +16,8 @@ class AnimationModule : public EngineModule {
  public:
   // Idempotent; later calls only return it.
   static AnimationModule& Install();
-  static AnimationModule* Existing();
+  static AnimationModule& Instance();
+  static AnimationModule* Existing();  // null until first made
 
   const char* moduleName() const override { return "animation"; }
   void BeginFrame() override;

@@ -10,6 +10,7 @@ class NavModule : public EngineModule {
  public:
   // Idempotent; later calls only return it. An agent that finds it missing installs it.
   static NavModule& Install();
+  static NavModule& Instance();
 
   const char* moduleName() const override { return "navigation"; }
   void BeginFrame() override;

@@ -13,6 +13,7 @@
 #include "platform/core/transform.h"
 #include "platform/nav/nav_mesh_builder.h"
 #include "platform/nav/nav_module.h"
+#include "platform/physics/physics_module.h"
 #include "platform/physics/terrain.h"
 
 namespace platform {
@@ -424,11 +425,14 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, std::vector<Vector3>& corn
 
 // --- the module ---------------------------------------------------------------------
 
-NavModule& NavModule::Install() {
+NavModule& NavModule::Instance() {
   static NavModule* module = new NavModule();  // outlives the engine, like the world
-  Engine& e = Engine::Instance();
-  if (e.FindModule<NavModule>() != module) e.AddModule(module);
   return *module;
+}
+
+NavModule& NavModule::Install() {
+  InstallSimulationModules();
+  return Instance();
 }
 
 void NavModule::BeginFrame() {

@@ -1,6 +1,14 @@
 #pragma once
 // The physics as the game sees it: colliders, rigid bodies, contacts, terrain,
 // and ray casts against all of it. Bit i of a layer mask stands for layer i.
+//
+// Events come after each physics step, to the enabled behaviours of both
+// objects (and of each side's rigid body's object, when that is another one):
+// OnTriggerEnter and OnTriggerExit once when an overlap with a trigger starts
+// and ends (a trigger notices colliders without bodies too), OnCollisionEnter
+// once when two solid colliders start touching, one of them on a dynamic body.
+// A collider switched off while overlapping says nothing more. Results are the
+// same run after run: every world starts fresh with its scene.
 #include <limits>
 #include <vector>
 
@@ -34,7 +42,9 @@ class Physics {
   static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
 
   static inline Vector3 gravity{0, -9.81f, 0};
-  // Whether rays stop at trigger colliders too (they do unless a call says otherwise).
+  // Whether rays stop at trigger colliders too (they do unless a call says
+  // otherwise). Zones that shots must pass go on layer 2, which the default
+  // mask and the bullets' mask leave out.
   static inline bool queriesHitTriggers = true;
 
   // The nearest collider along the ray within maxDistance whose object's layer is

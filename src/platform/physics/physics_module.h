@@ -7,10 +7,18 @@
 
 namespace platform {
 
+// Installs the physics, navigation and animation modules, in that order, into
+// the engine; idempotent. Each of their Install() calls this, so the three always
+// come together: none is ever added later from inside the engine's module loop
+// (say, by an effect with a clip player spawned from a contact handler).
+void InstallSimulationModules();
+
 class PhysicsModule : public EngineModule {
  public:
   // Idempotent; later calls only return it.
   static PhysicsModule& Install();
+  // The module, installed or not.
+  static PhysicsModule& Instance();
 
   const char* moduleName() const override { return "physics"; }
   void PhysicsStep(float dt) override;

@@ -54,7 +54,13 @@ void TransformWatch::EndRebuild() {
 }
 
 bool TransformWatch::Scan() {
+  // The transforms lie all over the heap: ask for them a few entries ahead.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t i = entries_.size(); i-- > 0;) {
+    if (i >= kAhead) {
+      const void* ahead = entries_[i - kAhead].transform;
+      __builtin_prefetch(ahead);
+    }
     Entry& e = entries_[i];
     const Transform* t = e.transform;
     if (t->parent() != e.parentLink) return false;

@@ -211,12 +211,14 @@ void main() {
   float y = d.y;
   vec3 c = y >= 0.0 ? mix(_HorizonColor.rgb, _SkyColor.rgb, sqrt(y))
                     : mix(_HorizonColor.rgb, _GroundColor.rgb, min(1.0, -y * 5.0));
+  // Sizes of 0 mean no disc; smoothstep's edges must differ, so keep them apart.
+  float sunSize = max(_SunSize, 1e-5), moonSize = max(_MoonSize, 1e-5);
   float s = dot(d, u_SunDir);
-  c += _SunColor.rgb * u_SunOn * (smoothstep(1.0 - _SunSize, 1.0 - _SunSize * 0.5, s)
+  c += _SunColor.rgb * u_SunOn * (smoothstep(1.0 - sunSize, 1.0 - sunSize * 0.5, s)
                                   + 0.35 * pow(max(s, 0.0), 48.0));
   vec3 md = length(_MoonDirection.xyz) > 1e-6 ? normalize(_MoonDirection.xyz) : vec3(0.0, 1.0, 0.0);
   float m = dot(d, md);
-  c += _MoonColor.rgb * (smoothstep(1.0 - _MoonSize, 1.0 - _MoonSize * 0.7, m)
+  c += _MoonColor.rgb * (smoothstep(1.0 - moonSize, 1.0 - moonSize * 0.7, m)
                          + 0.15 * pow(max(m, 0.0), 200.0));
   if (_Stars > 0.0 && y > 0.0) {
     vec3 q = d * 180.0;

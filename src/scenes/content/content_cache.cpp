@@ -107,6 +107,16 @@ std::shared_ptr<const SoundData> ContentCache::GetSound(std::string_view name) {
   });
 }
 
+platform::AudioClipPtr ContentCache::GetAudioClip(std::string_view name) {
+  std::string key(name);
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  std::shared_ptr<const SoundData> sound = GetSound(name);
+  if (!sound) return nullptr;
+  platform::AudioClipPtr clip = platform::AudioClip::Create(key, sound->samples, sound->sampleRate);
+  clips_.emplace(std::move(key), clip);
+  return clip;
+}
+
 std::shared_ptr<const Landscape> ContentCache::GetLandscape(std::string_view name) {
   return Find(landscapes_, name, [](std::string_view n) -> std::shared_ptr<const Landscape> {
     const LandscapeDesc* d = FindLandscapeDesc(n);
@@ -152,6 +162,7 @@ void ContentCache::Clear() {
   sounds_.clear();
   landscapes_.clear();
   textures_.clear();
+  clips_.clear();
   missing_.clear();
   stats_ = {};
 }

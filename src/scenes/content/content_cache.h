@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/texture.h"
 #include "scenes/content/landscape.h"
@@ -30,6 +31,8 @@ class ContentCache {
   std::shared_ptr<const Rig> GetRig(std::string_view name);
   std::shared_ptr<const platform::MeshData> GetMesh(std::string_view name);
   std::shared_ptr<const SoundData> GetSound(std::string_view name);
+  // The same sound as a clip an audio source plays (made once from GetSound).
+  platform::AudioClipPtr GetAudioClip(std::string_view name);
   std::shared_ptr<const Landscape> GetLandscape(std::string_view name);
   platform::TexturePtr GetTexture(std::string_view name);
 
@@ -54,6 +57,7 @@ class ContentCache {
   std::unordered_map<std::string, std::shared_ptr<const SoundData>> sounds_;
   std::unordered_map<std::string, std::shared_ptr<const Landscape>> landscapes_;
   std::unordered_map<std::string, std::shared_ptr<platform::Texture>> textures_;
+  std::unordered_map<std::string, platform::AudioClipPtr> clips_;
   std::unordered_map<std::string, bool> missing_;
   Stats stats_;
 };

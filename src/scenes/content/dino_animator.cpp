@@ -1,7 +1,5 @@
 #include "scenes/content/dino_animator.h"
 
-#include <algorithm>
-
 namespace game {
 
 int AnimatorGraph::FindState(std::string_view clip) const {
@@ -40,36 +38,6 @@ const AnimatorGraph& FlyingDinoGraph() {
     return g;
   }();
   return graph;
-}
-
-void AnimatorGraphRun::Step(const BoolLookup& parameters, float dt) {
-  time_ += dt;
-  if (previous_ >= 0) {
-    previousTime_ += dt;
-    fadeElapsed_ += dt;
-    if (fadeElapsed_ >= fade_) previous_ = -1;
-  }
-  if (graph_->states[state_].final) return;
-  for (const AnimatorGraphTransition& t : graph_->transitions) {
-    if (t.to == state_) continue;
-    if (t.from >= 0 && t.from != state_) continue;
-    if (parameters(t.parameter) != t.value) continue;
-    previous_ = state_;
-    previousTime_ = time_;
-    state_ = t.to;
-    time_ = 0;
-    fade_ = std::max(t.fade, 1e-3f);
-    fadeElapsed_ = 0;
-    return;
-  }
-}
-
-std::vector<WeightedClip> AnimatorGraphRun::Blend(const Rig& rig) const {
-  std::vector<WeightedClip> out;
-  float w = previous_ >= 0 ? std::clamp(fadeElapsed_ / fade_, 0.0f, 1.0f) : 1.0f;
-  out.push_back({rig.FindClip(graph_->states[state_].clip), time_, w});
-  if (previous_ >= 0 && w < 1.0f) out.push_back({rig.FindClip(graph_->states[previous_].clip), previousTime_, 1.0f - w});
-  return out;
 }
 
 }  // namespace game

@@ -3,13 +3,12 @@
 // behaviours set bools ("ToChase", "ToDie", "IdleToWalk", "WalkToIdle" on the
 // walker, "FlightGrowl" and "Die" on the flyer) and a small state graph turns
 // those into which clip plays, with a cross-fade at every change of state.
-// Plain data and a pure step, so the graph is tested without an engine.
-#include <functional>
+// Plain data: creature_spawner.h turns a graph into the animator controller
+// the dinosaurs run.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "scenes/content/rig.h"
 
 namespace game {
 
@@ -38,29 +37,5 @@ struct AnimatorGraph {
 // The graphs of the two dinosaurs.
 const AnimatorGraph& WalkingDinoGraph();
 const AnimatorGraph& FlyingDinoGraph();
-
-// One running copy of a graph: the current state, the one fading out, and times.
-class AnimatorGraphRun {
- public:
-  using BoolLookup = std::function<bool(std::string_view)>;
-
-  explicit AnimatorGraphRun(const AnimatorGraph& graph) : graph_(&graph), state_(graph.entry) {}
-
-  // Advances by dt seconds, taking at most one transition per step.
-  void Step(const BoolLookup& parameters, float dt);
-  int state() const { return state_; }
-  const std::string& clip() const { return graph_->states[state_].clip; }
-  float stateTime() const { return time_; }
-  // The clips to blend right now, resolved against a rig's clip names.
-  std::vector<WeightedClip> Blend(const Rig& rig) const;
-
- private:
-  const AnimatorGraph* graph_;
-  int state_;
-  float time_ = 0;
-  int previous_ = -1;
-  float previousTime_ = 0;
-  float fade_ = 0, fadeElapsed_ = 0;
-};
 
 }  // namespace game

@@ -67,8 +67,8 @@ std::vector<LandscapeDesc> MakeDescs() {
     d.name = "Lakeside";
     d.terrain.seed = 7;
     d.terrain.lakeDepth = 6;
-    d.terrain.lakeCenter = {25, 70};
-    d.terrain.lakeRadius = 55;
+    d.terrain.lakeCenter = {70, 95};
+    d.terrain.lakeRadius = 50;
     d.sky = "Day";
     d.water = true;
     d.waterLevel = -1.6f;
@@ -130,20 +130,25 @@ std::vector<LandscapeDesc> MakeDescs() {
     d.terrain.seed = 17;
     d.terrain.hillHeight = 38;
     d.terrain.hillScale = 70;
+    d.terrain.playRadius = 52;  // a clearing: the jungle closes in around it
+    d.terrain.playCenter = {0, 30};
     d.sky = "Jungle";
     d.palette.grass = Color(0.22f, 0.46f, 0.14f);
     d.palette.grassDry = Color(0.32f, 0.5f, 0.16f);
     d.palette.dirt = Color(0.42f, 0.3f, 0.18f);
     d.palette.snowLine = 1e9f;
-    d.layers = {Layer(PlantKind::Palm, 16, 0.45f, PlantZone::Outside, 0.5f),
-                Layer(PlantKind::Palm, 30, 0.15f, PlantZone::PlayArea, 0.5f),
-                Layer(PlantKind::Broadleaf, 23, 0.35f, PlantZone::Outside, 0.6f),
-                Layer(PlantKind::Fern, 7, 0.4f, PlantZone::Everywhere, 0.5f),
-                Layer(PlantKind::Bush, 13, 0.35f, PlantZone::Everywhere, 0.6f)};
-    d.layers[3].reach = 120;
-    d.layers[3].playDensity = 0.25f;
-    d.layers[4].playDensity = 0.1f;
-    d.layers[4].reach = 220;
+    d.layers = {Layer(PlantKind::Palm, 13, 0.55f, PlantZone::Outside, 0.4f),
+                Layer(PlantKind::Palm, 26, 0.2f, PlantZone::PlayArea, 0.5f),
+                Layer(PlantKind::Broadleaf, 19, 0.45f, PlantZone::Outside, 0.5f),
+                Layer(PlantKind::Fern, 6, 0.45f, PlantZone::Everywhere, 0.5f),
+                Layer(PlantKind::Bush, 13, 0.4f, PlantZone::Everywhere, 0.6f)};
+    // The humid haze hides everything past about 200 m: no plants are spent there.
+    d.layers[0].reach = 210;
+    d.layers[2].reach = 200;
+    d.layers[3].reach = 110;
+    d.layers[3].playDensity = 0.3f;
+    d.layers[4].playDensity = 0.12f;
+    d.layers[4].reach = 130;
     out.push_back(d);
   }
   return out;

@@ -133,8 +133,9 @@ Rig BuildBullet() {
   Finalize(slug, rng, 0.02f);
   int root = rig.AddPart({"Bullet", -1, {0, 0, 0}, std::move(slug)});
   // Faint tracer streak behind it: a long thin cone, bright at the bullet.
-  MeshData tracer = Cone(0.012f, 1.6f, 6, Color(1.0f, 0.8f, 0.4f, 0.35f));
-  PaintGradient(tracer, {0, 1, 0}, 0, 1.6f, Color(1.0f, 0.85f, 0.45f, 0.4f), Color(1.0f, 0.6f, 0.25f, 0.0f));
+  // Additive: its alpha scales how much light it adds, so a faint streak is a low alpha.
+  MeshData tracer = Cone(0.01f, 1.6f, 6, Color(1.0f, 0.8f, 0.4f, 0.2f));
+  PaintGradient(tracer, {0, 1, 0}, 0, 1.6f, Color(1.0f, 0.85f, 0.45f, 0.22f), Color(1.0f, 0.6f, 0.25f, 0.0f));
   TransformMesh(tracer, TRS(Vector3(0), Rot(-90)));  // from +Y onto -Z, trailing
   RigPart tp{"Tracer", root, {0, 0, -0.05f}, std::move(tracer)};
   tp.material = "Tracer";

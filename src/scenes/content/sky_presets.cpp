@@ -70,7 +70,7 @@ SkyPreset Night() {
   s.sunColor = Color(0.92f, 0.93f, 0.86f);
   // The moon still throws enough light to make out shapes and silhouettes.
   s.fillColor = Color(0.45f, 0.52f, 0.75f);
-  s.fillIntensity = 0.35f;
+  s.fillIntensity = 0.6f;
   return s;
 }
 
@@ -129,6 +129,8 @@ void Disc(platform::MeshData& m, Vector3 dir, float radius, float size, Color c,
 
 }  // namespace
 
+Vector3 MoonDirection() { return glm::normalize(Vector3(-0.4f, 0.26f, 0.88f)); }
+
 const std::vector<SkyPreset>& SkyPresets() {
   static const std::vector<SkyPreset> presets = {Day(), Dusk(), Night(), Snow(), Jungle()};
   return presets;
@@ -175,13 +177,15 @@ platform::MeshData BuildSkyDome(const SkyPreset& s, float radius, std::uint32_t 
     for (int i = 0; i < sides; ++i) {
       std::uint32_t a = static_cast<std::uint32_t>(r * sides + i), b = static_cast<std::uint32_t>(r * sides + (i + 1) % sides);
       std::uint32_t c = b + sides, d = a + sides;
-      // Inward-facing: the reverse of an outward lathe.
-      m.indices.insert(m.indices.end(), {a, c, d, a, b, c});
+      // Inward-facing: the reverse of an outward lathe. At the zenith the top row
+      // meets in a point, so one triangle of each pair there has no area: leave it out.
+      if (r + 2 < rings) m.indices.insert(m.indices.end(), {a, c, d});
+      m.indices.insert(m.indices.end(), {a, b, c});
     }
   }
   if (s.sun) Disc(m, glm::normalize(sunDir), radius * 0.98f, radius * 0.035f, s.sunColor, 12);
   if (s.moon) {
-    Vector3 moonDir = glm::normalize(Vector3(-0.45f, 0.45f, 0.75f));
+    Vector3 moonDir = MoonDirection();
     Disc(m, moonDir, radius * 0.97f, radius * 0.03f, s.sunColor, 14);
     // Two darker seas on the face make it read as the moon.
     Vector3 u = glm::normalize(glm::cross(Vector3(0, 1, 0), moonDir)), v = glm::cross(moonDir, u);

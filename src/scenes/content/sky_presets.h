@@ -35,6 +35,8 @@ struct SkyPreset {
 // "Day", "Dusk", "Night", "Snow", "Jungle".
 const std::vector<SkyPreset>& SkyPresets();
 const SkyPreset& GetSkyPreset(std::string_view name);  // "Day" for an unknown name
+// Where the moon stands in the night sky: low, ahead of a level's usual view (+Z) and to the left.
+platform::Vector3 MoonDirection();
 
 // A dome around the origin of the given radius, vertex-coloured from the preset:
 // gradient, sun or moon disc, stars and clouds. Drawn unlit and without fog,

@@ -136,7 +136,7 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
       float x = xs[c], z = zs[r];
       float h = map.Sample(x, z);
       m.positions.push_back({x, h, z});
-      m.uvs.push_back({x / 8.0f, z / 8.0f});
+      m.uvs.push_back({x / 3.0f, z / 3.0f});
       // Colour: grass with paler patches, dirt and rock on slopes, snow up high,
       // sand by the water; the boundaries wander with noise so they look natural.
       float slope = map.Slope(x, z);

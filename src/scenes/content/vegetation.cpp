@@ -135,24 +135,24 @@ MeshData Palm(ContentRng& rng, bool far) {
   // A trunk leaning and curving, ringed light and dark.
   Vector3 lean{rng.Jitter(1.0f), 0, rng.Jitter(1.0f)};
   Vector3 prev{0, -0.3f, 0};
-  const int segs = 6;
+  const int segs = far ? 3 : 4;
   for (int i = 1; i <= segs; ++i) {
     float t = static_cast<float>(i) / segs;
     Vector3 p = Vector3(0, height * t, 0) + lean * (t * t);
-    Append(m, Tube(prev, p, 0.26f - 0.1f * t, 0.24f - 0.1f * t, far ? 4 : 6, Shade(Color(0.5f, 0.4f, 0.28f), i % 2 ? 1.0f : 0.85f),
+    Append(m, Tube(prev, p, 0.32f - 0.12f * t, 0.3f - 0.12f * t, far ? 4 : 5, Shade(Color(0.5f, 0.4f, 0.28f), i % 2 ? 1.0f : 0.85f),
                    i == segs));
     prev = p;
   }
   Color frond = Vary(Color(0.25f, 0.5f, 0.16f), rng, 0.12f);
-  int fronds = far ? 5 : 7;
+  int fronds = far ? 5 : 6;
   for (int i = 0; i < fronds; ++i) {
     float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(fronds) + rng.Jitter(0.2f);
     Vector3 dir{std::cos(a), rng.Range(0.25f, 0.5f), std::sin(a)};
-    Frond(m, prev, dir, rng.Range(3.2f, 4.2f), 0.6f, far ? 0.5f : 0.36f, far ? 2 : 4, frond);
+    Frond(m, prev, dir, rng.Range(4.2f, 5.4f), 0.75f, far ? 0.5f : 0.42f, far ? 2 : 3, frond);
   }
-  for (int i = 0; i < (far ? 0 : 3); ++i) {
-    MeshData nut = Icosphere(0.16f, 0, Color(0.35f, 0.25f, 0.12f));
-    float a = 2 * kPi * static_cast<float>(i) / 3;
+  for (int i = 0; i < (far ? 0 : 2); ++i) {
+    MeshData nut = Icosphere(0.18f, 0, Color(0.35f, 0.25f, 0.12f));
+    float a = kPi * static_cast<float>(i);
     TransformMesh(nut, TRS(prev + Vector3(std::cos(a) * 0.22f, -0.25f, std::sin(a) * 0.22f)));
     Append(m, nut);
   }
@@ -167,7 +167,7 @@ MeshData Fern(ContentRng& rng) {
   for (int i = 0; i < fronds; ++i) {
     float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(fronds) + rng.Jitter(0.3f);
     Vector3 dir{std::cos(a), rng.Range(0.9f, 1.4f), std::sin(a)};
-    Frond(m, {0, 0, 0}, dir, rng.Range(0.9f, 1.3f), 0.3f, 0.6f, 3, c);
+    Frond(m, {0, 0, 0}, dir, rng.Range(1.3f, 1.9f), 0.42f, 0.45f, 3, c);
   }
   Finish(m, rng, 0.1f);
   return m;

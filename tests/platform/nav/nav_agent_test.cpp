@@ -194,7 +194,8 @@ TEST_F(NavTest, MeshIsBuiltPerSceneAndOffMeshDestinationsAreRefused) {
   EXPECT_TRUE(agent->isOnNavMesh());
   Vector3 onMesh;
   EXPECT_TRUE(NavMesh::SamplePosition({50, 20, 50}, onMesh, 20));
-  EXPECT_NEAR(onMesh.y, terrain->SampleHeight(onMesh), 0.3f);
+  // The mesh lies on the voxel tops: within a voxel's height and the detail error of the ground.
+  EXPECT_NEAR(onMesh.y, terrain->SampleHeight(onMesh), NavMesh::settings.cellHeight * 2 + 0.1f);
   EXPECT_FALSE(NavMesh::SamplePosition({500, 0, 500}, onMesh, 5));
   agent->SetDestination({500, 0, 500});
   game.Frames(2);

@@ -26,6 +26,7 @@ class GalleryRender : public RenderFixture {
  protected:
   void SetUp() override {
     OpenWindow(kW, kH);
+    if (HasFatalFailure()) return;  // no offscreen GL: the reason is already reported
     game::RegisterGalleryScene();
     ASSERT_TRUE(game.Load("Gallery"));
     game.Frames(2);

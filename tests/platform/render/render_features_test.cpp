@@ -25,6 +25,7 @@ class RenderFeatures : public RenderFixture {
  protected:
   void SetUp() override {
     OpenWindow(kW, kH);
+    if (HasFatalFailure()) return;  // no offscreen GL: the reason is already reported
     RenderSettings::skybox = nullptr;
     RenderSettings::ambientLight = Color(0, 0, 0, 1);
   }

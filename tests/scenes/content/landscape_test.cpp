@@ -103,7 +103,9 @@ TEST_F(LandscapeTest, PlantsKeepOutOfTheWaterAndOffTheSpot) {
       Vector2 at{p.position.x, p.position.z};
       EXPECT_GT(glm::length(at - d.terrain.spot), d.terrain.spotRadius) << d.name << " " << game::PlantName(p.kind);
       EXPECT_NEAR(p.position.y, land.heightmap.Sample(at.x, at.y), 0.2f);
-      if (land.hasWater && p.kind != game::PlantKind::Reed) EXPECT_GT(p.position.y, land.waterLevel) << d.name;
+      if (land.hasWater && p.kind != game::PlantKind::Reed) {
+        EXPECT_GT(p.position.y, land.waterLevel) << d.name;
+      }
       if (p.kind == game::PlantKind::GrassTuft && glm::length(at - d.terrain.playCenter) > d.terrain.playRadius) ++grassOutside;
     }
     EXPECT_EQ(grassOutside, 0) << d.name;

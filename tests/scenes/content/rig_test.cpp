@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/test_game.h"
+#include "platform/anim/anim.h"
+#include "scenes/content/creature_spawner.h"
 #include "scenes/content/creature_species.h"
 #include "scenes/content/dino_animator.h"
 #include "scenes/content/rifle_models.h"
@@ -189,50 +192,61 @@ TEST(CreatureRigs, TheRifleBoltWorksAndTheShotKicks) {
   EXPECT_GT(muzzleDir.y, 0.05f);
 }
 
-TEST(DinoAnimator, WalkerFollowsItsBools) {
-  std::map<std::string, bool> params;
-  auto lookup = [&](std::string_view n) { return params[std::string(n)]; };
-  game::AnimatorGraphRun run(game::WalkingDinoGraph());
-  EXPECT_EQ(run.clip(), "Walk");
-  params["WalkToIdle"] = true;
-  run.Step(lookup, 0.1f);
-  EXPECT_EQ(run.clip(), "Idle");
-  params["WalkToIdle"] = false;
-  params["IdleToWalk"] = true;
-  run.Step(lookup, 0.1f);
-  EXPECT_EQ(run.clip(), "Walk");
-  params["ToChase"] = true;
-  run.Step(lookup, 0.1f);
-  EXPECT_EQ(run.clip(), "Run");
-  params["WalkToIdle"] = true;  // a chasing dinosaur does not stop to rest
-  run.Step(lookup, 0.1f);
-  EXPECT_EQ(run.clip(), "Run");
-  params["ToDie"] = true;
-  run.Step(lookup, 0.1f);
-  EXPECT_EQ(run.clip(), "Die");
-  params["ToDie"] = false;
-  run.Step(lookup, 1.0f);
-  EXPECT_EQ(run.clip(), "Die") << "death is for good";
+// The graphs as the dinosaurs run them: the platform's animator with the
+// controller the spawner makes, driven by the bools the dinosaur behaviours set.
+class DinoAnimator : public ::testing::Test {
+ protected:
+  platform::Animator* Spawn(const char* rig) {
+    platform::GameObject* go = game::SpawnCreature(rig, rig, {0, 0, 0});
+    EXPECT_NE(go, nullptr);
+    return go ? go->GetComponent<platform::Animator>() : nullptr;
+  }
+  std::string State(platform::Animator* a) { return a->GetCurrentAnimatorStateInfo().name; }
+  testkit::TestGame game;
+};
+
+TEST_F(DinoAnimator, WalkerFollowsItsBools) {
+  platform::Animator* a = Spawn("WalkingDino");
+  ASSERT_NE(a, nullptr);
+  game.Frames(1);
+  EXPECT_EQ(State(a), "Walk");
+  a->SetBool("WalkToIdle", true);
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Idle");
+  a->SetBool("WalkToIdle", false);
+  a->SetBool("IdleToWalk", true);
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Walk");
+  a->SetBool("ToChase", true);
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Run");
+  a->SetBool("WalkToIdle", true);  // a chasing dinosaur does not stop to rest
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Run");
+  a->SetBool("ToDie", true);
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Die");
+  // ToChase is still set, as the patrol leaves it: death is for good all the same.
+  a->SetBool("ToDie", false);
+  game.Seconds(2);
+  EXPECT_EQ(State(a), "Die");
 }
 
-TEST(DinoAnimator, StateChangesCrossFade) {
-  std::map<std::string, bool> params;
-  auto lookup = [&](std::string_view n) { return params[std::string(n)]; };
-  game::Rig rig = game::BuildCreature("FlyingDino", 0);
-  game::AnimatorGraphRun run(game::FlyingDinoGraph());
-  run.Step(lookup, 0.5f);
-  params["FlightGrowl"] = true;
-  run.Step(lookup, 0.05f);
-  std::vector<game::WeightedClip> blend = run.Blend(rig);
-  ASSERT_EQ(blend.size(), 2u) << "growl fades in over fly";
-  EXPECT_EQ(blend[0].clip, rig.FindClip("Growl"));
-  EXPECT_EQ(blend[1].clip, rig.FindClip("Fly"));
-  EXPECT_NEAR(blend[0].weight + blend[1].weight, 1.0f, 1e-5f);
-  run.Step(lookup, 1.0f);
-  EXPECT_EQ(run.Blend(rig).size(), 1u);
-  params["Die"] = true;
-  run.Step(lookup, 0.01f);
-  EXPECT_EQ(run.clip(), "Die");
+TEST_F(DinoAnimator, FlyerGrowlsThenFallsAndBlendsOnTheWay) {
+  platform::Animator* a = Spawn("FlyingDino");
+  ASSERT_NE(a, nullptr);
+  game.Frames(2);
+  EXPECT_EQ(State(a), "Fly");
+  a->SetBool("FlightGrowl", true);
+  game.Frames(2);
+  std::vector<platform::AnimatorClipWeight> w = a->GetClipWeights();
+  ASSERT_EQ(w.size(), 2u) << "growl fades in over fly";
+  EXPECT_NEAR(w[0].weight + w[1].weight, 1.0f, 1e-4f);
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Growl");
+  a->SetBool("Die", true);
+  game.Seconds(1);
+  EXPECT_EQ(State(a), "Die");
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// "Level5" (build index 11): a sunny meadow among wooded hills, played by the
+// stag levels 3, 4 and 7 (and, once the rabbits come, rabbit levels 1, 2, 4,
+// 6 and 7). The hunter stands on a low knoll at the south end; ten stags graze
+// small loops across the meadow 60 to 130 units off, close enough to see with
+// the naked eye and far enough that the scope is worth raising. At the first
+// shot they look up for three seconds and then bolt north, away from the
+// knoll, over the far side of the meadow toward the hills, where they stop.
+//
+// StagInstantiate picks the level's stags and camera point from the level keys.
+#include <cmath>
+#include <string>
+
+#include "animals/stag_controller.h"
+#include "mission/stag_instantiate.h"
+#include "platform/core/transform.h"
+#include "platform/services/scene_manager.h"
+#include "player/hit_body.h"
+#include "player/hit_head.h"
+#include "scenes/game_setup.h"
+#include "scenes/hunting_scene.h"
+#include "scenes/rigs/mission_rig.h"
+#include "scenes/rigs/player_rig.h"
+#include "scenes/rigs/rig_sounds.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+// Where the stags stand and which way each loop turns; from the knoll at
+// (0, -25) these are 65 to 130 units out.
+struct StagSpot {
+  float x, z;
+  float loopTurn;  // degrees: where on its loop the stag starts
+};
+const StagSpot kStags[10] = {{-8, 30, 0},   {10, 38, 120},  {-32, 62, 200}, {28, 70, 60},  {-46, 30, 300},
+                             {44, 34, 240}, {-18, 96, 30},  {16, 88, 160},  {58, 98, 90},  {-56, 86, 270}};
+
+// Balance: a stroll while grazing, a gallop when fleeing, a loop small
+// enough that a stag stays where the hunter found it.
+constexpr float kGrazeSpeed = 1.1f;
+constexpr float kRunSpeed = 8.5f;
+constexpr float kLoopRadius = 5.5f;
+
+Stag_Controller* BuildStag(int number, const HuntingGround& ground, Transform* player, Transform* markers) {
+  const StagSpot& s = kStags[number - 1];
+  const std::string name = "Stag" + std::to_string(number);
+  const Vector3 home = ground.Ground(s.x, s.z);
+  auto onLoop = [&](float turn) {
+    float a = (s.loopTurn + turn) * Mathf::Deg2Rad;
+    return ground.Ground(s.x + kLoopRadius * std::sin(a), s.z + kLoopRadius * std::cos(a));
+  };
+  const Vector3 first = onLoop(0);
+  GameObject* go = BuildAnimalBody(name, "Stag#" + std::to_string(number), home, Bearing(home, first), true);
+  auto* stag = go->AddComponent<Stag_Controller>();
+  stag->moveSpeed = kGrazeSpeed;
+  stag->runSpeed = kRunSpeed;
+  stag->myTransform = go->transform();
+  stag->player = player;
+  stag->starttarget = PlaceMarker(name + " graze1", first, markers);
+  stag->target2 = PlaceMarker(name + " graze2", onLoop(100), markers);
+  stag->target3 = PlaceMarker(name + " graze3", onLoop(190), markers);
+  stag->target4 = PlaceMarker(name + " graze4", onLoop(280), markers);
+
+  // Away from the knoll, zig-zagging a little, to a stand at the meadow's far edge.
+  Vector3 knoll = ground.spot();
+  Vector3 away = home - knoll;
+  away.y = 0;
+  away = glm::normalize(away);
+  const Vector3 side(away.z, 0, -away.x);
+  const float swing = number % 2 ? 1.0f : -1.0f;
+  auto escape = [&](float out, float across) {
+    Vector3 p = home + away * out + side * (across * swing);
+    return ground.Ground(Mathf::Clamp(p.x, -240, 240), Mathf::Clamp(p.z, -240, 240));
+  };
+  stag->runpoint1 = PlaceMarker(name + " run1", escape(18, 8), markers);
+  stag->runpoint2 = PlaceMarker(name + " run2", escape(38, -7), markers);
+  stag->runpoint3 = PlaceMarker(name + " run3", escape(58, 9), markers);
+
+  stag->deathsound = GetSound("StagDeath");
+  stag->bodyhit = go->GetComponent<Hit_Body>();
+  stag->headhit = go->GetComponentInChildren<Hit_Head>();
+  stag->labelobject = MakeKillLabelPrefab();
+  return stag;
+}
+
+void BuildLevel5(Scene&) {
+  HuntingGround ground = BuildHuntingGround("Meadow");
+  if (!ground.land) return;
+
+  // The set-up is made first, so it has placed the player before the look
+  // controller takes the player's facing as its rest rotation.
+  auto* setup = GameObject::Create("StagInstantiate")->AddComponent<StagInstantiate>();
+
+  const Vector3 knoll = ground.spot();
+  const Vector3 eye = knoll + Vector3(0, 1.7f, 0);
+  PlayerRig rig = BuildPlayerRig(eye, 0);
+  Transform* player = rig.player->transform();
+  const Vector3 eyeOffset = eye - player->position();
+  setup->player = player;
+  setup->campoint1 = PlaceCameraPoint("campoint1", eye, 0, eyeOffset);
+  // Level 7's herd spreads wider: the knoll's west shoulder looks up the middle of it.
+  setup->campoint2 = PlaceCameraPoint("campoint2", ground.Ground(knoll.x - 3, knoll.z + 2) + Vector3(0, 1.7f, 0), 0,
+                                      eyeOffset);
+  setup->Rabbitcampoint = PlaceCameraPoint("Rabbitcampoint", ground.Ground(knoll.x + 5, knoll.z + 1) + Vector3(0, 1.7f, 0),
+                                      -10, eyeOffset);
+  setup->Rabbitcampoint2 = PlaceCameraPoint("Rabbitcampoint2",
+                                       ground.Ground(knoll.x - 3, knoll.z - 2) + Vector3(0, 1.7f, 0), 20, eyeOffset);
+
+  Transform* markers = GameObject::Create("StagPoints")->transform();
+  Ref<GameObject>* slots[10] = {&setup->Stag1, &setup->Stag2, &setup->Stag3, &setup->Stag4, &setup->Stag5,
+                                &setup->Stag6, &setup->Stag7, &setup->Stag8, &setup->Stag9, &setup->Stag10};
+  for (int i = 0; i < 10; ++i) *slots[i] = BuildStag(i + 1, ground, player, markers)->gameObject();
+
+  BuildMissionRig();
+}
+
+}  // namespace
+
+void RegisterLevel5Scene() {
+  SceneManager::Register("Level5", 11, BuildLevel5);
+  MarkTrackPlayable("Level5", keys::Animal::Stag);
+}
+
+}  // namespace game

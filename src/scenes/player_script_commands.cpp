@@ -1,0 +1,238 @@
+// Scenario commands for the player and the rifle:
+//   aim NAME            turn the view so the main camera looks at the centre of
+//                       NAME's colliders
+//   aim NAME head|body  ... at the head or body zone of NAME (the zone among its
+//                       children, or beside it under the same root)
+//   fire                hold a finger on the fire button until a shot leaves the
+//                       rifle, at most 2 seconds
+//   zoom                a tap on the zoom button
+//   expect camera NAME on|off [within S]
+//                       the camera on NAME is drawing (on) or not; with `within`
+//                       the frames run until it holds, at most S seconds
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/app/script_command.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/gui/screen.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "player/fps_controller.h"
+#include "player/fps_input_controller.h"
+#include "player/gun_handdle.h"
+#include "player/hit_body.h"
+#include "player/hit_head.h"
+#include "scenes/game_setup.h"
+
+namespace game {
+namespace {
+
+using namespace platform;
+
+constexpr int kFireFrames = 120;  // 2 seconds of held finger at most
+
+// A box around everything `go` and its children collide with, in world space.
+struct WorldBox {
+  Vector3 min{std::numeric_limits<float>::max()};
+  Vector3 max{-std::numeric_limits<float>::max()};
+  bool empty() const { return min.x > max.x; }
+  void Add(Vector3 p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  // The corners of a local box through a transform.
+  void AddBox(const Transform& t, Vector3 center, Vector3 half) {
+    for (int i = 0; i < 8; ++i) {
+      const Vector3 corner{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
+      Add(t.TransformPoint(center + corner));
+    }
+  }
+};
+
+bool CollidersCentre(const GameObject& go, Vector3& centre) {
+  WorldBox box;
+  for (Collider* c : go.GetComponentsInChildren<Collider>()) {
+    if (!c->enabled()) continue;
+    const Transform& t = *c->transform();
+    const ColliderShape s = c->shape();
+    switch (s.kind) {
+      case ColliderShape::Kind::Box: box.AddBox(t, s.center, s.size * 0.5f); break;
+      case ColliderShape::Kind::Sphere: box.AddBox(t, s.center, Vector3(s.radius)); break;
+      case ColliderShape::Kind::Capsule: {
+        Vector3 half(s.radius);
+        half[s.direction] = std::max(s.radius, s.height * 0.5f);
+        box.AddBox(t, s.center, half);
+        break;
+      }
+      default: box.Add(t.position()); break;
+    }
+  }
+  if (box.empty()) return false;
+  centre = (box.min + box.max) * 0.5f;
+  return true;
+}
+
+// The zone of kind Z among `go`'s children, or else under the same root.
+template <class Z>
+GameObject* FindZone(GameObject& go) {
+  if (Z* z = go.GetComponentInChildren<Z>()) return z->gameObject();
+  if (Z* z = go.transform()->root()->gameObject()->GetComponentInChildren<Z>()) return z->gameObject();
+  return nullptr;
+}
+
+FPSInputController* Player(ScriptContext& c) {
+  GameObject* player = GameObject::FindWithTag("Player");
+  FPSInputController* input = player ? player->GetComponent<FPSInputController>() : nullptr;
+  if (!input) c.Error("no player with touch controls in this scene");
+  return input;
+}
+
+// Turns the look so that its camera faces `point`; the recoil and the scope's
+// sway are settled so the view is exactly on it.
+void AimAt(FPSController& look, Vector3 point) {
+  Camera* cam = look.FPSCamera.get();
+  Transform* t = look.transform();
+  const float baseYaw = EulerAngles(look.originalRotation).y;
+  look.stunY = 0;
+  look.noisedeltaX = look.noisedeltaY = 0;
+  // The camera hangs a little below the look's pivot, so its place moves as the
+  // look turns: a few rounds settle it.
+  for (int round = 0; round < 4; ++round) {
+    const Vector3 from = cam ? cam->transform()->position() : t->position();
+    const Vector3 d = point - from;
+    const float yaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+    const float pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * Mathf::Rad2Deg;
+    look.rotationX = look.rotationXtemp = Mathf::DeltaAngle(baseYaw, yaw);
+    look.rotationY = look.rotationYtemp = Mathf::Clamp(pitch, look.minimumY, look.maximumY);
+    t->localRotation = look.originalRotation * AngleAxis(look.rotationX, vec3::up) *
+                       AngleAxis(look.rotationY, vec3::left);
+  }
+}
+
+ScriptAction ParseAim(const ScriptArgs& a, std::string& e) {
+  std::string name, part;
+  if (!a.Word(0, "NAME", name, e)) return {};
+  if (a.size() > 1) {
+    if (!a.Word(1, "head or body", part, e) || !a.AtMost(2, e)) return {};
+    if (part != "head" && part != "body") return e = "the part must be head or body, not " + part, ScriptAction{};
+  }
+  return [name, part](ScriptContext& c, int) {
+    FPSInputController* input = Player(c);
+    if (!input) return StepResult::Done;
+    FPSController* look = input->FPSmotor.get();
+    if (!look) return c.Error("the player has no look controller"), StepResult::Done;
+    GameObject* go = GameObject::Find(name);
+    if (!go) return c.Error("no active object named " + name), StepResult::Done;
+    if (part == "head") go = FindZone<Hit_Head>(*go);
+    if (part == "body") go = FindZone<Hit_Body>(*go);
+    if (!go) return c.Error(name + " has no " + part + " zone"), StepResult::Done;
+    Vector3 centre;
+    if (!CollidersCentre(*go, centre)) return c.Error(go->name + " has no colliders to aim at"), StepResult::Done;
+    AimAt(*look, centre);
+    return StepResult::Done;
+  };
+}
+
+ScriptAction ParseFire(const ScriptArgs& a, std::string& e) {
+  if (!a.AtMost(0, e)) return {};
+  struct Hold {
+    long long finger = 0;
+    Vector2 at{0, 0};
+    double shotBefore = 0;
+    bool released = false;
+  };
+  auto hold = std::make_shared<Hold>();
+  return [hold](ScriptContext& c, int call) {
+    InputModule* in = InputModule::Get();
+    if (!in) return c.Error("no input module is installed"), StepResult::Done;
+    if (hold->released) return StepResult::Done;
+    FPSInputController* input = Player(c);
+    GunHanddle* holder = input ? input->gunHanddle.get() : nullptr;
+    Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
+    if (call == 0) {
+      if (!input) return StepResult::Done;
+      ScreenPicture* button = input->btn_GUITexture.get();
+      if (!button) return c.Error("the player has no fire button"), StepResult::Done;
+      if (!gun) return c.Error("no rifle is equipped (the saved \"Gun\" names none)"), StepResult::Done;
+      const Rect r = button->GetScreenRect();
+      hold->at = {r.x + r.width / 2, r.y + r.height / 2};
+      hold->finger = c.NextFingerId();
+      hold->shotBefore = gun->timefire;
+      in->TouchDown(hold->finger, hold->at.x, hold->at.y);
+      return StepResult::NextFrame;
+    }
+    const bool shot = gun && gun->timefire != hold->shotBefore;
+    if (shot || call >= kFireFrames) {
+      if (!shot) c.out() << c.fileName() << ":" << c.line() << ": fire: no shot left the rifle in 2 seconds\n";
+      in->TouchUp(hold->finger, hold->at.x, hold->at.y);
+      hold->released = true;
+    }
+    return StepResult::NextFrame;
+  };
+}
+
+ScriptAction ParseZoom(const ScriptArgs& a, std::string& e) {
+  if (!a.AtMost(0, e)) return {};
+  auto finger = std::make_shared<long long>(0);
+  return [finger](ScriptContext& c, int call) {
+    InputModule* in = InputModule::Get();
+    if (!in) return c.Error("no input module is installed"), StepResult::Done;
+    FPSInputController* input = Player(c);
+    if (!input) return StepResult::Done;
+    // The zoom button on the controller's 1024 x 768 canvas, in screen pixels.
+    const float sx = Screen::width / input->originalWidth, sy = Screen::height / input->originalHeight;
+    const Vector2 at{(30 + 60) * sx, (600 + 70) * sy};
+    if (call == 0) {
+      *finger = c.NextFingerId();
+      in->TouchDown(*finger, at.x, at.y);
+      return StepResult::NextFrame;
+    }
+    if (call == 1) {
+      in->TouchUp(*finger, at.x, at.y);  // the press lands in this release's pass
+      return StepResult::NextFrame;
+    }
+    return StepResult::Done;
+  };
+}
+
+ScriptAction ParseExpectCamera(const ScriptArgs& a, std::string& e) {
+  std::string name, state, within;
+  double seconds = 0;
+  if (!a.Word(0, "NAME", name, e) || !a.Word(1, "on or off", state, e)) return {};
+  if (state != "on" && state != "off") return e = "the state must be on or off, not " + state, ScriptAction{};
+  if (a.size() > 2) {
+    if (!a.Word(2, "within", within, e) || within != "within")
+      return e = "after the state only \"within S\" may follow", ScriptAction{};
+    if (!a.Number(3, "S", seconds, e) || !a.AtMost(4, e)) return {};
+  }
+  const bool want = state == "on";
+  const int frames = ScriptFramesFor(seconds);
+  return [name, want, frames](ScriptContext& c, int call) {
+    GameObject* go = GameObject::Find(name);
+    Camera* cam = go ? go->GetComponent<Camera>() : nullptr;
+    const bool on = cam && cam->isActiveAndEnabled();
+    if (on == want || call >= frames) {
+      c.Expect(on == want, !go ? "no active object named " + name : !cam ? name + " has no camera" : on ? "on" : "off");
+      return StepResult::Done;
+    }
+    return StepResult::NextFrame;
+  };
+}
+
+}  // namespace
+
+void RegisterPlayerScriptCommands() {
+  RegisterScriptCommand("aim", "aim NAME [head|body]", ParseAim);
+  RegisterScriptCommand("fire", "fire", ParseFire);
+  RegisterScriptCommand("zoom", "zoom", ParseZoom);
+  RegisterScriptCommand("expect camera", "expect camera NAME on|off [within S]", ParseExpectCamera);
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+// "Range" (build index 15): a practice range for the rifle, by hand
+// (ridgeline --scene Range) and in scripts. The player stands on the meadow's
+// shooting spot facing a line of targets down the range: knock-down targets,
+// steel plates, mannequins on posts with a body and a head zone, and earth
+// backstops behind them that catch what misses. There is no mission: the controls
+// are live from the first frame and nothing ends. Keys 1 to 7 change rifle.
+//
+// Scripts find things by name: "Target25", "Target60", "Target100" (knock-down
+// targets at those distances), "Plate40", "Plate80" (steel plates), "Dummy30",
+// "Dummy50", "Dummy120" (the mannequins' body zones, their heads "Dummy30Head"
+// ...; each on a post "Dummy30Post"), the backstops "Berm1" ... and the rig's
+// "Player", "Main Camera", "RifleCamera", "ActionCamera", "FireButton".
+#include <cmath>
+#include <string>
+
+#include "mission/gui_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/gui/gui.h"
+#include "platform/input/input.h"
+#include "platform/services/scene_manager.h"
+#include "platform/store/prefs.h"
+#include "player/fps_input_controller.h"
+#include "player/gun_handdle.h"
+#include "progress/progress_keys.h"
+#include "progress/progress_rules.h"
+#include "scenes/content/content_cache.h"
+#include "scenes/content/landscape_setup.h"
+#include "scenes/content/rifle_models.h"
+#include "scenes/content/ui/ui_art.h"
+#include "scenes/content/ui/ui_look.h"
+#include "scenes/game_setup.h"
+#include "scenes/rigs/player_rig.h"
+#include "scenes/rigs/target_prefabs.h"
+
+namespace game {
+namespace {
+
+using namespace platform;
+
+constexpr int kRangeIndex = 15;
+
+// The range has no mission controller: it puts the shared play state the
+// controls read into "playing" as the level opens, and writes what the range
+// board shows.
+class RangeOfficer : public Behaviour {
+ public:
+  GUIStyle board;
+  Ref<GunHanddle> holder;
+
+  void Awake() override {
+    GUI_Controller::gameover = false;
+    GUI_Controller::pause = false;
+    GUI_Controller::missionsuccess = false;
+    GUI_Controller::missionfailed = false;
+    Time::timeScale = 1;
+  }
+
+  void Update() override {
+    // A rifle change reloads the range with the new rifle, as the shop's equip would.
+    for (int n = 1; n <= 7; ++n) {
+      if (!Input::GetKeyDown(KeyCode::Alpha0 + n)) continue;
+      Prefs::SetInt(keys::Gun, n);
+      SceneManager::LoadScene(kRangeIndex);
+    }
+  }
+
+  void OnGUI() override {
+    const Matrix4x4 saved = GUI::matrix;
+    GUI::matrix = CanvasMatrix(1024, 768);
+    std::string rifle = "no rifle";
+    if (GunHanddle* h = holder.get())
+      if (Gun* g = h->CurrentGun.get()) rifle = GetRifleInfo(h->GunIndex + 1).name + "  (" +
+                                                std::to_string(g->IndexZoom + 1) + "/" +
+                                                std::to_string(g->ZoomFOVLists.size()) + ")";
+    GUI::Label({20, 16, 600, 34}, "RANGE  " + rifle, board);
+    GUI::Label({20, 48, 600, 30}, "misses " + std::to_string(FPSInputController::firecount), board);
+    GUI::matrix = saved;
+  }
+};
+
+// Turns a target placed at `at` to face the shooter at `from` (targets face their +Z).
+Quaternion Facing(Vector3 at, Vector3 from) {
+  Vector3 d = from - at;
+  d.y = 0;
+  return LookRotation(glm::length(d) > 1e-4f ? glm::normalize(d) : vec3::back);
+}
+
+void BuildRange(Scene&) {
+  // The range opens with a rifle in hand: a fresh store means the first one, as the shop would have it.
+  if (Prefs::GetInt(keys::Gun) == 0) Prefs::SetInt(keys::Gun, 1);
+  // And with its sounds, as the main menu switches them on for a fresh store.
+  progress::DefaultSoundSwitches();
+
+  auto land = ContentCache::Get().GetLandscape("Meadow");
+  LandscapeObjects ground = BuildLandscapeObjects(land);
+  const SkyPreset& sky = GetSkyPreset("Day");
+  ApplySky(sky, CreateSkyLights(sky));
+  auto groundAt = [&](float x, float z) {
+    return Vector3(x, ground.terrain ? ground.terrain->SampleHeight({x, 0, z}) : 0.0f, z);
+  };
+
+  // Down the range: from the shooting spot toward the middle of the hunting ground.
+  const Vector3 spot = land ? land->shootingSpot : Vector3(0);
+  Vector3 down = land ? land->playCenter - spot : Vector3(0, 0, 1);
+  down.y = 0;
+  down = glm::length(down) > 1e-3f ? glm::normalize(down) : Vector3(0, 0, 1);
+  const Vector3 across{down.z, 0, -down.x};
+  const float yaw = std::atan2(down.x, down.z) * Mathf::Rad2Deg;
+  const Vector3 eye = groundAt(spot.x, spot.z) + Vector3(0, 1.7f, 0);
+  auto lane = [&](float distance, float side) {
+    const Vector3 p = spot + down * distance + across * side;
+    return groundAt(p.x, p.z);
+  };
+
+  struct Placed {
+    const char* name;
+    float distance, side;
+  };
+  // Each target stands in front of a backstop of its own that catches what
+  // misses it; a long berm at the end of the range catches the rest.
+  int berm = 0;
+  auto backstop = [&](float distance, float side, platform::Vector3 size) {
+    const Vector3 at = lane(distance, side);
+    Instantiate(MakeBulletCatcherPrefab(size, true), at, Facing(at, eye))->name = "Berm" + std::to_string(++berm);
+  };
+  const Prefab target = MakeDummyTargetPrefab();
+  for (const Placed& t : {Placed{"Target25", 25, -3}, Placed{"Target60", 60, 4}, Placed{"Target100", 100, -6}}) {
+    const Vector3 at = lane(t.distance, t.side);
+    Instantiate(target, at, Facing(at, eye))->name = t.name;
+    backstop(t.distance + 3, t.side, {3, 1.6f, 1});
+  }
+  const Prefab plate = MakeSteelPlatePrefab();
+  for (const Placed& t : {Placed{"Plate40", 40, 7}, Placed{"Plate80", 80, -10}}) {
+    const Vector3 at = lane(t.distance, t.side);
+    Instantiate(plate, at, Facing(at, eye))->name = t.name;
+    backstop(t.distance + 3, t.side, {2.4f, 2, 1});
+  }
+  for (const Placed& t : {Placed{"Dummy30", 30, 2}, Placed{"Dummy50", 50, -1}, Placed{"Dummy120", 120, 3}}) {
+    const Vector3 at = lane(t.distance, t.side);
+    Instantiate(MakeZonePostPrefab(t.name), at, Facing(at, eye));
+    backstop(t.distance + 3, t.side, {2.4f, 2.4f, 1});
+  }
+  backstop(150, 0, {60, 4, 3});
+
+  // The view opens looking down the middle of the range.
+  const Vector3 middle = lane(60, 0) + Vector3(0, 1, 0);
+  const float pitch = std::atan2(middle.y - eye.y, glm::length(Vector3(middle.x - eye.x, 0, middle.z - eye.z)));
+  PlayerRig rig = BuildPlayerRig(eye, yaw, pitch * Mathf::Rad2Deg);
+
+  auto* officer = GameObject::Create("RangeOfficer")->AddComponent<RangeOfficer>();
+  officer->board = MakeTextStyle("range.board", Look().bodySize, Look().text, TextAnchor::MiddleLeft, true);
+  officer->holder = rig.player->GetComponent<GunHanddle>();
+}
+
+}  // namespace
+
+void RegisterRangeScene() { SceneManager::Register("Range", kRangeIndex, BuildRange); }
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "scenes/rigs/action_camera_rig.h"
+
+#include "platform/audio/audio.h"
+#include "platform/render/camera.h"
+#include "player/as_action_camera.h"
+#include "player/as_action_preset.h"
+#include "player/how_to.h"
+
+namespace game {
+
+using namespace platform;
+
+GameObject* BuildActionCameraRig(std::uint32_t cullingMask) {
+  GameObject* go = GameObject::Create("ActionCamera");
+  auto* camera = go->AddComponent<Camera>();
+  camera->fieldOfView = 50;
+  camera->nearClipPlane = 0.05f;
+  camera->farClipPlane = 1000;
+  camera->depth = 5;
+  camera->cullingMask = cullingMask;
+  camera->SetEnabled(false);
+  go->AddComponent<AudioListener>()->SetEnabled(false);
+
+  auto* action = go->AddComponent<AS_ActionCamera>();
+  // Rides a little above the bullet's line, so the tracer is seen against the ground ahead.
+  action->PositionFollowOffset = Vector3(0, 0.15f, 0);
+  action->ActionPresets = {go->AddComponent<AP_BulletFollowPreset>(), go->AddComponent<AP_FastHit>(),
+                           go->AddComponent<AP_HitSlowPreset>(), go->AddComponent<AP_SlowHitPreset>()};
+  go->AddComponent<HowTo>();
+  return go;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+// `--mission ANIMAL LEVEL`: a level whose scene holds its animals starts as its
+// button would; any other is refused before anything is written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/test_game.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "scenes/game_setup.h"
+
+namespace {
+
+using namespace game;
+
+class MissionStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallGame(); }
+  testkit::TestGame game;
+};
+
+TEST_F(MissionStartTest, APlayableLevelWritesItsMissionAndNamesItsScene) {
+  std::string scene, error;
+  ASSERT_TRUE(StartMissionFromCommandLine("wolf", "2", scene, error)) << error;
+  EXPECT_EQ(scene, "Level4");
+  EXPECT_EQ(game.Pref("Wolflevel2"), 1);
+  EXPECT_EQ(game.Pref("Gun"), 1) << "the selection screen's default rifle";
+  EXPECT_EQ(DragonCounter::totalanimals, 3);
+  EXPECT_EQ(GUI_Controller::time_Limit, 30);
+  EXPECT_EQ(GUI_Controller::hint, "Hunt Three Wolf's by sniper gun.");
+}
+
+TEST_F(MissionStartTest, ALevelWhoseSceneLacksItsAnimalsIsRefusedAndWritesNothing) {
+  // Stag 1 is played in "Level6" (still bare); rabbit 1 in "Level5", which has stags but no rabbits yet.
+  for (auto [animal, level] : {std::pair{"stag", "1"}, {"rabbit", "1"}, {"boar", "1"}}) {
+    SCOPED_TRACE(std::string(animal) + " " + level);
+    std::string scene, error;
+    EXPECT_FALSE(StartMissionFromCommandLine(animal, level, scene, error));
+    EXPECT_NE(error.find("cannot be played yet"), std::string::npos) << error;
+    EXPECT_NE(error.find("stag 3, 4, 7; wolf 1, 2"), std::string::npos) << error;
+    EXPECT_EQ(game.Pref("Gun"), 0);
+  }
+  EXPECT_EQ(game.Pref("Staglevel1"), 0);
+  EXPECT_EQ(game.Pref("RabbitLevel1"), 0);
+}
+
+TEST_F(MissionStartTest, UnknownAnimalsAndLevelsAreRefused) {
+  std::string scene, error;
+  EXPECT_FALSE(StartMissionFromCommandLine("moose", "1", scene, error));
+  EXPECT_NE(error.find("moose"), std::string::npos);
+  EXPECT_FALSE(StartMissionFromCommandLine("stag", "9", scene, error));
+  EXPECT_FALSE(StartMissionFromCommandLine("stag", "3x", scene, error));
+}
+
+}  // namespace
