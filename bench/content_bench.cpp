@@ -54,7 +54,8 @@ void BM_ContentLandscape(benchmark::State& state) {
   std::size_t land = 0;
   for (auto _ : state) land = game::BuildLandscape(d).TriangleCount();
   std::size_t animal = 0, rifle = 0;
-  for (const std::string& n : game::CreatureNames()) animal = std::max(animal, game::BuildCreature(n, 0).TriangleCount());
+  for (const std::string& n : game::CreatureNames())
+    animal = std::max(animal, game::BuildCreature(n, 0).TriangleCount());
   for (int i = 1; i <= 7; ++i) rifle = std::max(rifle, game::BuildRifle(i).TriangleCount());
   std::size_t sky = game::BuildSkyDome(game::GetSkyPreset(d.sky), 900, 1).triangleCount();
   state.SetLabel(d.name);

@@ -52,6 +52,9 @@ void RegisterMissionState() {
     return t ? t->name : std::string();
   });
   SharedState::Register("AS_ActionCamera.initialFixedTimeStep", &AS_ActionCamera::initialFixedTimeStep);
+  // Not mission state: what scripts check to see the bullet camera take over.
+  SharedState::Register("AS_ActionCamera.actionsStarted", &AS_ActionCamera::actionsStarted);
+  SharedState::Register("AS_ActionCamera.viewTaken", &AS_ActionCamera::viewTaken);
   SharedState::Register("DuckFly.fire", &DuckFly::fire);
   SharedState::Register("BulletHit.hitbullet", &BulletHit::hitbullet);
 

@@ -18,6 +18,7 @@ void RegisterBuildList() {
   RegisterLevel5Scene();
   RegisterRangeScene();
   RegisterGalleryScene();
+  RegisterRenderCheckScene();
   RegisterSandboxScene();
 }
 

@@ -26,7 +26,8 @@ void RegisterLevelScenes();   // "Level1" ... "Level9", 7..14, bare but for the 
 void RegisterLevel4Scene();   // "Level4", 10: the open hills of the wolf levels 1 and 2
 void RegisterLevel5Scene();   // "Level5", 11: the sunny meadow of the stag levels 3, 4 and 7
 void RegisterRangeScene();    // "Range", 15: the practice range for the rifle
-void RegisterGalleryScene();  // "Gallery", 16
+void RegisterGalleryScene();  // "Gallery", 16: every creature, rifle, sky and landscape
+void RegisterRenderCheckScene();  // "RenderCheck", 18: the renderer's own test scene
 void RegisterSandboxScene();  // "Sandbox", 17: a button and a label, for script tests
 
 }  // namespace game

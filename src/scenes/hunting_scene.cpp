@@ -146,6 +146,28 @@ class CreaturePoser : public Behaviour {
   Pose pose_;
 };
 
+// Keeps the kill label turned to whichever view is drawing (the slow-motion
+// camera while it has the shot, the hunter's view otherwise) and about the same
+// size on screen at any range.
+class KillLabelView : public Behaviour {
+ public:
+  void Aim() {
+    GameObject* view = nullptr;
+    if (GameObject* action = GameObject::Find("ActionCamera"))
+      if (auto* c = action->GetComponent<Camera>(); c && c->isActiveAndEnabled()) view = action;
+    if (!view) view = GameObject::FindWithTag("MainCamera");
+    if (!view) return;
+    if (auto* look = GetComponent<BonusTextLookAt>()) look->cam = view;
+    if (auto* text = gameObject()->GetComponentInChildren<Text3D>()) {
+      const float range = Distance(view->transform()->position(), transform()->position());
+      text->characterSize = Mathf::Clamp(range * 0.018f, 0.08f, 2.5f);
+    }
+  }
+
+ protected:
+  void LateUpdate() override { Aim(); }
+};
+
 }  // namespace
 
 float HuntingGround::Height(float x, float z) const { return terrain ? terrain->SampleHeight({x, 0, z}) : 0; }
@@ -277,23 +299,16 @@ float Bearing(Vector3 from, Vector3 to) { return std::atan2(to.x - from.x, to.z 
 
 Prefab MakeKillLabelPrefab() {
   return Prefab{"KillLabel", [](GameObject& go) {
-                  // The player's view, even while the action camera has it switched off.
-                  GameObject* cam = GameObject::FindWithTag("MainCamera");
-                  if (!cam)
-                    if (Camera* main = Camera::main()) cam = main->gameObject();
-                  auto* look = go.AddComponent<BonusTextLookAt>();
-                  look->cam = cam;
+                  go.AddComponent<BonusTextLookAt>();
                   // The look-at turns the label's front (+Z) to the camera, and 3D text
                   // reads from behind: the text hangs turned round on a child.
                   GameObject* face = GameObject::Create("KillLabelText", go.transform());
                   face->transform()->localRotation = Euler(0, 180, 0);
                   auto* text = face->AddComponent<Text3D>();
-                  // As large at the hunter's distance as a sign held at arm's length.
-                  const float range = cam ? Distance(cam->transform()->position(), go.transform()->position()) : 60;
-                  text->characterSize = Mathf::Clamp(range * 0.018f, 0.3f, 2.5f);
                   text->fontSize = 64;
                   text->bold = true;
                   text->color = Color(1.0f, 0.86f, 0.25f, 1);
+                  go.AddComponent<KillLabelView>()->Aim();
                 }};
 }
 

@@ -9,6 +9,8 @@
 #include "platform/core/time.h"
 #include "platform/gui/gui_module.h"
 #include "platform/gui/screen.h"
+#include "platform/audio/audio_system.h"
+#include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
 
@@ -45,6 +47,11 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::cout << "ridgeline " << RIDGELINE_VERSION << "\n";
     return 0;
   }
+  if (o.headless && o.screenshot) {
+    std::cerr << program << ": --headless draws nothing, so there is no frame to write; use --offscreen for "
+                 "screenshots without a display\n";
+    return 2;
+  }
   if (o.logFile && !Debug::SetLogFile(*o.logFile))
     std::cerr << program << ": cannot write the log to " << *o.logFile << "; logging to standard error\n";
   if (o.seed) Random::InitState(*o.seed);
@@ -79,11 +86,16 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   Screen::width = o.width;
   Screen::height = o.height;
   GUIModule::Install();
+  InstallRenderModule();  // draws nothing headless; attaches to GL once a window exists
+  InstallAudioModule();
+  RegisterRenderScriptCommands();
   // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
   engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };
   engine.LoadNow(first ? *first : SceneEntry{"Boot", 0, {}});
 
   int code = o.headless ? RunHeadless(o) : RunWindowed(o);
+  // Tear the scene down while every module it reaches is still alive, then save.
+  Engine::Reset();
   Prefs::Close();
   return code;
 }

@@ -153,8 +153,8 @@ Rig BuildBirdFrom(const BirdShape& s, const std::vector<std::pair<std::string, B
     Append(head, bill);
   } else {
     // Hooked beak: a cone forward, its tip bent down.
-    Append(head, Tube({0, hs * 0.1f, hs * 1.0f}, {0, -hs * 0.1f, hs * 1.0f + s.beakLength * k}, hs * 0.32f, hs * 0.08f, 5,
-                      s.beak));
+    Append(head, Tube({0, hs * 0.1f, hs * 1.0f}, {0, -hs * 0.1f, hs * 1.0f + s.beakLength * k}, hs * 0.32f, hs * 0.08f,
+                      5, s.beak));
     Append(head, Tube({0, -hs * 0.1f, hs * 1.0f + s.beakLength * k}, {0, -hs * 0.35f, hs * 0.95f + s.beakLength * k},
                       hs * 0.08f, hs * 0.02f, 4, s.beak));
   }
@@ -169,7 +169,8 @@ Rig BuildBirdFrom(const BirdShape& s, const std::vector<std::pair<std::string, B
   const float span1 = s.innerSpan * k, span2 = s.outerSpan * k, ch = s.chord * k;
   for (int side = 0; side < 2; ++side) {
     // Built for the left side (pointing -X) and mirrored for the right.
-    MeshData inner = Slab({{0, ch * 0.55f}, {-span1, ch * 0.45f}, {-span1, -ch * 0.5f}, {0, -ch * 0.45f}}, br * 0.18f, s.wing);
+    MeshData inner =
+        Slab({{0, ch * 0.55f}, {-span1, ch * 0.45f}, {-span1, -ch * 0.5f}, {0, -ch * 0.45f}}, br * 0.18f, s.wing);
     PaintGradient(inner, {0, 0, -1}, -ch * 0.2f, ch * 0.5f, s.wing, Shade(s.wing, 0.8f));
     std::vector<Vector2> outline = {{0, ch * 0.45f}, {-span2 * 0.6f, ch * 0.3f}};
     if (s.fingers) {
@@ -194,12 +195,15 @@ Rig BuildBirdFrom(const BirdShape& s, const std::vector<std::pair<std::string, B
       outer = Mirrored(std::move(outer), 0);
     }
     float sx = side == 0 ? -1.0f : 1.0f;
-    L.wing[side] = rig.AddPart({side == 0 ? "WingL" : "WingR", L.body, {sx * br * 0.7f, br * 0.45f, bl * 0.12f}, std::move(inner)});
-    L.outer[side] = rig.AddPart({side == 0 ? "WingLOuter" : "WingROuter", L.wing[side], {sx * span1, 0, 0}, std::move(outer)});
+    L.wing[side] = rig.AddPart(
+        {side == 0 ? "WingL" : "WingR", L.body, {sx * br * 0.7f, br * 0.45f, bl * 0.12f}, std::move(inner)});
+    L.outer[side] =
+        rig.AddPart({side == 0 ? "WingLOuter" : "WingROuter", L.wing[side], {sx * span1, 0, 0}, std::move(outer)});
   }
 
   const float tl = s.tailLength * k, tw = s.tailWidth * k;
-  MeshData tail = Slab({{-tw * 0.25f, 0}, {tw * 0.25f, 0}, {tw * 0.5f, -tl}, {0, -tl * 1.08f}, {-tw * 0.5f, -tl}}, br * 0.1f, s.tail);
+  MeshData tail = Slab({{-tw * 0.25f, 0}, {tw * 0.25f, 0}, {tw * 0.5f, -tl}, {0, -tl * 1.08f}, {-tw * 0.5f, -tl}},
+                       br * 0.1f, s.tail);
   Finalize(tail, rng);
   L.tail = rig.AddPart({"Tail", L.body, {0, br * 0.2f, -bl * 0.42f}, std::move(tail)});
 
@@ -210,7 +214,8 @@ Rig BuildBirdFrom(const BirdShape& s, const std::vector<std::pair<std::string, B
     TransformMesh(foot, TRS({0, -br * 1.1f, br * 0.15f}));
     Append(leg, foot);
     Finalize(leg, rng);
-    L.leg[side] = rig.AddPart({side == 0 ? "LegL" : "LegR", L.body, {sx * br * 0.4f, -br * 0.6f, -bl * 0.05f}, std::move(leg)});
+    L.leg[side] =
+        rig.AddPart({side == 0 ? "LegL" : "LegR", L.body, {sx * br * 0.4f, -br * 0.6f, -bl * 0.05f}, std::move(leg)});
   }
 
   for (std::size_t i = 0; i < clipsIn.size(); ++i) {
@@ -248,8 +253,11 @@ Rig BuildBird(std::string_view species, std::uint64_t seed) {
     s.beak = Color(0.95f, 0.75f, 0.15f);
     s.feet = Color(0.95f, 0.78f, 0.2f);
     return BuildBirdFrom(s,
-                         {{"flyNormal", BirdMotion::Soar}, {"fly", BirdMotion::Flap}, {"falling", BirdMotion::Falling},
-                          {"hitTheGround", BirdMotion::Landed}, {"idle", BirdMotion::Perch}},
+                         {{"flyNormal", BirdMotion::Soar},
+                          {"fly", BirdMotion::Flap},
+                          {"falling", BirdMotion::Falling},
+                          {"hitTheGround", BirdMotion::Landed},
+                          {"idle", BirdMotion::Perch}},
                          {3.0f, 1.0f, 0.6f, 1.0f, 3.0f}, {true, true, true, false, true}, "flyNormal", seed, 36);
   }
   if (species == "Duck") {
@@ -276,8 +284,10 @@ Rig BuildBird(std::string_view species, std::uint64_t seed) {
     s.beak = Color(0.92f, 0.75f, 0.2f);
     s.feet = Color(0.95f, 0.5f, 0.12f);
     return BuildBirdFrom(s,
-                         {{"fly", BirdMotion::Flap}, {"falling", BirdMotion::Falling},
-                          {"FallingToHitTheFloor", BirdMotion::Landed}, {"idle", BirdMotion::Perch}},
+                         {{"fly", BirdMotion::Flap},
+                          {"falling", BirdMotion::Falling},
+                          {"FallingToHitTheFloor", BirdMotion::Landed},
+                          {"idle", BirdMotion::Perch}},
                          {0.5f, 0.6f, 0.8f, 3.0f}, {true, true, false, true}, "fly", seed, 55);
   }
   return Rig{};

@@ -46,7 +46,8 @@ std::shared_ptr<const platform::MeshData> MakeMesh(std::string_view name) {
     auto [kind, variant] = SplitVariant(rest);
     for (int k = 0; k < kPlantKindCount; ++k) {
       if (kind == PlantName(static_cast<PlantKind>(k))) {
-        return std::make_shared<const platform::MeshData>(BuildPlant(static_cast<PlantKind>(k), static_cast<std::uint32_t>(variant), far));
+        return std::make_shared<const platform::MeshData>(
+            BuildPlant(static_cast<PlantKind>(k), static_cast<std::uint32_t>(variant), far));
       }
     }
     return nullptr;
@@ -97,7 +98,9 @@ std::shared_ptr<const T> ContentCache::Find(std::unordered_map<std::string, std:
 
 std::shared_ptr<const Rig> ContentCache::GetRig(std::string_view name) { return Find(rigs_, name, MakeRig); }
 
-std::shared_ptr<const platform::MeshData> ContentCache::GetMesh(std::string_view name) { return Find(meshes_, name, MakeMesh); }
+std::shared_ptr<const platform::MeshData> ContentCache::GetMesh(std::string_view name) {
+  return Find(meshes_, name, MakeMesh);
+}
 
 std::shared_ptr<const SoundData> ContentCache::GetSound(std::string_view name) {
   return Find(sounds_, name, [](std::string_view n) -> std::shared_ptr<const SoundData> {

@@ -41,9 +41,9 @@ class ContentCache {
   void Clear();
 
   struct Stats {
-    int built = 0;         // items made
-    int shared = 0;        // requests served from the cache
-    double buildMs = 0;    // time spent making them
+    int built = 0;       // items made
+    int shared = 0;      // requests served from the cache
+    double buildMs = 0;  // time spent making them
   };
   const Stats& stats() const { return stats_; }
 

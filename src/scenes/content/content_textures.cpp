@@ -18,7 +18,9 @@ platform::TexturePtr Paint(std::string name, int size, bool repeat, const std::f
   auto t = std::make_shared<platform::Texture>(std::move(name), size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      t->SetPixel(x, y, f((static_cast<float>(x) + 0.5f) / static_cast<float>(size), (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
+      t->SetPixel(x, y,
+                  f((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                    (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
     }
   }
   t->repeat = repeat;

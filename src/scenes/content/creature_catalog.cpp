@@ -16,8 +16,8 @@ Rig BuildCreature(std::string_view name, std::uint64_t seed) {
 }
 
 const std::vector<std::string>& CreatureNames() {
-  static const std::vector<std::string> names = {"Stag",  "Rabbit",      "Wolf",       "Boar", "Bear",   "Lion", "Eagle",
-                                                 "Duck",  "WalkingDino", "FlyingDino", "Jeep", "Bullet", "Shell"};
+  static const std::vector<std::string> names = {"Stag", "Rabbit",      "Wolf",       "Boar", "Bear",   "Lion", "Eagle",
+                                                 "Duck", "WalkingDino", "FlyingDino", "Jeep", "Bullet", "Shell"};
   return names;
 }
 

@@ -52,7 +52,8 @@ const std::vector<MeshPtr>& RigMeshes(const std::shared_ptr<const Rig>& rig) {
 }
 
 void AddRigClips(Animation& animation, const Rig& rig) {
-  for (const ClipInfo& c : rig.clips) animation.AddClip(c.name, c.length, c.loop ? WrapMode::Loop : WrapMode::ClampForever);
+  for (const ClipInfo& c : rig.clips)
+    animation.AddClip(c.name, c.length, c.loop ? WrapMode::Loop : WrapMode::ClampForever);
   if (rig.HasClip(rig.defaultClip)) animation.SetClip(rig.defaultClip);
 }
 
@@ -92,10 +93,13 @@ std::shared_ptr<const AnimatorController> RigAnimatorController(std::string_view
   static std::map<std::string, std::shared_ptr<const AnimatorController>> controllers;
   auto it = controllers.find(kind);
   if (it != controllers.end()) return it->second;
-  const AnimatorGraph* graph = kind == "WalkingDino" ? &WalkingDinoGraph() : kind == "FlyingDino" ? &FlyingDinoGraph() : nullptr;
+  const AnimatorGraph* graph = kind == "WalkingDino"  ? &WalkingDinoGraph()
+                               : kind == "FlyingDino" ? &FlyingDinoGraph()
+                                                      : nullptr;
   std::shared_ptr<const AnimatorController> made;
   if (graph) {
-    if (auto rig = ContentCache::Get().GetRig(kind)) made = std::make_shared<const AnimatorController>(MakeAnimatorController(*graph, *rig));
+    if (auto rig = ContentCache::Get().GetRig(kind))
+      made = std::make_shared<const AnimatorController>(MakeAnimatorController(*graph, *rig));
   }
   controllers.emplace(kind, made);
   return made;

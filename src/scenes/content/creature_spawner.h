@@ -18,10 +18,10 @@
 namespace game {
 
 struct SpawnOptions {
-  int layer = 0;             // every part object's layer
-  bool animate = true;       // add the clip player (or animator) and the poser
-  bool withHands = true;     // rifles: leave the hands and sleeves out when false (shop stands)
-  std::string tag;           // every part object's tag ("" keeps "Untagged")
+  int layer = 0;          // every part object's layer
+  bool animate = true;    // add the clip player (or animator) and the poser
+  bool withHands = true;  // rifles: leave the hands and sleeves out when false (shop stands)
+  std::string tag;        // every part object's tag ("" keeps "Untagged")
 };
 
 // The parts of `rig` under a new object `name`. Null when the rig is null.

@@ -128,7 +128,7 @@ Rig BuildWolf(std::uint64_t seed) {
   s.belly = Color(0.78f, 0.76f, 0.72f);
   s.dark = Color(0.12f, 0.12f, 0.12f);
   s.runSwing = 44;
-    s.earSplay = 14;
+  s.earSplay = 14;
   s.muzzleTip = 0.5f;
   s.back = Color(0.3f, 0.29f, 0.28f);
   s.snoutLength = 0.15f;
@@ -173,7 +173,7 @@ Rig BuildBoar(std::uint64_t seed) {
   s.accent = Color(0.95f, 0.92f, 0.82f);
   s.walkSwing = 24;
   s.runSwing = 38;
-    s.muzzleRoot = 1.3f;
+  s.muzzleRoot = 1.3f;
   s.muzzleTip = 1.4f;
   s.earSplay = 40;
   s.back = Color(0.18f, 0.14f, 0.12f);

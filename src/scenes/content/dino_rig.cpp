@@ -16,7 +16,8 @@ using platform::Vector3;
 
 namespace {
 
-MeshData Blob(Vector3 c, Vector3 radii, Color color, Quaternion r = Quaternion(1, 0, 0, 0), int sides = 8, int rings = 6) {
+MeshData Blob(Vector3 c, Vector3 radii, Color color, Quaternion r = Quaternion(1, 0, 0, 0), int sides = 8,
+              int rings = 6) {
   MeshData m = Sphere(1.0f, sides, rings, color);
   TransformMesh(m, TRS(Vector3(0), Rot(90)));
   TransformMesh(m, TRS(Vector3(0), Quaternion(1, 0, 0, 0), radii));
@@ -63,7 +64,9 @@ struct WalkerPoser {
     }
   }
   void Tail(Pose& p, float pitch, float yaw) const {
-    for (int i = 0; i < 3; ++i) p[L.tail[i]].rotation = Rot(pitch * (0.6f + 0.2f * static_cast<float>(i)), yaw * (0.6f + 0.3f * static_cast<float>(i)));
+    for (int i = 0; i < 3; ++i)
+      p[L.tail[i]].rotation =
+          Rot(pitch * (0.6f + 0.2f * static_cast<float>(i)), yaw * (0.6f + 0.3f * static_cast<float>(i)));
   }
   void operator()(int clip, float, float ph, Pose& p) const {
     switch (L.clipKind[clip]) {
@@ -147,11 +150,13 @@ Rig BuildWalker(std::uint64_t seed) {
   Finalize(pelvis, rng);
   L.pelvis = rig.AddPart({"Pelvis", -1, {0, L.hip, 0}, std::move(pelvis), L.hip});
 
-  MeshData torso = striped(Blob({0, 0.3f * k, 1.0f * k}, Vector3(0.7f, 0.85f, 1.35f) * k, skin, Rot(-14)), -0.5f * k, 0.9f * k);
+  MeshData torso =
+      striped(Blob({0, 0.3f * k, 1.0f * k}, Vector3(0.7f, 0.85f, 1.35f) * k, skin, Rot(-14)), -0.5f * k, 0.9f * k);
   Finalize(torso, rng);
   L.torso = rig.AddPart({"Torso", L.pelvis, {0, 0.1f * k, 0.3f * k}, std::move(torso)});
 
-  MeshData neck = striped(Tube({0, 0, -0.2f * k}, Vector3(0, 0.45f, 0.8f) * k, 0.45f * k, 0.36f * k, 8, skin), -0.3f * k, 0.4f * k);
+  MeshData neck =
+      striped(Tube({0, 0, -0.2f * k}, Vector3(0, 0.45f, 0.8f) * k, 0.45f * k, 0.36f * k, 8, skin), -0.3f * k, 0.4f * k);
   Finalize(neck, rng);
   L.neck = rig.AddPart({"Neck", L.torso, Vector3(0, 0.75f, 2.0f) * k, std::move(neck)});
 
@@ -179,7 +184,8 @@ Rig BuildWalker(std::uint64_t seed) {
   MeshData tongue = Box(Vector3(0.38f, 0.05f, 0.8f) * k, mouth);
   TransformMesh(tongue, TRS(Vector3(0, 0.02f, 0.5f) * k));
   Append(jaw, tongue);
-  for (float side : {-1.0f, 1.0f}) Append(jaw, Teeth(Vector3(0.2f, 0.02f, 0.2f) * k, Vector3(0.18f, 0.02f, 0.95f) * k, 4, 0.11f * k, false, side));
+  for (float side : {-1.0f, 1.0f})
+    Append(jaw, Teeth(Vector3(0.2f, 0.02f, 0.2f) * k, Vector3(0.18f, 0.02f, 0.95f) * k, 4, 0.11f * k, false, side));
   Finalize(jaw, rng, 0.04f);
   L.jaw = rig.AddPart({"Jaw", L.head, Vector3(0, -0.22f, 0.05f) * k, std::move(jaw)});
 
@@ -210,7 +216,8 @@ Rig BuildWalker(std::uint64_t seed) {
     MeshData thigh = Blob(Vector3(0, -0.35f, 0.05f) * k, Vector3(0.32f, 0.6f, 0.45f) * k, skin);
     Append(thigh, Tube({0, 0, 0}, knee, 0.28f * k, 0.18f * k, 7, skin));
     Finalize(thigh, rng);
-    L.thigh[side] = rig.AddPart({side ? "ThighR" : "ThighL", L.pelvis, Vector3(sx * 0.5f, -0.1f, 0) * k, std::move(thigh)});
+    L.thigh[side] =
+        rig.AddPart({side ? "ThighR" : "ThighL", L.pelvis, Vector3(sx * 0.5f, -0.1f, 0) * k, std::move(thigh)});
     MeshData shin = Tube({0, 0, 0}, ankle, 0.17f * k, 0.11f * k, 6, skin);
     Finalize(shin, rng);
     L.shin[side] = rig.AddPart({side ? "ShinR" : "ShinL", L.thigh[side], knee, std::move(shin)});
@@ -218,7 +225,8 @@ Rig BuildWalker(std::uint64_t seed) {
     MeshData foot = Tube({0, 0, 0}, ground, 0.11f * k, 0.1f * k, 6, skin);
     for (int toe = -1; toe <= 1; ++toe) {
       Vector3 a = ground + Vector3(0, 0.02f, 0) * k;
-      Vector3 b = a + Vector3(0.14f * static_cast<float>(toe), 0.0f, 0.42f - 0.06f * std::abs(static_cast<float>(toe))) * k;
+      Vector3 b =
+          a + Vector3(0.14f * static_cast<float>(toe), 0.0f, 0.42f - 0.06f * std::abs(static_cast<float>(toe))) * k;
       Append(foot, Tube(a, b, 0.07f * k, 0.04f * k, 4, skin));
       Append(foot, Tube(b, b + Vector3(0, -0.04f, 0.1f) * k, 0.04f * k, 0.005f * k, 4, claw));
     }
@@ -302,7 +310,8 @@ Rig BuildFlyer(std::uint64_t seed) {
   ContentRng rng(seed + 202);
   const float k = seed ? rng.Range(0.92f, 1.08f) : 1.0f;
   const Color skin = seed ? Shade(Color(0.62f, 0.4f, 0.26f), rng.Range(0.88f, 1.12f)) : Color(0.62f, 0.4f, 0.26f);
-  const Color membrane(0.7f, 0.35f, 0.2f), edge(0.35f, 0.18f, 0.12f), crest(0.85f, 0.2f, 0.12f), beak(0.85f, 0.75f, 0.5f);
+  const Color membrane(0.7f, 0.35f, 0.2f), edge(0.35f, 0.18f, 0.12f), crest(0.85f, 0.2f, 0.12f),
+      beak(0.85f, 0.75f, 0.5f);
   Rig rig;
   rig.name = "FlyingDino";
   FlyerLayout L;
@@ -315,9 +324,11 @@ Rig BuildFlyer(std::uint64_t seed) {
   L.neck = rig.AddPart({"Neck", L.body, Vector3(0, 0.1f, 0.5f) * k, std::move(neck)});
 
   // Long pointed beak and a swept-back crest: the flyer's unmistakable head.
-  MeshData head = Blob(Vector3(0, 0.02f, 0.1f) * k, Vector3(0.13f, 0.14f, 0.24f) * k, skin, Quaternion(1, 0, 0, 0), 7, 5);
+  MeshData head =
+      Blob(Vector3(0, 0.02f, 0.1f) * k, Vector3(0.13f, 0.14f, 0.24f) * k, skin, Quaternion(1, 0, 0, 0), 7, 5);
   Append(head, Tube(Vector3(0, 0.03f, 0.25f) * k, Vector3(0, -0.02f, 1.2f) * k, 0.1f * k, 0.01f * k, 6, beak));
-  MeshData crestMesh = Membrane({{-0.05f, 0.1f}, {0.05f, 0.12f}, {0.08f, -0.3f}, {0.18f, -0.85f}, {0.02f, -0.5f}}, 0.03f * k, crest);
+  MeshData crestMesh =
+      Membrane({{-0.05f, 0.1f}, {0.05f, 0.12f}, {0.08f, -0.3f}, {0.18f, -0.85f}, {0.02f, -0.5f}}, 0.03f * k, crest);
   // The outline was drawn in (up, forward): stand it upright along the head's midline.
   TransformMesh(crestMesh, TRS(Vector3(0, 0.1f, 0.05f) * k, Rot(0, 0, 90), Vector3(k)));
   Append(head, crestMesh);
@@ -334,11 +345,13 @@ Rig BuildFlyer(std::uint64_t seed) {
 
   const float inner = 1.5f * k, outer = 2.1f * k;
   for (int side = 0; side < 2; ++side) {
-    MeshData w1 = Membrane({{0, 0.35f * k}, {-inner, 0.3f * k}, {-inner, -0.25f * k}, {-inner * 0.5f, -0.45f * k}, {0, -0.55f * k}},
-                           0.05f * k, membrane);
+    MeshData w1 = Membrane(
+        {{0, 0.35f * k}, {-inner, 0.3f * k}, {-inner, -0.25f * k}, {-inner * 0.5f, -0.45f * k}, {0, -0.55f * k}},
+        0.05f * k, membrane);
     Append(w1, Tube({0, 0, 0.32f * k}, Vector3(-inner, 0, 0.28f * k), 0.07f * k, 0.05f * k, 5, skin));
-    MeshData w2 = Membrane({{0, 0.3f * k}, {-outer * 0.6f, 0.22f * k}, {-outer, 0.1f * k}, {-outer * 0.55f, -0.12f * k}, {0, -0.25f * k}},
-                           0.04f * k, membrane);
+    MeshData w2 = Membrane(
+        {{0, 0.3f * k}, {-outer * 0.6f, 0.22f * k}, {-outer, 0.1f * k}, {-outer * 0.55f, -0.12f * k}, {0, -0.25f * k}},
+        0.04f * k, membrane);
     Append(w2, Tube({0, 0, 0.28f * k}, Vector3(-outer, 0, 0.1f * k), 0.05f * k, 0.015f * k, 5, edge));
     PaintGradient(w2, {-1, 0, 0}, outer * 0.3f, outer, membrane, edge);
     Finalize(w1, rng, 0.05f);
@@ -349,7 +362,8 @@ Rig BuildFlyer(std::uint64_t seed) {
     }
     float sx = side ? 1.0f : -1.0f;
     L.wing[side] = rig.AddPart({side ? "WingR" : "WingL", L.body, Vector3(sx * 0.2f, 0.12f, 0.25f) * k, std::move(w1)});
-    L.outer[side] = rig.AddPart({side ? "WingROuter" : "WingLOuter", L.wing[side], Vector3(sx * inner, 0, 0), std::move(w2)});
+    L.outer[side] =
+        rig.AddPart({side ? "WingROuter" : "WingLOuter", L.wing[side], Vector3(sx * inner, 0, 0), std::move(w2)});
   }
   for (int side = 0; side < 2; ++side) {
     float sx = side ? 1.0f : -1.0f;
@@ -358,7 +372,8 @@ Rig BuildFlyer(std::uint64_t seed) {
     TransformMesh(foot, TRS(Vector3(0, -0.5f, 0.05f) * k));
     Append(leg, foot);
     Finalize(leg, rng);
-    L.leg[side] = rig.AddPart({side ? "LegR" : "LegL", L.body, Vector3(sx * 0.14f, -0.15f, -0.45f) * k, std::move(leg)});
+    L.leg[side] =
+        rig.AddPart({side ? "LegR" : "LegL", L.body, Vector3(sx * 0.14f, -0.15f, -0.45f) * k, std::move(leg)});
   }
   MeshData tail = Tube({0, 0, 0}, Vector3(0, 0.02f, -0.5f) * k, 0.07f * k, 0.01f * k, 5, skin);
   Finalize(tail, rng);

@@ -19,8 +19,8 @@
 #include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "scenes/content/content_cache.h"
-#include "scenes/content/creature_species.h"
 #include "scenes/content/creature_spawner.h"
+#include "scenes/content/creature_species.h"
 #include "scenes/content/landscape_setup.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/rifle_models.h"
@@ -38,7 +38,8 @@ GalleryStart g_start;
 enum View { kCreatures = 0, kMoving, kDown, kRifles, kVehicles, kPlace, kViewCount };
 
 bool IsDeathClip(const std::string& c) {
-  return c == "death" || c == "die" || c == "4LegsDeath" || c == "Die" || c == "hitTheGround" || c == "FallingToHitTheFloor";
+  return c == "death" || c == "die" || c == "4LegsDeath" || c == "Die" || c == "hitTheGround" ||
+         c == "FallingToHitTheFloor";
 }
 
 // A creature on show: plays its clips in turn (or the one the view asks for),
@@ -50,8 +51,8 @@ class GalleryPerformer : public Behaviour {
   std::string moveClip, deathClip;
   Ref<Text3D> label;
   Ref<Transform> labelAnchor;
-  float ground = 0;       // ground height under it
-  float flight = 0;       // how high it hovers while flying (birds)
+  float ground = 0;  // ground height under it
+  float flight = 0;  // how high it hovers while flying (birds)
   int mode = kCreatures;
   std::string callSound, deathSound;
 
@@ -65,7 +66,8 @@ class GalleryPerformer : public Behaviour {
     if (Text3D* t = label.get()) t->text = title + "\n" + clip;
     // Deaths cry and attacks call, so the sounds can be heard beside the motion.
     auto* source = GetComponent<AudioSource>();
-    const bool attack = clip == "howl" || clip == "standBite" || clip == "clawsAttackCombo" || clip == "2LegsBiteAttack" || clip == "Growl";
+    const bool attack = clip == "howl" || clip == "standBite" || clip == "clawsAttackCombo" ||
+                        clip == "2LegsBiteAttack" || clip == "Growl";
     const std::string& sound = IsDeathClip(clip) ? deathSound : attack ? callSound : empty_;
     if (source && !sound.empty() && mode == kCreatures) {
       if (AudioClipPtr c = ContentCache::Get().GetAudioClip(sound)) source->PlayOneShot(c, 0.6f);
@@ -76,9 +78,12 @@ class GalleryPerformer : public Behaviour {
     mode = m;
     timer_ = 0;
     index_ = 0;
-    if (m == kMoving) Show(moveClip);
-    else if (m == kDown) Show(deathClip);
-    else if (!clips.empty()) Show(clips[0]);
+    if (m == kMoving)
+      Show(moveClip);
+    else if (m == kDown)
+      Show(deathClip);
+    else if (!clips.empty())
+      Show(clips[0]);
   }
 
   void Start() override { SetMode(mode); }
@@ -184,7 +189,8 @@ class GalleryDirector : public Behaviour {
     const auto& presets = SkyPresets();
     sky = (s + static_cast<int>(presets.size())) % static_cast<int>(presets.size());
     ApplySky(presets[static_cast<std::size_t>(sky)], lights);
-    GalleryBillboard::colour = presets[static_cast<std::size_t>(sky)].name == "Snow" ? Color(0.12f, 0.1f, 0.08f) : Color(1.0f, 0.95f, 0.75f);
+    GalleryBillboard::colour =
+        presets[static_cast<std::size_t>(sky)].name == "Snow" ? Color(0.12f, 0.1f, 0.08f) : Color(1.0f, 0.95f, 0.75f);
   }
   void NextLandscape() {
     GalleryStart next = g_start;
@@ -209,14 +215,18 @@ class GalleryDirector : public Behaviour {
       Touch t = Input::GetTouch(i);
       if (t.phase != TouchPhase::Began) continue;
       float third = static_cast<float>(Screen::width) / 3.0f;
-      if (t.position.x < third) Go(view - 1);
-      else if (t.position.x > 2 * third) Go(view + 1);
-      else SetSky(sky + 1);
+      if (t.position.x < third)
+        Go(view - 1);
+      else if (t.position.x > 2 * third)
+        Go(view + 1);
+      else
+        SetSky(sky + 1);
     }
     if (ScreenText* h = hud.get()) {
       h->text = "Gallery: " + GalleryViewNames()[static_cast<std::size_t>(view)] + "   " + landscapeName + ", " +
                 SkyPresets()[static_cast<std::size_t>(sky)].name + "   " +
-                std::to_string(Renderer::Instance().lastFrame().triangles) + " triangles\n"
+                std::to_string(Renderer::Instance().lastFrame().triangles) +
+                " triangles\n"
                 "Left / Right: views   K: sky   L: landscape";
     }
   }
@@ -253,7 +263,8 @@ const std::vector<std::string>& GalleryViewNames() {
 void BuildGalleryContent(Scene&) {
   const auto& descs = LandscapeDescs();
   const int landIndex = std::clamp(g_start.landscape, 0, static_cast<int>(descs.size()) - 1);
-  std::shared_ptr<const Landscape> land = ContentCache::Get().GetLandscape(descs[static_cast<std::size_t>(landIndex)].name);
+  std::shared_ptr<const Landscape> land =
+      ContentCache::Get().GetLandscape(descs[static_cast<std::size_t>(landIndex)].name);
   if (!land) return;
   LandscapeObjects place = BuildLandscapeObjects(land);
   Terrain* terrain = place.terrain;
@@ -295,8 +306,8 @@ void BuildGalleryContent(Scene&) {
     float along, out, flight;  // metres along the row, toward the far side, hover height
   };
   const Entry front[] = {{"Duck", -8.0f, 1.0f, 1.6f}, {"Rabbit", -6.0f, -2.5f, 0}, {"Wolf", -4.4f, 0, 0},
-                         {"Boar", -2.2f, 0, 0},        {"Stag", 0.3f, 0.5f, 0},     {"Lion", 3.1f, 0, 0},
-                         {"Bear", 5.9f, 0, 0},         {"Eagle", 8.4f, 1.0f, 2.2f}};
+                         {"Boar", -2.2f, 0, 0},       {"Stag", 0.3f, 0.5f, 0},     {"Lion", 3.1f, 0, 0},
+                         {"Bear", 5.9f, 0, 0},        {"Eagle", 8.4f, 1.0f, 2.2f}};
   const Entry back[] = {{"WalkingDino", -4.0f, 11.0f, 0}, {"FlyingDino", 5.0f, 11.0f, 4.5f}};
   auto spawn = [&](const Entry& e) {
     std::shared_ptr<const Rig> rig = ContentCache::Get().GetRig(e.rig);
@@ -389,7 +400,8 @@ void BuildGalleryContent(Scene&) {
   GameObject* tableGo = GameObject::Create("PropTable");
   tableGo->transform()->SetPosition(table);
   tableGo->AddComponent<MeshRenderer>(tableMesh, ContentMaterial(""));
-  if (GameObject* bullet = SpawnCreature("Bullet", "Bullet", table + Vector3(0.05f, 1.2f, -0.1f), LookRotation(right))) {
+  if (GameObject* bullet =
+          SpawnCreature("Bullet", "Bullet", table + Vector3(0.05f, 1.2f, -0.1f), LookRotation(right))) {
     bullet->transform()->localScale = Vector3(3.0f);
     AddLabel(*bullet, "Bullet and tracer (x3)", 0.1f, 0.025f);
   }
@@ -416,7 +428,8 @@ void BuildGalleryContent(Scene&) {
   director->poses[kMoving] = director->poses[kCreatures];
   director->poses[kDown] = {eyeAt(stage - dir * 11.0f, 4.2f), stage + Vector3(0, 0.4f, 0) + dir * 2.0f};
   director->poses[kRifles] = {eyeAt(rack - dir * 4.9f, 1.75f), rack + Vector3(0, 1.35f, 0) + dir * 0.4f};
-  director->poses[kVehicles] = {eyeAt(yard - dir * 9.0f + right * 1.5f, 2.2f), yard + Vector3(0, 1.0f, 0) + right * 1.5f};
+  director->poses[kVehicles] = {eyeAt(yard - dir * 9.0f + right * 1.5f, 2.2f),
+                                yard + Vector3(0, 1.0f, 0) + right * 1.5f};
   director->poses[kPlace] = {land->shootingSpot + Vector3(0, 1.7f, 0), land->playCenter + Vector3(0, 1.0f, 0)};
 
   auto* hud = GameObject::Create("GalleryHud")->AddComponent<ScreenText>();

@@ -6,8 +6,8 @@
 
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"
-#include "scenes/content/rig.h"
 #include "scenes/content/noise.h"
+#include "scenes/content/rig.h"
 
 namespace game {
 
@@ -211,10 +211,17 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
         bool inPlay = dPlay < ts.playRadius;
         float density = layer.density;
         switch (layer.zone) {
-          case PlantZone::PlayArea: if (!inPlay) density = 0; break;
-          case PlantZone::Outside: if (dPlay < ts.playRadius * 1.1f) density = 0; break;
-          case PlantZone::Everywhere: if (inPlay && layer.playDensity >= 0) density = layer.playDensity; break;
-          case PlantZone::Shore: break;
+          case PlantZone::PlayArea:
+            if (!inPlay) density = 0;
+            break;
+          case PlantZone::Outside:
+            if (dPlay < ts.playRadius * 1.1f) density = 0;
+            break;
+          case PlantZone::Everywhere:
+            if (inPlay && layer.playDensity >= 0) density = layer.playDensity;
+            break;
+          case PlantZone::Shore:
+            break;
         }
         if (dSpot > layer.reach) density = 0;
         // The most any clump can make of this density: skip early before the costly tests.
@@ -266,7 +273,8 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
     int cz = std::clamp(static_cast<int>((pl.position.z + ts.size * 0.5f) / ts.size * kChunks), 0, kChunks - 1);
     Append(out.vegetation[cz * kChunks + cx], m);
   }
-  for (std::size_t i = 0; i < out.vegetation.size(); ++i) out.vegetation[i].name = desc.name + "Vegetation" + std::to_string(i);
+  for (std::size_t i = 0; i < out.vegetation.size(); ++i)
+    out.vegetation[i].name = desc.name + "Vegetation" + std::to_string(i);
   out.vegetation.erase(std::remove_if(out.vegetation.begin(), out.vegetation.end(),
                                       [](const platform::MeshData& m) { return m.positions.empty(); }),
                        out.vegetation.end());

@@ -23,14 +23,14 @@ enum class PlantZone {
 
 struct VegetationLayer {
   PlantKind kind = PlantKind::Bush;
-  float spacing = 10.0f;     // metres between candidate spots
-  float density = 0.5f;      // share of candidates that get a plant
+  float spacing = 10.0f;  // metres between candidate spots
+  float density = 0.5f;   // share of candidates that get a plant
   PlantZone zone = PlantZone::Everywhere;
-  float playDensity = -1;    // density inside the play area when zone is Everywhere (-1: same)
-  float clumping = 0.5f;     // 0 even, 1 in tight groves
+  float playDensity = -1;  // density inside the play area when zone is Everywhere (-1: same)
+  float clumping = 0.5f;   // 0 even, 1 in tight groves
   float maxSlope = 30.0f;
   float minScale = 0.85f, maxScale = 1.15f;
-  float reach = 1e9f;        // no plants farther than this from the shooting spot (grass)
+  float reach = 1e9f;  // no plants farther than this from the shooting spot (grass)
 };
 
 struct LandscapeDesc {

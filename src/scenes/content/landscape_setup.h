@@ -16,13 +16,14 @@
 namespace game {
 
 struct LandscapeObjects {
-  platform::GameObject* root = nullptr;       // "Landscape"
-  platform::Terrain* terrain = nullptr;       // "Terrain"
+  platform::GameObject* root = nullptr;          // "Landscape"
+  platform::Terrain* terrain = nullptr;          // "Terrain"
   platform::GameObject* shootingSpot = nullptr;  // "ShootingSpot", on the ground
   platform::GameObject* playCenter = nullptr;    // "PlayCenter", on the ground
 };
 
-LandscapeObjects BuildLandscapeObjects(const std::shared_ptr<const Landscape>& land, platform::Transform* parent = nullptr);
+LandscapeObjects BuildLandscapeObjects(const std::shared_ptr<const Landscape>& land,
+                                       platform::Transform* parent = nullptr);
 
 struct SkyLights {
   platform::Light* main = nullptr;  // "Main Light": the sun (off at night)

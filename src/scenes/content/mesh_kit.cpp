@@ -1,13 +1,12 @@
 // Mesh operations: transforms, merging, colour, normals, variation. The
 // primitives themselves are in mesh_primitives.cpp.
+#include "scenes/content/mesh_kit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
-
 #include <glm/gtc/matrix_transform.hpp>
-
-#include "scenes/content/mesh_kit.h"
+#include <unordered_map>
 
 namespace game {
 
@@ -182,7 +181,9 @@ void RecomputeNormals(MeshData& mesh) {
 namespace {
 // Corners closer than about a tenth of a millimetre count as the same spot.
 std::uint64_t SpotKey(Vector3 p) {
-  auto q = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 8192.0f)) & 0x1FFFFF); };
+  auto q = [](float v) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 8192.0f)) & 0x1FFFFF);
+  };
   return q(p.x) | (q(p.y) << 21) | (q(p.z) << 42);
 }
 }  // namespace

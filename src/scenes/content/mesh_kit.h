@@ -46,8 +46,8 @@ MeshData Extrude(const std::vector<Vector2>& outline, float depth, Color color);
 // Profile of (radius, y) points swept around the Y axis. Walk the profile from the
 // bottom up (start and end on the axis to close it). With `sharp`, each profile
 // corner keeps a hard edge while the sweep stays smooth around.
-MeshData Lathe(const std::vector<Vector2>& profile, int sides, Color color, bool sharp = true,
-               float startDeg = 0, float endDeg = 360);
+MeshData Lathe(const std::vector<Vector2>& profile, int sides, Color color, bool sharp = true, float startDeg = 0,
+               float endDeg = 360);
 // A thin double-sided triangle (grass blades, feathers, leaflets): base centre,
 // tip, and the base width along `side`.
 MeshData Blade(Vector3 base, Vector3 tip, Vector3 side, float width, Color color);
@@ -77,7 +77,7 @@ void PaintGradient(MeshData& mesh, Vector3 axis, float from, float to, Color c0,
 // Shifts each triangle's colour a little (brightness and hue), the same for its
 // three corners; call after FlatShade for a faceted, hand-painted look.
 void JitterFaceColors(MeshData& mesh, ContentRng& rng, float amount);
-Color Shade(Color c, float factor);         // brightness, alpha kept
+Color Shade(Color c, float factor);  // brightness, alpha kept
 Color Mix(Color a, Color b, float t);
 
 // ---------------------------------------------------------------- normals

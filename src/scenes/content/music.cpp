@@ -13,9 +13,9 @@ namespace game {
 namespace {
 
 struct Chord {
-  int root;           // bass note (MIDI)
-  int pad[3];         // pad voicing
-  int arp[4];         // arpeggio tones, low to high
+  int root;    // bass note (MIDI)
+  int pad[3];  // pad voicing
+  int arp[4];  // arpeggio tones, low to high
 };
 
 // | D | Bm | G | A | D | F#m | G | A | Bm | G | D Em | A |
@@ -28,22 +28,19 @@ const Chord kChords[12] = {
 
 struct Note {
   int bar;
-  float beat;      // within the bar
-  float length;    // beats
-  int pitch;       // MIDI
+  float beat;    // within the bar
+  float length;  // beats
+  int pitch;     // MIDI
 };
 
 // The tune: a question in bars 5 to 8 that rests on A, an answer in bars 9 to 12
 // that leads back to the D of the first bar.
 const Note kMelody[] = {
-    {4, 0, 1, 69},   {4, 1, 0.5f, 66},  {4, 1.5f, 0.5f, 69}, {4, 2, 2, 74},
-    {5, 0, 1, 76},   {5, 1, 0.5f, 74},  {5, 1.5f, 0.5f, 73}, {5, 2, 2, 69},
-    {6, 0, 1.5f, 71}, {6, 1.5f, 0.5f, 69}, {6, 2, 1, 67},     {6, 3, 1, 71},
-    {7, 0, 3, 69},
-    {8, 0, 1, 78},   {8, 1, 0.5f, 76},  {8, 1.5f, 0.5f, 74}, {8, 2, 2, 71},
-    {9, 0, 1, 74},   {9, 1, 1, 71},     {9, 2, 1, 67},       {9, 3, 1, 69},
-    {10, 0, 1, 66},  {10, 1, 1, 69},    {10, 2, 1, 67},      {10, 3, 1, 64},
-    {11, 0, 1, 64},  {11, 1, 1, 66},    {11, 2, 2, 69},
+    {4, 0, 1, 69},       {4, 1, 0.5f, 66}, {4, 1.5f, 0.5f, 69}, {4, 2, 2, 74},       {5, 0, 1, 76},  {5, 1, 0.5f, 74},
+    {5, 1.5f, 0.5f, 73}, {5, 2, 2, 69},    {6, 0, 1.5f, 71},    {6, 1.5f, 0.5f, 69}, {6, 2, 1, 67},  {6, 3, 1, 71},
+    {7, 0, 3, 69},       {8, 0, 1, 78},    {8, 1, 0.5f, 76},    {8, 1.5f, 0.5f, 74}, {8, 2, 2, 71},  {9, 0, 1, 74},
+    {9, 1, 1, 71},       {9, 2, 1, 67},    {9, 3, 1, 69},       {10, 0, 1, 66},      {10, 1, 1, 69}, {10, 2, 1, 67},
+    {10, 3, 1, 64},      {11, 0, 1, 64},   {11, 1, 1, 66},      {11, 2, 2, 69},
 };
 // A few high bell notes answering the guitar in the intro.
 const Note kBells[] = {{2, 2, 1, 81}, {2, 3, 1, 78}, {3, 2, 2, 76}};
@@ -66,7 +63,8 @@ SoundData BuildMenuMusic() {
     for (int v = 0; v < 3; ++v) {
       float hz = Hz(c.pad[v]);
       // A slow, shallow vibrato, different per voice, stands in for a detuned double.
-      m.Tone(t0, bar + 0.7f, hz, hz, 0.07f, 0.6f, 0.9f, {1, 0.22f, 0.06f}, 0.35f + 0.1f * static_cast<float>(v), 0.003f);
+      m.Tone(t0, bar + 0.7f, hz, hz, 0.07f, 0.6f, 0.9f, {1, 0.22f, 0.06f}, 0.35f + 0.1f * static_cast<float>(v),
+             0.003f);
     }
     // Bass: plucked on beats one and three, with a round sine under it.
     for (int k = 0; k < 2; ++k) {
@@ -127,7 +125,8 @@ SoundData BuildJingle(bool success) {
       m.Pluck(t, hz, 0.5f, 0.8f, seed + static_cast<std::uint64_t>(i));
       m.Ring(t, {hz, hz * 2, hz * 3.01f}, 0.12f, 0.35f);
     }
-    for (int n : {60, 64, 67, 72}) m.Tone(0.52f, 1.9f, Hz(n), Hz(n), 0.12f, 0.02f, 1.2f, {1, 0.4f, 0.2f, 0.1f}, 5, 0.004f);
+    for (int n : {60, 64, 67, 72})
+      m.Tone(0.52f, 1.9f, Hz(n), Hz(n), 0.12f, 0.02f, 1.2f, {1, 0.4f, 0.2f, 0.1f}, 5, 0.004f);
     m.Ring(0.55f, {Hz(96), Hz(96) * 2.0f}, 0.1f, 0.6f);
     return m.Finish("MissionComplete", 0.85f);
   }
@@ -137,8 +136,8 @@ SoundData BuildJingle(bool success) {
   for (int i = 0; i < 4; ++i) {
     float t = 0.3f * static_cast<float>(i), hz = Hz(notes[i]);
     float len = i == 3 ? 1.4f : 0.32f;
-    m.Tone(t, len, hz, i == 3 ? hz * 0.97f : hz, 0.4f, 0.03f, i == 3 ? 0.9f : 0.08f, {1, 0.55f, 0.35f, 0.2f, 0.1f}, 4.5f,
-           i == 3 ? 0.01f : 0.0f);
+    m.Tone(t, len, hz, i == 3 ? hz * 0.97f : hz, 0.4f, 0.03f, i == 3 ? 0.9f : 0.08f, {1, 0.55f, 0.35f, 0.2f, 0.1f},
+           4.5f, i == 3 ? 0.01f : 0.0f);
     m.Tone(t, len, Hz(notes[i] - 12), Hz(notes[i] - 12), 0.15f, 0.03f, i == 3 ? 0.9f : 0.08f, {1, 0.3f});
   }
   (void)seed;

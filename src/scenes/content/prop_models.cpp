@@ -35,7 +35,8 @@ MeshData Wheel(float radius, float width, Color tyre, Color rim) {
 
 Rig BuildJeep() {
   ContentRng rng(SeedFrom("Jeep"));
-  const Color olive(0.33f, 0.38f, 0.2f), dark(0.12f, 0.13f, 0.1f), seat(0.25f, 0.18f, 0.12f), steel(0.55f, 0.56f, 0.56f);
+  const Color olive(0.33f, 0.38f, 0.2f), dark(0.12f, 0.13f, 0.1f), seat(0.25f, 0.18f, 0.12f),
+      steel(0.55f, 0.56f, 0.56f);
   const Color glass(0.6f, 0.75f, 0.85f), lamp(1.0f, 0.95f, 0.7f), tyre(0.09f, 0.09f, 0.09f);
   Rig rig;
   rig.name = "Jeep";
@@ -70,7 +71,8 @@ Rig BuildJeep() {
   MeshData frame = Box({1.6f, 0.06f, 0.06f}, olive);
   TransformMesh(frame, TRS({0, 1.45f, 0.42f}));
   Append(body, frame);
-  for (float side : {-1.0f, 1.0f}) Append(body, Tube({side * 0.78f, 0.86f, 0.58f}, {side * 0.78f, 1.45f, 0.42f}, 0.03f, 0.03f, 4, olive));
+  for (float side : {-1.0f, 1.0f})
+    Append(body, Tube({side * 0.78f, 0.86f, 0.58f}, {side * 0.78f, 1.45f, 0.42f}, 0.03f, 0.03f, 4, olive));
   MeshData screen = Box({1.5f, 0.56f, 0.02f}, glass);
   TransformMesh(screen, TRS({0, 1.16f, 0.5f}, Rot(-15)));
   Append(body, screen);
@@ -126,8 +128,9 @@ Rig BuildBullet() {
   Rig rig;
   rig.name = "Bullet";
   // Drawn about four times life size so the action camera has something to follow.
-  MeshData slug = Lathe({{0, -0.06f}, {0.018f, -0.06f}, {0.02f, -0.02f}, {0.018f, 0.02f}, {0.008f, 0.055f}, {0, 0.065f}}, 8,
-                        Color(0.78f, 0.5f, 0.25f));
+  MeshData slug =
+      Lathe({{0, -0.06f}, {0.018f, -0.06f}, {0.02f, -0.02f}, {0.018f, 0.02f}, {0.008f, 0.055f}, {0, 0.065f}}, 8,
+            Color(0.78f, 0.5f, 0.25f));
   PaintGradient(slug, {0, 1, 0}, -0.06f, 0.0f, Color(0.8f, 0.62f, 0.25f), Color(0.72f, 0.42f, 0.22f));
   TransformMesh(slug, TRS(Vector3(0), Rot(90)));  // lathe axis from Y onto +Z, the tip forward
   Finalize(slug, rng, 0.02f);
@@ -150,8 +153,14 @@ Rig BuildShell() {
   Rig rig;
   rig.name = "Shell";
   // A bottle-necked brass case with a rim; about 1.5 times life size so it shows.
-  MeshData c = Lathe({{0, -0.045f}, {0.011f, -0.045f}, {0.011f, -0.04f}, {0.009f, -0.038f}, {0.01f, 0.02f},
-                      {0.006f, 0.03f}, {0.006f, 0.045f}, {0, 0.045f}},
+  MeshData c = Lathe({{0, -0.045f},
+                      {0.011f, -0.045f},
+                      {0.011f, -0.04f},
+                      {0.009f, -0.038f},
+                      {0.01f, 0.02f},
+                      {0.006f, 0.03f},
+                      {0.006f, 0.045f},
+                      {0, 0.045f}},
                      8, Color(0.85f, 0.66f, 0.28f));
   TransformMesh(c, TRS(Vector3(0), Rot(90)));
   Finalize(c, rng, 0.03f);

@@ -40,7 +40,7 @@ struct Layout {
   int body = 0, neck = 0, head = 0, jaw = 0, earL = 0, earR = 0, tail = 0;
   int upper[4] = {0, 0, 0, 0}, lower[4] = {0, 0, 0, 0};
   Vector3 bodyPivot{0};
-  Vector3 hindHip{0};   // in body space: the point a rearing body turns about
+  Vector3 hindHip{0};  // in body space: the point a rearing body turns about
   float legLength = 1;
   float lieHeight = 0.3f;  // body centre height when lying on its side
   float grazeNeck = 60;    // neck pitch that brings the muzzle to the grass
@@ -133,10 +133,11 @@ MeshData BuildHead(const QuadrupedShape& s, ContentRng& rng) {
   Vector3 muzzleFrom{0, -hh * 0.08f, skull * 0.5f}, muzzleTo{0, -hh * 0.18f, hl};
   const float rootR = hh * 0.38f * s.muzzleRoot, tipR = hh * 0.24f * s.muzzleTip;
   Append(m, Tube(muzzleFrom, muzzleTo, rootR, tipR, 7, Mix(s.coat, s.belly, 0.3f)));
-  Append(m, Blob(muzzleTo + Vector3(0, hh * 0.02f, -tipR * 0.1f), {tipR * 0.85f, tipR * 0.7f, tipR * 0.45f}, s.dark, 6, 4));
+  Append(m, Blob(muzzleTo + Vector3(0, hh * 0.02f, -tipR * 0.1f), {tipR * 0.85f, tipR * 0.7f, tipR * 0.45f}, s.dark, 6,
+                 4));
   for (float side : {-1.0f, 1.0f}) {
-    Append(m, Blob({side * hw * 0.44f, hh * 0.14f, skull * 0.55f}, Vector3(hh * 0.09f), Color(0.05f, 0.04f, 0.04f),
-                   5, 3));
+    Append(m,
+           Blob({side * hw * 0.44f, hh * 0.14f, skull * 0.55f}, Vector3(hh * 0.09f), Color(0.05f, 0.04f, 0.04f), 5, 3));
   }
   if (Has(s.extras, QuadrupedExtra::Antlers)) {
     MeshData a = BuildAntlers(s, rng);
@@ -184,7 +185,8 @@ MeshData BuildTail(const QuadrupedShape& s) {
   if (Has(s.extras, QuadrupedExtra::BushyTail)) {
     Vector3 c = dir * (s.tailLength * 0.55f);
     MeshData b = Sphere(1.0f, 6, 4, Mix(s.coat, s.dark, 0.25f));
-    TransformMesh(b, TRS(c, RotationFromUp(dir), {s.tailThickness * 2.2f, s.tailLength * 0.55f, s.tailThickness * 2.2f}));
+    TransformMesh(b,
+                  TRS(c, RotationFromUp(dir), {s.tailThickness * 2.2f, s.tailLength * 0.55f, s.tailThickness * 2.2f}));
     Append(m, b);
   }
   if (Has(s.extras, QuadrupedExtra::TailTuft)) Append(m, Blob(tip, Vector3(s.tailThickness * 2.0f), s.dark, 6, 4));
@@ -455,7 +457,8 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
   MeshData body = Blob({0, 0, -len * 0.2f}, {w * 0.5f, h * 0.5f, len * 0.33f}, s.coat, 8, 6);
   Append(body, Blob({0, h * 0.04f, len * 0.16f}, {w * 0.5f * s.chestScale, h * 0.5f * s.chestScale, len * 0.36f},
                     s.coat, 8, 6));
-  if (Has(s.extras, QuadrupedExtra::Hump)) Append(body, Blob({0, h * 0.38f, len * 0.22f}, {w * 0.34f, h * 0.3f, len * 0.22f}, s.coat, 7, 4));
+  if (Has(s.extras, QuadrupedExtra::Hump))
+    Append(body, Blob({0, h * 0.38f, len * 0.22f}, {w * 0.34f, h * 0.3f, len * 0.22f}, s.coat, 7, 4));
   PaintGradient(body, {0, 1, 0}, -h * 0.5f, h * 0.05f, s.belly, s.coat);
   if (s.back.a > 0) {
     for (std::size_t i = 0; i < body.positions.size(); ++i) {
@@ -473,8 +476,8 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
   // Neck and head.
   Vector3 neckDir{0, std::sin(s.neckRaise * kDeg), std::cos(s.neckRaise * kDeg)};
   Vector3 neckPivot{0, h * 0.22f, len * 0.4f};
-  MeshData neck = Tube({0, -s.neckThickness * 0.3f, -s.neckThickness * 0.4f}, neckDir * s.neckLength,
-                       s.neckThickness, s.neckThickness * 0.75f, 7, s.coat);
+  MeshData neck = Tube({0, -s.neckThickness * 0.3f, -s.neckThickness * 0.4f}, neckDir * s.neckLength, s.neckThickness,
+                       s.neckThickness * 0.75f, 7, s.coat);
   if (Has(s.extras, QuadrupedExtra::Mane)) {
     MeshData mane = Sphere(1.0f, 9, 6, s.accent);
     TransformMesh(mane, TRS(neckDir * (s.neckLength * 0.85f) + Vector3(0, 0.02f * h, -0.05f * s.headLength),
@@ -487,10 +490,12 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
   MeshData head = BuildHead(s, rng);
   Finalize(head, rng, 0.05f);
   L.head = rig.AddPart({"Head", L.neck, neckDir * s.neckLength, std::move(head)});
-  MeshData jaw = Blob({0, -s.headHeight * 0.06f, s.headLength * 0.36f},
-                      {s.headWidth * 0.28f, s.headHeight * 0.12f, s.headLength * 0.36f}, Mix(s.coat, s.belly, 0.5f), 6, 4);
+  MeshData jaw =
+      Blob({0, -s.headHeight * 0.06f, s.headLength * 0.36f},
+           {s.headWidth * 0.28f, s.headHeight * 0.12f, s.headLength * 0.36f}, Mix(s.coat, s.belly, 0.5f), 6, 4);
   Finalize(jaw, rng);
-  L.jaw = rig.AddPart({"Jaw", L.head, {0, -s.headHeight * 0.3f, (s.headLength - s.snoutLength) * 0.1f}, std::move(jaw)});
+  L.jaw =
+      rig.AddPart({"Jaw", L.head, {0, -s.headHeight * 0.3f, (s.headLength - s.snoutLength) * 0.1f}, std::move(jaw)});
   for (float side : {-1.0f, 1.0f}) {
     MeshData ear = BuildEar(s, side);
     Finalize(ear, rng, 0.04f);
@@ -514,7 +519,8 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
     Finalize(upper, rng);
     Finalize(lower, rng);
     L.upper[leg] = rig.AddPart({kLegNames[leg], L.body, pivot, std::move(upper)});
-    L.lower[leg] = rig.AddPart({std::string(kLegNames[leg]) + "Lower", L.upper[leg], {0, -upperLen, 0}, std::move(lower)});
+    L.lower[leg] =
+        rig.AddPart({std::string(kLegNames[leg]) + "Lower", L.upper[leg], {0, -upperLen, 0}, std::move(lower)});
     if (hind) L.hindHip = {0, pivot.y, pivot.z};
     L.legLength = legLen;
   }

@@ -54,7 +54,7 @@ struct QuadrupedShape {
   float bodyWidth = 0.5f;
   float chestScale = 1.1f;  // front of the torso relative to the back
   float legThickness = 0.09f;
-  float hindThigh = 1.0f;   // thigh bulk relative to the leg thickness
+  float hindThigh = 1.0f;  // thigh bulk relative to the leg thickness
   float neckLength = 0.5f;
   float neckRaise = 45.0f;  // degrees above horizontal
   float neckThickness = 0.14f;
@@ -66,17 +66,17 @@ struct QuadrupedShape {
   float earWidth = 0.07f;
   float tailLength = 0.2f;
   float tailThickness = 0.05f;
-  float tailDroop = 60.0f;   // degrees below horizontal at rest
+  float tailDroop = 60.0f;  // degrees below horizontal at rest
   float antlerSize = 1.0f;
   float muzzleRoot = 1.0f;  // muzzle thickness where it leaves the skull (relative)
   float muzzleTip = 1.0f;   // and at the nose: small is pointed (wolf), large is blunt (boar, bear)
   enum class Ears { Pointed, Leaf, Round } ears = Ears::Pointed;
-  float earSplay = 45.0f;   // degrees out from upright
-  float crouch = 0.0f;      // degrees the legs stay folded at rest (a rabbit's hunch)
+  float earSplay = 45.0f;            // degrees out from upright
+  float crouch = 0.0f;               // degrees the legs stay folded at rest (a rabbit's hunch)
   platform::Color back{0, 0, 0, 0};  // a darker saddle along the back, if alpha > 0
-  bool paws = false;        // soft paws instead of hooves
-  float footLength = 0.0f;  // a long foot lying forward on the ground (rabbit hind legs)
-  float hopHeight = 0.0f;   // body rise of a hop
+  bool paws = false;                 // soft paws instead of hooves
+  float footLength = 0.0f;           // a long foot lying forward on the ground (rabbit hind legs)
+  float hopHeight = 0.0f;            // body rise of a hop
   QuadrupedExtra extras = QuadrupedExtra::None;
   platform::Color coat{0.5f, 0.4f, 0.3f};
   platform::Color belly{0.8f, 0.7f, 0.6f};

@@ -138,9 +138,18 @@ MeshData BuildStock(const RifleLook& r) {
   MeshData m;
   switch (r.stock) {
     case Stock::Classic: {
-      m = SideProfile({{0.36f, 0.026f}, {0.36f, -0.012f}, {0.1f, -0.04f}, {-0.06f, -0.042f}, {-0.085f, -0.095f},
-                       {-0.125f, -0.105f}, {-0.13f, -0.035f}, {-0.39f, -0.095f}, {-0.41f, -0.095f}, {-0.41f, 0.035f},
-                       {-0.2f, 0.028f}, {-0.07f, 0.026f}},
+      m = SideProfile({{0.36f, 0.026f},
+                       {0.36f, -0.012f},
+                       {0.1f, -0.04f},
+                       {-0.06f, -0.042f},
+                       {-0.085f, -0.095f},
+                       {-0.125f, -0.105f},
+                       {-0.13f, -0.035f},
+                       {-0.39f, -0.095f},
+                       {-0.41f, -0.095f},
+                       {-0.41f, 0.035f},
+                       {-0.2f, 0.028f},
+                       {-0.07f, 0.026f}},
                       0.042f, r.wood);
       MeshData pad = Box({0.044f, 0.135f, 0.02f}, r.woodDark);
       TransformMesh(pad, TRS({0, -0.03f, -0.418f}));
@@ -151,9 +160,19 @@ MeshData BuildStock(const RifleLook& r) {
       break;
     }
     case Stock::Thumbhole: {
-      m = SideProfile({{0.34f, 0.026f}, {0.34f, -0.015f}, {0.1f, -0.045f}, {-0.06f, -0.045f}, {-0.085f, -0.11f},
-                       {-0.13f, -0.115f}, {-0.14f, -0.07f}, {-0.39f, -0.1f}, {-0.41f, -0.1f}, {-0.41f, 0.045f},
-                       {-0.22f, 0.05f}, {-0.16f, 0.03f}, {-0.07f, 0.026f}},
+      m = SideProfile({{0.34f, 0.026f},
+                       {0.34f, -0.015f},
+                       {0.1f, -0.045f},
+                       {-0.06f, -0.045f},
+                       {-0.085f, -0.11f},
+                       {-0.13f, -0.115f},
+                       {-0.14f, -0.07f},
+                       {-0.39f, -0.1f},
+                       {-0.41f, -0.1f},
+                       {-0.41f, 0.045f},
+                       {-0.22f, 0.05f},
+                       {-0.16f, 0.03f},
+                       {-0.07f, 0.026f}},
                       0.045f, r.wood);
       // The thumbhole itself: a dark slot through the wrist.
       MeshData hole = Box({0.047f, 0.022f, 0.06f}, Color(0.05f, 0.05f, 0.05f));
@@ -166,8 +185,14 @@ MeshData BuildStock(const RifleLook& r) {
     }
     case Stock::Skeleton: {
       // Fore-end and grip in one piece; the butt is an open frame.
-      m = SideProfile({{0.3f, 0.026f}, {0.3f, -0.02f}, {0.08f, -0.04f}, {-0.05f, -0.04f}, {-0.08f, -0.1f},
-                       {-0.12f, -0.105f}, {-0.125f, -0.03f}, {-0.07f, 0.026f}},
+      m = SideProfile({{0.3f, 0.026f},
+                       {0.3f, -0.02f},
+                       {0.08f, -0.04f},
+                       {-0.05f, -0.04f},
+                       {-0.08f, -0.1f},
+                       {-0.12f, -0.105f},
+                       {-0.125f, -0.03f},
+                       {-0.07f, 0.026f}},
                       0.042f, r.wood);
       Append(m, Tube({0, 0.02f, -0.1f}, {0, 0.025f, -0.4f}, 0.013f, 0.013f, 6, r.wood));
       Append(m, Tube({0, -0.04f, -0.12f}, {0, -0.09f, -0.4f}, 0.011f, 0.011f, 6, r.wood));
@@ -188,11 +213,13 @@ MeshData BuildStock(const RifleLook& r) {
       MeshData lower = RoundedBox({0.04f, 0.035f, 0.2f}, 0.005f, r.woodDark);
       TransformMesh(lower, TRS({0, -0.01f, -0.02f}));
       Append(m, lower);
-      MeshData grip = SideProfile({{-0.05f, -0.02f}, {-0.075f, -0.11f}, {-0.11f, -0.115f}, {-0.095f, -0.02f}}, 0.034f, r.woodDark);
+      MeshData grip =
+          SideProfile({{-0.05f, -0.02f}, {-0.075f, -0.11f}, {-0.11f, -0.115f}, {-0.095f, -0.02f}}, 0.034f, r.woodDark);
       Append(m, grip);
       if (r.stock == Stock::Tactical) {
         Append(m, Tube({0, 0.035f, -0.1f}, {0, 0.035f, -0.26f}, 0.014f, 0.014f, 8, r.metal));
-        MeshData butt = SideProfile({{-0.24f, 0.05f}, {-0.24f, -0.06f}, {-0.42f, -0.085f}, {-0.42f, 0.05f}}, 0.04f, r.wood);
+        MeshData butt =
+            SideProfile({{-0.24f, 0.05f}, {-0.24f, -0.06f}, {-0.42f, -0.085f}, {-0.42f, 0.05f}}, 0.04f, r.wood);
         Append(m, butt);
       } else {
         Append(m, Tube({0, 0.03f, -0.1f}, {0, 0.03f, -0.4f}, 0.012f, 0.012f, 6, r.metal));
@@ -227,8 +254,11 @@ MeshData BuildAction(const RifleLook& r, float& muzzleZ) {
   Append(m, port);
   // Barrel: tapering toward the muzzle, with a paler fluted section if the rifle has one.
   const float b0 = 0.12f, b1 = b0 + r.barrelLength;
-  Append(m, AlongZ({{0, 0}, {r.barrelRadius * 1.25f, 0}, {r.barrelRadius * 1.05f, r.barrelLength * 0.4f},
-                    {r.barrelRadius * 0.9f, r.barrelLength}, {0, r.barrelLength}},
+  Append(m, AlongZ({{0, 0},
+                    {r.barrelRadius * 1.25f, 0},
+                    {r.barrelRadius * 1.05f, r.barrelLength * 0.4f},
+                    {r.barrelRadius * 0.9f, r.barrelLength},
+                    {0, r.barrelLength}},
                    10, r.metal, {0, kBore, b0}));
   if (r.fluted) {
     for (int i = 0; i < 4; ++i) {
@@ -268,8 +298,8 @@ MeshData BuildAction(const RifleLook& r, float& muzzleZ) {
       break;
     }
     case Muzzle::Suppressor:
-      Append(m, AlongZ({{0, 0}, {br * 2.2f, 0}, {br * 2.2f, 0.2f}, {br * 1.6f, 0.21f}, {0, 0.21f}}, 12, Shade(r.metal, 0.7f),
-                       {0, kBore, b1 - 0.03f}));
+      Append(m, AlongZ({{0, 0}, {br * 2.2f, 0}, {br * 2.2f, 0.2f}, {br * 1.6f, 0.21f}, {0, 0.21f}}, 12,
+                       Shade(r.metal, 0.7f), {0, kBore, b1 - 0.03f}));
       muzzleZ = b1 + 0.18f;
       break;
     case Muzzle::BigBrake: {
@@ -295,7 +325,8 @@ MeshData BuildAction(const RifleLook& r, float& muzzleZ) {
     Append(m, rail);
   }
   if (r.bipod) {
-    for (float side : {-1.0f, 1.0f}) Append(m, Tube({side * 0.012f, -0.005f, 0.33f}, {side * 0.016f, -0.015f, 0.55f}, 0.004f, 0.004f, 5, r.metal));
+    for (float side : {-1.0f, 1.0f})
+      Append(m, Tube({side * 0.012f, -0.005f, 0.33f}, {side * 0.016f, -0.015f, 0.55f}, 0.004f, 0.004f, 5, r.metal));
     MeshData clamp = Box({0.04f, 0.015f, 0.03f}, r.metal);
     TransformMesh(clamp, TRS({0, 0.0f, 0.34f}));
     Append(m, clamp);
@@ -306,8 +337,8 @@ MeshData BuildAction(const RifleLook& r, float& muzzleZ) {
 MeshData BuildScope(const RifleLook& r) {
   const float L = r.scopeLength, o = r.scopeObjective, tube = 0.013f, eye = 0.019f;
   const float y = kBore + 0.05f + std::max(0.0f, o - 0.024f), z0 = -0.12f;
-  MeshData m = AlongZ({{0, 0}, {eye, 0}, {eye, 0.06f}, {tube, 0.09f}, {tube, L - 0.1f}, {o, L - 0.05f}, {o, L}, {0, L}}, 12,
-                      r.scope, {0, y, z0});
+  MeshData m = AlongZ({{0, 0}, {eye, 0}, {eye, 0.06f}, {tube, 0.09f}, {tube, L - 0.1f}, {o, L - 0.05f}, {o, L}, {0, L}},
+                      12, r.scope, {0, y, z0});
   // Lenses at both ends catch the light.
   MeshData back = Cylinder(eye * 0.85f, 0.002f, 10, kLens);
   TransformMesh(back, TRS({0, y, z0 - 0.001f}, Rot(90)));
@@ -459,13 +490,11 @@ const std::vector<RifleInfo>& RifleTable() {
       r.weight = weight;
       return r;
     };
-    std::vector<RifleInfo> t = {row(1, "MG-28 - Thunder Action", "2 x", 1, 1.0f),
-                                row(2, "Dagunov 2020", "4 x", 2, 1.1f),
-                                row(3, "Megnum - Hunter's Pro", "6 x", 3, 1.3f),
-                                row(4, "Scaar 45 MODD", "6 x", 4, 1.2f),
-                                row(5, "Automatic SSG 08", "8 x", 8, 1.35f),
-                                row(6, "Destroyer - Hunter's Rifle", "10 x", 6, 1.5f),
-                                row(7, "ARR 25 - Eliminator", "12 x", 10, 1.9f)};
+    std::vector<RifleInfo> t = {
+        row(1, "MG-28 - Thunder Action", "2 x", 1, 1.0f), row(2, "Dagunov 2020", "4 x", 2, 1.1f),
+        row(3, "Megnum - Hunter's Pro", "6 x", 3, 1.3f),  row(4, "Scaar 45 MODD", "6 x", 4, 1.2f),
+        row(5, "Automatic SSG 08", "8 x", 8, 1.35f),      row(6, "Destroyer - Hunter's Rifle", "10 x", 6, 1.5f),
+        row(7, "ARR 25 - Eliminator", "12 x", 10, 1.9f)};
     for (RifleInfo& r : t) {
       RifleLook look = LookOf(r.number);
       float muzzleZ = 0;
@@ -480,7 +509,9 @@ const std::vector<RifleInfo>& RifleTable() {
   return table;
 }
 
-const RifleInfo& GetRifleInfo(int number) { return RifleTable()[static_cast<std::size_t>(std::clamp(number, 1, 7) - 1)]; }
+const RifleInfo& GetRifleInfo(int number) {
+  return RifleTable()[static_cast<std::size_t>(std::clamp(number, 1, 7) - 1)];
+}
 
 std::vector<float> RifleZoomSteps(int number) {
   const float rated[7] = {2, 4, 6, 6, 8, 10, 12};
@@ -509,10 +540,12 @@ Rig BuildRifle(int number) {
   const Vector3 boltPivot{0, kBore, -0.06f};
   const bool square = look.stock == Stock::Tactical || look.stock == Stock::Chassis;
   const float side = square ? 0.02f : 0.016f;
-  MeshData bolt = AlongZ({{0, 0}, {0.012f, 0}, {0.012f, 0.035f}, {0, 0.035f}}, 8, Shade(look.metal, 1.4f), {0, 0, -0.035f});
+  MeshData bolt =
+      AlongZ({{0, 0}, {0.012f, 0}, {0.012f, 0.035f}, {0, 0.035f}}, 8, Shade(look.metal, 1.4f), {0, 0, -0.035f});
   Vector3 knobLocal{side + 0.045f, -0.022f, -0.005f};
   Append(bolt, Tube({side * 0.5f, 0, -0.005f}, knobLocal, 0.0045f, 0.0045f, 6, Shade(look.metal, 1.4f)));
-  MeshData knob = Sphere(0.011f, 8, 5, look.stock == Stock::Classic ? Shade(look.metal, 1.4f) : Color(0.05f, 0.05f, 0.05f));
+  MeshData knob =
+      Sphere(0.011f, 8, 5, look.stock == Stock::Classic ? Shade(look.metal, 1.4f) : Color(0.05f, 0.05f, 0.05f));
   TransformMesh(knob, TRS(knobLocal));
   Append(bolt, knob);
   Finalize(bolt, rng, 0.02f);
@@ -537,7 +570,16 @@ Rig BuildRifle(int number) {
   rig.AddClip("Bolt", 1.0f, false);
   rig.AddClip("Reload", 2.0f, false);
   rig.defaultClip = "Idle";
-  RiflePoser poser{root, bolt_, mag_, handL, handR, boltPivot, boltPivot + knobLocal, handRPivot, handLPivot, magPivot,
+  RiflePoser poser{root,
+                   bolt_,
+                   mag_,
+                   handL,
+                   handR,
+                   boltPivot,
+                   boltPivot + knobLocal,
+                   handRPivot,
+                   handLPivot,
+                   magPivot,
                    GetRifleInfo(number).weight};
   rig.poser = poser;
   return rig;

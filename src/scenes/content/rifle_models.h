@@ -14,13 +14,13 @@
 namespace game {
 
 struct RifleInfo {
-  int number = 1;           // shop row, 1 to 7
-  std::string name;         // as the shop shows it
-  std::string zoom;         // "2 x" ...
-  int capacity = 1;         // shots per bolt cycle
-  float weight = 1.0f;      // 1 for the plain rifle, larger for heavier ones: recoil and report
-  platform::Vector3 muzzle{0};     // rifle space
-  platform::Vector3 ejectPort{0};  // rifle space: where spent cases leave
+  int number = 1;                   // shop row, 1 to 7
+  std::string name;                 // as the shop shows it
+  std::string zoom;                 // "2 x" ...
+  int capacity = 1;                 // shots per bolt cycle
+  float weight = 1.0f;              // 1 for the plain rifle, larger for heavier ones: recoil and report
+  platform::Vector3 muzzle{0};      // rifle space
+  platform::Vector3 ejectPort{0};   // rifle space: where spent cases leave
   platform::Vector3 viewOffset{0};  // where the rifle sits under the view camera
 };
 

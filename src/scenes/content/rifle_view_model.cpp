@@ -40,8 +40,9 @@ GameObject* SpawnRifleDisplay(int number, Vector3 position, Quaternion rotation,
   options.layer = layer;
   options.withHands = false;
   options.animate = false;
-  GameObject* rifle = SpawnCreature("Rifle" + std::to_string(info.number), "Rifle" + std::to_string(info.number) + "Display",
-                                    position, rotation, parent, options);
+  GameObject* rifle =
+      SpawnCreature("Rifle" + std::to_string(info.number), "Rifle" + std::to_string(info.number) + "Display", position,
+                    rotation, parent, options);
   if (rifle) AddMarkers(*rifle, info);
   return rifle;
 }

@@ -23,13 +23,16 @@ struct RigPart {
   RigPart() = default;
   RigPart(std::string partName, int parentIndex, platform::Vector3 jointPivot, platform::MeshData partMesh,
           float allowedTravel = 0.02f)
-      : name(std::move(partName)), parent(parentIndex), pivot(jointPivot), mesh(std::move(partMesh)),
+      : name(std::move(partName)),
+        parent(parentIndex),
+        pivot(jointPivot),
+        mesh(std::move(partMesh)),
         travel(allowedTravel) {}
 
   std::string name;
-  int parent = -1;            // index of the parent part; parents are listed before children
+  int parent = -1;             // index of the parent part; parents are listed before children
   platform::Vector3 pivot{0};  // where the joint sits in the parent's space (root: in rig space)
-  platform::MeshData mesh;    // in the part's own space, the joint at the origin
+  platform::MeshData mesh;     // in the part's own space, the joint at the origin
   // How far the pose may slide this joint away from its pivot, in metres. Joints
   // only turn (travel ~0); a bolt slides, a magazine drops, a body lies down.
   float travel = 0.02f;
@@ -104,9 +107,9 @@ platform::Quaternion Rot(float pitch, float yaw = 0, float roll = 0);
 // Offset that makes a rotation of the part appear to happen about `point`
 // (in the part's parent space) instead of about its own joint.
 platform::Vector3 PivotAround(platform::Vector3 joint, platform::Vector3 point, platform::Quaternion rotation);
-float Smooth01(float t);                 // smoothstep of a clamped t
-float Window(float t, float a, float b);  // 0 before a, rises to 1 at b, smooth
+float Smooth01(float t);                                   // smoothstep of a clamped t
+float Window(float t, float a, float b);                   // 0 before a, rises to 1 at b, smooth
 float Pulse(float t, float a, float b, float c, float d);  // rises a..b, holds, falls c..d
-float Cycle(float phase, float offset = 0);  // sin(2 pi (phase + offset))
+float Cycle(float phase, float offset = 0);                // sin(2 pi (phase + offset))
 
 }  // namespace game

@@ -21,7 +21,8 @@ void RigPoser::Gather(std::vector<WeightedClip>& out) {
   }
   if (auto* animation = GetComponent<platform::Animation>()) {
     for (const auto& state : animation->states()) {
-      if (state->enabled && state->weight > 0) out.push_back({rig->FindClip(state->name()), state->localTime(), state->weight});
+      if (state->enabled && state->weight > 0)
+        out.push_back({rig->FindClip(state->name()), state->localTime(), state->weight});
     }
   }
 }

@@ -37,8 +37,8 @@ class RigPoser : public platform::Behaviour {
 
   Pose shown_, from_, target_;
   float fadeLeft_ = 0;
-  int leading_ = -2;     // the clip with the most weight last frame (-2: never posed)
-  float idleTime_ = 0;   // drives the default clip while nothing plays
+  int leading_ = -2;    // the clip with the most weight last frame (-2: never posed)
+  float idleTime_ = 0;  // drives the default clip while nothing plays
 };
 
 }  // namespace game

@@ -116,7 +116,8 @@ void Disc(platform::MeshData& m, Vector3 dir, float radius, float size, Color c,
     m.colors.push_back(c);
   }
   for (int i = 0; i < sides; ++i) {
-    std::uint32_t a = base + 1 + static_cast<std::uint32_t>(i), b = base + 1 + static_cast<std::uint32_t>((i + 1) % sides);
+    std::uint32_t a = base + 1 + static_cast<std::uint32_t>(i),
+                  b = base + 1 + static_cast<std::uint32_t>((i + 1) % sides);
     // Seen from the centre the front faces inward: order so that cross(b - c, a - c) points at the centre.
     Vector3 n = glm::cross(m.positions[a] - center, m.positions[b] - center);
     if (glm::dot(n, -dir) > 0) {
@@ -175,7 +176,8 @@ platform::MeshData BuildSkyDome(const SkyPreset& s, float radius, std::uint32_t 
   }
   for (int r = 0; r + 1 < rings; ++r) {
     for (int i = 0; i < sides; ++i) {
-      std::uint32_t a = static_cast<std::uint32_t>(r * sides + i), b = static_cast<std::uint32_t>(r * sides + (i + 1) % sides);
+      std::uint32_t a = static_cast<std::uint32_t>(r * sides + i),
+                    b = static_cast<std::uint32_t>(r * sides + (i + 1) % sides);
       std::uint32_t c = b + sides, d = a + sides;
       // Inward-facing: the reverse of an outward lathe. At the zenith the top row
       // meets in a point, so one triangle of each pair there has no area: leave it out.

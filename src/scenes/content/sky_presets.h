@@ -14,17 +14,17 @@ namespace game {
 
 struct SkyPreset {
   std::string name;
-  platform::Color zenith;      // straight up
-  platform::Color horizon;     // at the horizon
-  platform::Color ground;      // below the horizon (seen over the map's edge)
+  platform::Color zenith;            // straight up
+  platform::Color horizon;           // at the horizon
+  platform::Color ground;            // below the horizon (seen over the map's edge)
   platform::Vector3 lightDirection;  // the way the main light shines (from the sun or moon, downward)
   platform::Color lightColor;
   float lightIntensity = 1.0f;
-  bool mainLightOn = true;      // the level's main light; at night it is off
+  bool mainLightOn = true;  // the level's main light; at night it is off
   platform::Color ambient;
   bool fog = true;
   platform::Color fogColor;
-  float fogDensity = 0.004f;    // exponential-squared density per metre
+  float fogDensity = 0.004f;  // exponential-squared density per metre
   bool sun = false, moon = false, stars = false, clouds = false;
   platform::Color sunColor{1, 1, 1};
   // A faint second light so a night scene still shows shapes (moonlight).

@@ -88,7 +88,9 @@ float Swell(float t, float length, float attack, float release) {
 }
 
 Mixer::Mixer(float seconds, bool loop, int rate)
-    : rate_(rate), loop_(loop), buffer_(static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(rate)), 0.0f) {}
+    : rate_(rate),
+      loop_(loop),
+      buffer_(static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(rate)), 0.0f) {}
 
 void Mixer::Tone(float start, float length, float hzFrom, float hzTo, float gain, float attack, float release,
                  const std::vector<float>& harmonics, float vibratoHz, float vibratoDepth) {
@@ -101,13 +103,15 @@ void Mixer::Tone(float start, float length, float hzFrom, float hzTo, float gain
   // Partials above the Nyquist limit would fold back as harsh noise: keep only those below.
   const float top = std::max(hzFrom, hzTo) * (1.0f + vibratoDepth);
   std::size_t partials = 0;
-  while (partials < harmonics.size() && top * static_cast<float>(partials + 1) < static_cast<float>(rate_) * 0.45f) ++partials;
+  while (partials < harmonics.size() && top * static_cast<float>(partials + 1) < static_cast<float>(rate_) * 0.45f)
+    ++partials;
   const float toStep = 4294967296.0f / static_cast<float>(rate_);
   const std::uint32_t vibratoStep = PhaseStep(vibratoHz, rate_);
   std::uint32_t vibratoPhase = 0;
   const float rise = attack > 0 ? dt / attack : 1.0f, fall = release > 0 ? dt / release : 1.0f;
   float level = attack > 0 ? 0.0f : 1.0f;
-  const std::size_t releaseFrom = release > 0 ? static_cast<std::size_t>(std::max(0.0f, length - release) * static_cast<float>(rate_)) : n;
+  const std::size_t releaseFrom =
+      release > 0 ? static_cast<std::size_t>(std::max(0.0f, length - release) * static_cast<float>(rate_)) : n;
   float glide = hzFrom;
   for (std::size_t i = 0; i < n; ++i) {
     float hz = glide;
@@ -118,9 +122,11 @@ void Mixer::Tone(float start, float length, float hzFrom, float hzTo, float gain
     }
     phase += static_cast<std::uint32_t>(static_cast<std::int64_t>(hz * toStep));
     float v = 0;
-    for (std::size_t h = 0; h < partials; ++h) v += harmonics[h] * SinOfPhase(phase * static_cast<std::uint32_t>(h + 1));
+    for (std::size_t h = 0; h < partials; ++h)
+      v += harmonics[h] * SinOfPhase(phase * static_cast<std::uint32_t>(h + 1));
     // Swell without a division per sample: ramp up, hold, ramp down.
-    float env = std::min(level, i >= releaseFrom ? std::max(0.0f, 1.0f - static_cast<float>(i - releaseFrom) * fall) : 1.0f);
+    float env =
+        std::min(level, i >= releaseFrom ? std::max(0.0f, 1.0f - static_cast<float>(i - releaseFrom) * fall) : 1.0f);
     level = std::min(1.0f, level + rise);
     Add(s0 + i, gain * v * env);
   }
@@ -140,7 +146,8 @@ void Mixer::NoiseBurst(float start, float length, float centerHz, float q, float
   }
 }
 
-void Mixer::Rumble(float start, float length, float cutoffHz, float gain, float attack, float decay, std::uint64_t seed) {
+void Mixer::Rumble(float start, float length, float cutoffHz, float gain, float attack, float decay,
+                   std::uint64_t seed) {
   ContentRng rng(seed);
   OnePole a(cutoffHz, rate_), b(cutoffHz, rate_);
   const std::size_t s0 = static_cast<std::size_t>(std::max(0.0f, start) * static_cast<float>(rate_));
@@ -220,7 +227,8 @@ SoundData Mixer::Finish(std::string name, float peak) {
     const std::size_t head = std::min<std::size_t>(buffer_.size() / 4, static_cast<std::size_t>(rate_ / 1000));
     const std::size_t tail = std::min<std::size_t>(buffer_.size() / 4, static_cast<std::size_t>(rate_ / 100));
     for (std::size_t i = 0; i < head; ++i) buffer_[i] *= static_cast<float>(i) / static_cast<float>(head);
-    for (std::size_t i = 0; i < tail; ++i) buffer_[buffer_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(tail);
+    for (std::size_t i = 0; i < tail; ++i)
+      buffer_[buffer_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(tail);
   }
   out.samples = std::move(buffer_);
   buffer_.clear();
@@ -228,7 +236,8 @@ SoundData Mixer::Finish(std::string name, float peak) {
 }
 
 SoundData Mixer::FinishLoop(std::string name, float overlapSeconds, float peak) {
-  const std::size_t overlap = std::min(buffer_.size() / 2, static_cast<std::size_t>(overlapSeconds * static_cast<float>(rate_)));
+  const std::size_t overlap =
+      std::min(buffer_.size() / 2, static_cast<std::size_t>(overlapSeconds * static_cast<float>(rate_)));
   const std::size_t n = buffer_.size() - overlap;
   for (std::size_t i = 0; i < overlap; ++i) {
     float k = static_cast<float>(i) / static_cast<float>(overlap);

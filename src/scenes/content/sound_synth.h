@@ -19,7 +19,9 @@ struct SoundData {
   std::vector<float> samples;
   bool loop = false;  // meant to repeat seamlessly (engine, wind, water, music)
 
-  float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0; }
+  float length() const {
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0;
+  }
   float Peak() const;
   float Rms() const;
 };

@@ -155,7 +155,8 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
   m.indices.reserve(static_cast<std::size_t>(cells) * cells * 6);
   for (int r = 0; r < cells; ++r) {
     for (int c = 0; c < cells; ++c) {
-      std::uint32_t a = static_cast<std::uint32_t>(r * n + c), b = a + 1, d = a + static_cast<std::uint32_t>(n), e = d + 1;
+      std::uint32_t a = static_cast<std::uint32_t>(r * n + c), b = a + 1, d = a + static_cast<std::uint32_t>(n),
+                    e = d + 1;
       // Seen from above (+Y) with +Z up the screen: a, d, e, b runs clockwise.
       m.indices.insert(m.indices.end(), {a, d, e, a, e, b});
     }

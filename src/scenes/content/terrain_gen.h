@@ -14,19 +14,19 @@ namespace game {
 
 struct TerrainSettings {
   std::uint32_t seed = 1;
-  float size = 600.0f;                // metres, a square centred on the origin
-  int resolution = 257;               // samples per side
+  float size = 600.0f;                  // metres, a square centred on the origin
+  int resolution = 257;                 // samples per side
   platform::Vector2 playCenter{0, 45};  // (x, z) of the hunting ground's middle
-  float playRadius = 75.0f;           // rolls gently inside this
-  float playRelief = 1.4f;            // metres of roll inside the play area
-  platform::Vector2 spot{0, -25};     // where the player stands
-  float spotHeight = 5.0f;            // how far the spot stands above the play area
-  float spotRadius = 4.5f;            // its flat top
-  float hillHeight = 32.0f;           // hills beyond the play area
-  float hillScale = 95.0f;            // their typical width in metres
-  float ridges = 0.0f;                // 0 round hills, 1 sharp ridges
-  float horizonHeight = 85.0f;        // the ring of high ground near the edge
-  float lakeDepth = 0.0f;             // a basin, if > 0
+  float playRadius = 75.0f;             // rolls gently inside this
+  float playRelief = 1.4f;              // metres of roll inside the play area
+  platform::Vector2 spot{0, -25};       // where the player stands
+  float spotHeight = 5.0f;              // how far the spot stands above the play area
+  float spotRadius = 4.5f;              // its flat top
+  float hillHeight = 32.0f;             // hills beyond the play area
+  float hillScale = 95.0f;              // their typical width in metres
+  float ridges = 0.0f;                  // 0 round hills, 1 sharp ridges
+  float horizonHeight = 85.0f;          // the ring of high ground near the edge
+  float lakeDepth = 0.0f;               // a basin, if > 0
   platform::Vector2 lakeCenter{0, 0};
   float lakeRadius = 0.0f;
 };
@@ -55,9 +55,9 @@ struct TerrainPalette {
   platform::Color dirt{0.45f, 0.36f, 0.24f};
   platform::Color rock{0.46f, 0.45f, 0.43f};
   platform::Color snow{0.93f, 0.95f, 0.98f};
-  float dirtSlope = 22.0f;  // degrees where grass gives way to dirt
-  float rockSlope = 34.0f;  // and dirt to rock
-  float snowLine = 70.0f;   // metres; snow above (set very low for a snowfield)
+  float dirtSlope = 22.0f;                    // degrees where grass gives way to dirt
+  float rockSlope = 34.0f;                    // and dirt to rock
+  float snowLine = 70.0f;                     // metres; snow above (set very low for a snowfield)
   platform::Color shore{0.62f, 0.56f, 0.4f};  // sand by water
   float waterLevel = -1e9f;
 };

@@ -22,7 +22,8 @@ const Color kPine(0.16f, 0.32f, 0.17f);
 const Color kLeaf(0.28f, 0.46f, 0.18f);
 
 Color Vary(Color c, ContentRng& rng, float amount) {
-  return Color(std::clamp(c.r * (1 + rng.Jitter(amount)), 0.0f, 1.0f), std::clamp(c.g * (1 + rng.Jitter(amount)), 0.0f, 1.0f),
+  return Color(std::clamp(c.r * (1 + rng.Jitter(amount)), 0.0f, 1.0f),
+               std::clamp(c.g * (1 + rng.Jitter(amount)), 0.0f, 1.0f),
                std::clamp(c.b * (1 + rng.Jitter(amount)), 0.0f, 1.0f), c.a);
 }
 
@@ -102,7 +103,8 @@ MeshData Tuft(ContentRng& rng, Color base, float height, int blades) {
   for (int i = 0; i < blades; ++i) {
     float a = rng.Range(0, 2 * kPi);
     Vector3 foot{std::cos(a) * 0.08f, 0, std::sin(a) * 0.08f};
-    Vector3 tip = foot + Vector3(std::cos(a) * 0.18f + rng.Jitter(0.08f), height * rng.Range(0.6f, 1.0f), std::sin(a) * 0.18f + rng.Jitter(0.08f));
+    Vector3 tip = foot + Vector3(std::cos(a) * 0.18f + rng.Jitter(0.08f), height * rng.Range(0.6f, 1.0f),
+                                 std::sin(a) * 0.18f + rng.Jitter(0.08f));
     Color c = Shade(base, rng.Range(0.8f, 1.2f));
     Append(m, Blade(foot, tip, {-std::sin(a), 0, std::cos(a)}, height * 0.12f, c));
   }
@@ -139,8 +141,8 @@ MeshData Palm(ContentRng& rng, bool far) {
   for (int i = 1; i <= segs; ++i) {
     float t = static_cast<float>(i) / segs;
     Vector3 p = Vector3(0, height * t, 0) + lean * (t * t);
-    Append(m, Tube(prev, p, 0.32f - 0.12f * t, 0.3f - 0.12f * t, far ? 4 : 5, Shade(Color(0.5f, 0.4f, 0.28f), i % 2 ? 1.0f : 0.85f),
-                   i == segs));
+    Append(m, Tube(prev, p, 0.32f - 0.12f * t, 0.3f - 0.12f * t, far ? 4 : 5,
+                   Shade(Color(0.5f, 0.4f, 0.28f), i % 2 ? 1.0f : 0.85f), i == segs));
     prev = p;
   }
   Color frond = Vary(Color(0.25f, 0.5f, 0.16f), rng, 0.12f);
@@ -177,7 +179,8 @@ MeshData Rock(ContentRng& rng) {
   float r = rng.Range(0.6f, 1.6f);
   MeshData m = Icosphere(r, 1, Shade(Color(0.5f, 0.49f, 0.47f), rng.Range(0.8f, 1.15f)));
   JitterVertices(m, rng, Vector3(r * 0.28f));
-  TransformMesh(m, TRS({0, r * 0.25f, 0}, Rot(rng.Jitter(10), rng.Range(0, 360)), {rng.Range(0.9f, 1.4f), rng.Range(0.5f, 0.8f), 1}));
+  TransformMesh(m, TRS({0, r * 0.25f, 0}, Rot(rng.Jitter(10), rng.Range(0, 360)),
+                       {rng.Range(0.9f, 1.4f), rng.Range(0.5f, 0.8f), 1}));
   // Moss and dirt on the lower half.
   for (std::size_t i = 0; i < m.positions.size(); ++i) {
     if (m.positions[i].y < r * 0.2f) m.colors[i] = Mix(m.colors[i], Color(0.35f, 0.38f, 0.25f), 0.4f);
@@ -192,7 +195,8 @@ MeshData DeadTree(ContentRng& rng) {
   MeshData m = Tube({0, -0.3f, 0}, {rng.Jitter(0.3f), height, rng.Jitter(0.3f)}, 0.28f, 0.05f, 6, wood);
   for (int i = 0; i < 5; ++i) {
     float y = height * rng.Range(0.35f, 0.85f), a = rng.Range(0, 2 * kPi);
-    Vector3 from{0, y, 0}, to = from + Vector3(std::cos(a) * rng.Range(1.0f, 2.2f), rng.Range(0.5f, 1.6f), std::sin(a) * rng.Range(1.0f, 2.2f));
+    Vector3 from{0, y, 0}, to = from + Vector3(std::cos(a) * rng.Range(1.0f, 2.2f), rng.Range(0.5f, 1.6f),
+                                               std::sin(a) * rng.Range(1.0f, 2.2f));
     Append(m, Tube(from, to, 0.09f, 0.02f, 4, wood));
   }
   Finish(m, rng, 0.08f);
@@ -211,16 +215,36 @@ MeshData BuildPlant(PlantKind kind, std::uint32_t seed, bool far) {
   ContentRng rng(SeedFrom(PlantName(kind), seed));
   MeshData m;
   switch (kind) {
-    case PlantKind::Conifer: m = Conifer(rng, false, far); break;
-    case PlantKind::SnowConifer: m = Conifer(rng, true, far); break;
-    case PlantKind::Broadleaf: m = Broadleaf(rng, far); break;
-    case PlantKind::Bush: m = Bush(rng, far); break;
-    case PlantKind::GrassTuft: m = Tuft(rng, Color(0.4f, 0.58f, 0.22f), rng.Range(0.35f, 0.6f), 5); break;
-    case PlantKind::Palm: m = Palm(rng, far); break;
-    case PlantKind::Fern: m = Fern(rng); break;
-    case PlantKind::Reed: m = Tuft(rng, Color(0.5f, 0.52f, 0.28f), rng.Range(1.2f, 1.8f), 9); break;
-    case PlantKind::Rock: m = Rock(rng); break;
-    case PlantKind::DeadTree: m = DeadTree(rng); break;
+    case PlantKind::Conifer:
+      m = Conifer(rng, false, far);
+      break;
+    case PlantKind::SnowConifer:
+      m = Conifer(rng, true, far);
+      break;
+    case PlantKind::Broadleaf:
+      m = Broadleaf(rng, far);
+      break;
+    case PlantKind::Bush:
+      m = Bush(rng, far);
+      break;
+    case PlantKind::GrassTuft:
+      m = Tuft(rng, Color(0.4f, 0.58f, 0.22f), rng.Range(0.35f, 0.6f), 5);
+      break;
+    case PlantKind::Palm:
+      m = Palm(rng, far);
+      break;
+    case PlantKind::Fern:
+      m = Fern(rng);
+      break;
+    case PlantKind::Reed:
+      m = Tuft(rng, Color(0.5f, 0.52f, 0.28f), rng.Range(1.2f, 1.8f), 9);
+      break;
+    case PlantKind::Rock:
+      m = Rock(rng);
+      break;
+    case PlantKind::DeadTree:
+      m = DeadTree(rng);
+      break;
   }
   m.name = std::string(PlantName(kind)) + (far ? "Far#" : "#") + std::to_string(seed);
   return m;
@@ -229,12 +253,18 @@ MeshData BuildPlant(PlantKind kind, std::uint32_t seed, bool far) {
 float PlantTrunkRadius(PlantKind kind) {
   switch (kind) {
     case PlantKind::Conifer:
-    case PlantKind::SnowConifer: return 0.3f;
-    case PlantKind::Broadleaf: return 0.35f;
-    case PlantKind::Palm: return 0.25f;
-    case PlantKind::DeadTree: return 0.25f;
-    case PlantKind::Rock: return 0.8f;
-    default: return 0.0f;
+    case PlantKind::SnowConifer:
+      return 0.3f;
+    case PlantKind::Broadleaf:
+      return 0.35f;
+    case PlantKind::Palm:
+      return 0.25f;
+    case PlantKind::DeadTree:
+      return 0.25f;
+    case PlantKind::Rock:
+      return 0.8f;
+    default:
+      return 0.0f;
   }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/render/render_fixture.h"
 
 namespace game {
-void RegisterGalleryScene();
+void RegisterRenderCheckScene();
 }
 
 namespace rendertest {
@@ -27,8 +27,8 @@ class GalleryRender : public RenderFixture {
   void SetUp() override {
     OpenWindow(kW, kH);
     if (HasFatalFailure()) return;  // no offscreen GL: the reason is already reported
-    game::RegisterGalleryScene();
-    ASSERT_TRUE(game.Load("Gallery"));
+    game::RegisterRenderCheckScene();
+    ASSERT_TRUE(game.Load("RenderCheck"));
     game.Frames(2);
   }
   Camera* Main() { return Camera::main(); }

@@ -1,12 +1,13 @@
 // The cache: one object per name, shared by everyone who asks; varied herd
 // members are distinct; an unknown name is null and said once in the log.
-#include <string>
-#include <vector>
+#include "scenes/content/content_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/log.h"
-#include "scenes/content/content_cache.h"
 #include "scenes/content/content_textures.h"
 #include "scenes/content/creature_species.h"
 #include "scenes/content/sound_kit.h"
@@ -16,8 +17,8 @@ namespace {
 struct LogCapture {
   std::vector<std::string> lines;
   LogCapture() {
-    platform::Debug::SetSink([](std::string_view line, void* self) { static_cast<LogCapture*>(self)->lines.emplace_back(line); },
-                             this);
+    platform::Debug::SetSink(
+        [](std::string_view line, void* self) { static_cast<LogCapture*>(self)->lines.emplace_back(line); }, this);
   }
   ~LogCapture() { platform::Debug::SetSink(nullptr, nullptr); }
 };
@@ -80,8 +81,8 @@ TEST_F(ContentCacheTest, UnknownNamesAreNullAndLoggedOnce) {
 
 TEST_F(ContentCacheTest, BuildAllMakesEverythingOnce) {
   cache.BuildAll();
-  int expected = static_cast<int>(game::CreatureNames().size()) + 7 + static_cast<int>(game::SoundNames().size()) + 6 + 5 +
-                 static_cast<int>(game::TextureNames().size());
+  int expected = static_cast<int>(game::CreatureNames().size()) + 7 + static_cast<int>(game::SoundNames().size()) + 6 +
+                 5 + static_cast<int>(game::TextureNames().size());
   EXPECT_EQ(cache.stats().built, expected);
   cache.BuildAll();
   EXPECT_EQ(cache.stats().built, expected) << "the second pass only shares";

@@ -1,18 +1,18 @@
 // Contact sheets of every rig in every clip, drawn by the preview rasteriser.
 // Set RIDGELINE_PREVIEW_DIR to get the PNGs; without it the sheets are still drawn
 // and checked for faces seen from behind (a wrong winding shows as magenta).
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "scenes/content/creature_species.h"
-#include "scenes/content/mesh_kit.h"
-#include "scenes/content/rifle_models.h"
 #include "scenes/content/landscape.h"
-#include "scenes/content/sky_presets.h"
+#include "scenes/content/mesh_kit.h"
 #include "scenes/content/preview_raster.h"
+#include "scenes/content/rifle_models.h"
+#include "scenes/content/sky_presets.h"
 
 namespace {
 
@@ -80,7 +80,11 @@ TEST(ContentPreview, RifleViewModels) {
   for (int n = 1; n <= 7; ++n) {
     game::Rig rig = game::BuildRifle(n);
     const game::RifleInfo& info = game::GetRifleInfo(n);
-    struct Shot { int clip; float t; bool side; };
+    struct Shot {
+      int clip;
+      float t;
+      bool side;
+    };
     const Shot shots[5] = {{0, 0, true}, {0, 0, false}, {1, 0.05f, false}, {2, 0.3f, false}, {3, 0.4f, false}};
     for (int k = 0; k < 5; ++k) {
       game::Pose pose;

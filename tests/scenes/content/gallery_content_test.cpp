@@ -3,10 +3,12 @@
 // them through their clips; the place has its terrain for ground following.
 // With RIDGELINE_PREVIEW_DIR set, real frames of every view, sky and landscape
 // are drawn offscreen and kept as PNGs for a person to look at.
-#include <cstdlib>
-#include <string>
+#include "scenes/content/gallery_content.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "kit/test_game.h"
 #include "platform/anim/anim.h"
@@ -14,7 +16,6 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render_fixture.h"
-#include "scenes/content/gallery_content.h"
 #include "scenes/content/landscape.h"
 #include "scenes/content/rifle_view_model.h"
 #include "scenes/content/rig_poser.h"
@@ -38,7 +39,8 @@ TEST(GalleryContent, CreaturesArePosedFromTheirClips) {
   testkit::TestGame game;
   LoadGallery(game, 1);  // on the move
   game.Frames(2);
-  for (const char* name : {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
+  for (const char* name :
+       {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
     GameObject* go = GameObject::Find(name);
     ASSERT_NE(go, nullptr) << name;
     EXPECT_NE(go->GetComponent<game::RigPoser>(), nullptr) << name;
@@ -80,7 +82,8 @@ TEST(GalleryContent, TheCreaturesViewGoesThroughEveryClip) {
   for (int s = 0; s < 40; ++s) {
     game.Seconds(1.0);
     for (const auto& st : wolf->states()) {
-      if (st->enabled && st->weight > 0.5f && std::find(seen.begin(), seen.end(), st->name()) == seen.end()) seen.push_back(st->name());
+      if (st->enabled && st->weight > 0.5f && std::find(seen.begin(), seen.end(), st->name()) == seen.end())
+        seen.push_back(st->name());
     }
   }
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(wolf->GetClipCount()));
@@ -123,7 +126,8 @@ TEST_F(GalleryShots, EveryViewSkyAndLandscape) {
   for (int view : {1, 2}) {
     LoadGallery(game, view, 0, -1);
     game.Seconds(view == 2 ? 3.0 : 1.0);
-    for (const char* name : {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
+    for (const char* name :
+         {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
       GameObject* go = GameObject::Find(name);
       ASSERT_NE(go, nullptr);
       auto* poser = go->GetComponent<game::RigPoser>();
@@ -178,8 +182,10 @@ TEST_F(GalleryShots, EveryViewSkyAndLandscape) {
     WritePng(std::string(dir) + "/gallery_first_person.png", sheet);
   }
   const auto& views = game::GalleryViewNames();
-  for (int v = 0; v < static_cast<int>(views.size()); ++v) shot("view" + std::to_string(v), v, 0, -1, v == 2 ? 3.0 : 1.2);
-  for (int s = 0; s < static_cast<int>(game::SkyPresets().size()); ++s) shot("sky_" + game::SkyPresets()[s].name, 5, 0, s, 0.3);
+  for (int v = 0; v < static_cast<int>(views.size()); ++v)
+    shot("view" + std::to_string(v), v, 0, -1, v == 2 ? 3.0 : 1.2);
+  for (int s = 0; s < static_cast<int>(game::SkyPresets().size()); ++s)
+    shot("sky_" + game::SkyPresets()[s].name, 5, 0, s, 0.3);
   for (int l = 1; l < static_cast<int>(game::LandscapeDescs().size()); ++l) {
     shot("land_" + game::LandscapeDescs()[l].name, 5, l, -1, 0.3);
   }

@@ -2,15 +2,16 @@
 // it, hills rise beyond; the render mesh lies on the physics heights; plants keep
 // out of the water and off the spot; the same place comes back every run; and a
 // full hunting scene stays inside the triangle budget of the software renderer.
+#include "scenes/content/landscape.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "scenes/content/creature_species.h"
-#include "scenes/content/landscape.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/sky_presets.h"
@@ -46,7 +47,8 @@ TEST_F(LandscapeTest, PlayAreaIsGentleTheSpotIsRaisedAndHillsRiseBeyond) {
       for (float a = 0; a < 6.283f; a += 0.4f) {
         float x = c.x + r * std::cos(a), z = c.y + r * std::sin(a);
         if (glm::length(Vector2(x, z) - d.terrain.spot) < d.terrain.spotRadius * 4) continue;  // the mound's flanks
-        if (d.terrain.lakeDepth > 0 && glm::length(Vector2(x, z) - d.terrain.lakeCenter) < d.terrain.lakeRadius) continue;
+        if (d.terrain.lakeDepth > 0 && glm::length(Vector2(x, z) - d.terrain.lakeCenter) < d.terrain.lakeRadius)
+          continue;
         heights.push_back(map.Sample(x, z));
         ++samples;
         if (map.Slope(x, z) > 12.0f) ++steep;
@@ -106,7 +108,8 @@ TEST_F(LandscapeTest, PlantsKeepOutOfTheWaterAndOffTheSpot) {
       if (land.hasWater && p.kind != game::PlantKind::Reed) {
         EXPECT_GT(p.position.y, land.waterLevel) << d.name;
       }
-      if (p.kind == game::PlantKind::GrassTuft && glm::length(at - d.terrain.playCenter) > d.terrain.playRadius) ++grassOutside;
+      if (p.kind == game::PlantKind::GrassTuft && glm::length(at - d.terrain.playCenter) > d.terrain.playRadius)
+        ++grassOutside;
     }
     EXPECT_EQ(grassOutside, 0) << d.name;
   }
@@ -117,26 +120,29 @@ TEST_F(LandscapeTest, TheSamePlaceComesBackEveryRun) {
   const game::Landscape& first = All()[2];
   ASSERT_EQ(again.terrain.positions.size(), first.terrain.positions.size());
   EXPECT_EQ(std::memcmp(again.terrain.positions.data(), first.terrain.positions.data(),
-                        first.terrain.positions.size() * sizeof(Vector3)), 0);
+                        first.terrain.positions.size() * sizeof(Vector3)),
+            0);
   EXPECT_EQ(again.terrain.colors, first.terrain.colors);
   ASSERT_EQ(again.plants.size(), first.plants.size());
   for (std::size_t i = 0; i < first.plants.size(); ++i) EXPECT_EQ(again.plants[i].position, first.plants[i].position);
   ASSERT_EQ(again.vegetation.size(), first.vegetation.size());
-  for (std::size_t i = 0; i < first.vegetation.size(); ++i) EXPECT_EQ(again.vegetation[i].positions, first.vegetation[i].positions);
+  for (std::size_t i = 0; i < first.vegetation.size(); ++i)
+    EXPECT_EQ(again.vegetation[i].positions, first.vegetation[i].positions);
 }
 
 // Terrain, vegetation, water and sky, ten of the heaviest animal and the heaviest rifle.
 TEST_F(LandscapeTest, AFullHuntingSceneStaysInsideTheTriangleBudget) {
   std::size_t animal = 0;
-  for (const std::string& n : game::CreatureNames()) animal = std::max(animal, game::BuildCreature(n, 0).TriangleCount());
+  for (const std::string& n : game::CreatureNames())
+    animal = std::max(animal, game::BuildCreature(n, 0).TriangleCount());
   std::size_t rifle = 0;
   for (int i = 1; i <= 7; ++i) rifle = std::max(rifle, game::BuildRifle(i).TriangleCount());
   for (const game::Landscape& land : All()) {
     std::size_t sky = game::BuildSkyDome(game::GetSkyPreset(land.sky), 900, 1).triangleCount();
     std::size_t total = land.TriangleCount() + sky + 10 * animal + rifle;
     EXPECT_LT(total, 150000u) << land.name;
-    std::printf("[ budget ] %-12s %6zu triangles (land %zu, sky %zu, 10 animals %zu, rifle %zu)\n", land.name.c_str(), total,
-                land.TriangleCount(), sky, 10 * animal, rifle);
+    std::printf("[ budget ] %-12s %6zu triangles (land %zu, sky %zu, 10 animals %zu, rifle %zu)\n", land.name.c_str(),
+                total, land.TriangleCount(), sky, 10 * animal, rifle);
   }
 }
 

@@ -1,13 +1,14 @@
 // The mesh kit: primitives are closed the right way out, transforms keep them
 // so (mirrors included), merging keeps the arrays in step, and variation moves
 // shared corners together.
+#include "scenes/content/mesh_kit.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "scenes/content/mesh_kit.h"
 #include "scenes/content/rig.h"
 
 namespace {
@@ -23,7 +24,8 @@ void ExpectOutward(const MeshData& m, Vector3 center, const std::string& what) {
   ASSERT_EQ(m.colors.size(), m.positions.size()) << what;
   int inward = 0;
   for (std::size_t t = 0; t < m.triangleCount(); ++t) {
-    Vector3 c = (m.positions[m.indices[t * 3]] + m.positions[m.indices[t * 3 + 1]] + m.positions[m.indices[t * 3 + 2]]) / 3.0f;
+    Vector3 c =
+        (m.positions[m.indices[t * 3]] + m.positions[m.indices[t * 3 + 1]] + m.positions[m.indices[t * 3 + 2]]) / 3.0f;
     if (glm::dot(game::FaceNormal(m, t), c - center) < -1e-4f) ++inward;
   }
   EXPECT_EQ(inward, 0) << what << ": faces pointing inward";
@@ -33,7 +35,8 @@ void ExpectOutward(const MeshData& m, Vector3 center, const std::string& what) {
 float Volume(const MeshData& m) {
   double v = 0;
   for (std::size_t t = 0; t < m.triangleCount(); ++t) {
-    Vector3 a = m.positions[m.indices[t * 3]], b = m.positions[m.indices[t * 3 + 1]], c = m.positions[m.indices[t * 3 + 2]];
+    Vector3 a = m.positions[m.indices[t * 3]], b = m.positions[m.indices[t * 3 + 1]],
+            c = m.positions[m.indices[t * 3 + 2]];
     v += glm::dot(a, glm::cross(b - a, c - a)) / 6.0;
   }
   return static_cast<float>(v);
@@ -57,7 +60,11 @@ TEST(MeshKit, PrimitivesAreClosedAndFaceOutward) {
   cases.push_back({"sphere", game::Sphere(1, 24, 16, c), {0, 0, 0}, 4.0f / 3.0f * pi, 0.1f});
   cases.push_back({"ellipsoid", game::Ellipsoid({1, 2, 0.5f}, 24, 16, c), {0, 0, 0}, 4.0f / 3.0f * pi, 0.1f});
   cases.push_back({"icosphere", game::Icosphere(1, 2, c), {0, 0, 0}, 4.0f / 3.0f * pi, 0.1f});
-  cases.push_back({"capsule", game::Capsule({0, 0, 0}, {0, 2, 0}, 0.5f, 24, c), {0, 1, 0}, pi * 0.25f * 2 + 4.0f / 3.0f * pi * 0.125f, 0.05f});
+  cases.push_back({"capsule",
+                   game::Capsule({0, 0, 0}, {0, 2, 0}, 0.5f, 24, c),
+                   {0, 1, 0},
+                   pi * 0.25f * 2 + 4.0f / 3.0f * pi * 0.125f,
+                   0.05f});
   cases.push_back({"tube", game::Tube({1, 1, 1}, {3, 2, 1}, 0.5f, 0.3f, 24, c), {2, 1.5f, 1}, -1, 0});
   cases.push_back({"torus", game::TorusSegment(2, 0.5f, 0, 360, 32, 16, c), {0, 0, 0}, 2 * pi * pi * 2 * 0.25f, 0.2f});
   cases.push_back({"extrusion", game::Extrude({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 1, c), {1, 0.5f, 0}, 2.0f, 1e-3f});
@@ -90,7 +97,8 @@ TEST(MeshKit, MirroringKeepsFacesOutward) {
   // Normals turn with the mesh: after recomputing they agree with the transformed ones.
   MeshData fresh = mirrored;
   game::RecomputeNormals(fresh);
-  for (std::size_t i = 0; i < fresh.normals.size(); i += 7) EXPECT_GT(glm::dot(fresh.normals[i], mirrored.normals[i]), 0.95f);
+  for (std::size_t i = 0; i < fresh.normals.size(); i += 7)
+    EXPECT_GT(glm::dot(fresh.normals[i], mirrored.normals[i]), 0.95f);
 }
 
 TEST(MeshKit, MergingKeepsArraysInStep) {

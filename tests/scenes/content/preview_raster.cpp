@@ -103,8 +103,8 @@ void PreviewImage::Draw(const platform::MeshData& mesh, Vector3 eye, Vector3 tar
           float depth = w0 * z[0] + w1 * z[1] + w2 * z[2];
           std::size_t k = static_cast<std::size_t>(py) * w_ + px;
           // Double-sided cards put two faces at one depth: let the one facing the eye win.
-        const float tie = 1e-4f * depth;
-        if (depth > depth_[k] + tie || (depth > depth_[k] - tie && (back || !back_[k]))) continue;
+          const float tie = 1e-4f * depth;
+          if (depth > depth_[k] + tie || (depth > depth_[k] - tie && (back || !back_[k]))) continue;
           std::size_t o = k * 3;
           auto blend = [&](std::uint8_t dst, float src) {
             float v = alpha * std::clamp(src, 0.0f, 1.0f) * 255 + (1 - alpha) * dst;

@@ -19,8 +19,8 @@ class PreviewImage {
 
   // Draws `mesh` (already in world space) seen from `eye` toward `target`, into
   // the cell (x, y, w, h) of the image. Back faces: magenta.
-  void Draw(const platform::MeshData& mesh, platform::Vector3 eye, platform::Vector3 target, int x, int y, int w,
-            int h, float fovDegrees = 40.0f);
+  void Draw(const platform::MeshData& mesh, platform::Vector3 eye, platform::Vector3 target, int x, int y, int w, int h,
+            float fovDegrees = 40.0f);
   // Counts pixels painted magenta (back faces seen).
   int BackFacePixels() const;
   void Fill(int x, int y, int w, int h, platform::Color c);

@@ -2,9 +2,11 @@
 // share one mesh per part; its clip player drives the parts; a hard cut between
 // clips is eased instead of snapping; a death holds; parts the poser must not
 // touch (the jeep's wheels) keep what others give them.
-#include <string>
+#include "scenes/content/rig_poser.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "kit/test_game.h"
 #include "platform/anim/anim.h"
@@ -12,7 +14,6 @@
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
 #include "scenes/content/rifle_view_model.h"
-#include "scenes/content/rig_poser.h"
 
 namespace {
 

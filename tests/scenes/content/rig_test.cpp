@@ -1,11 +1,11 @@
 // Rigs against the game: every clip a behaviour plays is on the rig it plays it
 // on, poses keep every part on its parent, deaths lie down and stay down,
 // cross-fades blend, and the dinosaurs' animator graphs follow their bools.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <map>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "kit/test_game.h"
 #include "platform/anim/anim.h"
@@ -36,12 +36,14 @@ TEST(CreatureRigs, EveryClipTheBehavioursPlayIsOnItsRig) {
     if (!rigs.count(req.rig)) rigs.emplace(req.rig, game::BuildCreature(req.rig, 0));
     const game::Rig& rig = rigs.at(req.rig);
     ASSERT_FALSE(rig.parts.empty()) << req.rig;
-    for (const std::string& clip : req.clips) EXPECT_TRUE(rig.HasClip(clip)) << req.behaviour << " plays \"" << clip << "\" on " << req.rig;
+    for (const std::string& clip : req.clips)
+      EXPECT_TRUE(rig.HasClip(clip)) << req.behaviour << " plays \"" << clip << "\" on " << req.rig;
   }
   // The rifle's four clips, by the names the rifle component asks for.
   for (int n = 1; n <= 7; ++n) {
     game::Rig rifle = game::BuildRifle(n);
-    for (const char* clip : {"Idle", "Shoot", "Reload", "Bolt"}) EXPECT_TRUE(rifle.HasClip(clip)) << rifle.name << " " << clip;
+    for (const char* clip : {"Idle", "Shoot", "Reload", "Bolt"})
+      EXPECT_TRUE(rifle.HasClip(clip)) << rifle.name << " " << clip;
   }
   // A rig's default clip is one of its own, so an animal nobody has told what to play still poses.
   for (const std::string& name : AllRigNames()) {
@@ -56,7 +58,8 @@ TEST(CreatureRigs, DinosaurGraphsReadTheAnimatorParametersTheGameSets) {
   auto has = [](const game::AnimatorGraph& g, const char* p) {
     return std::find(g.parameters.begin(), g.parameters.end(), p) != g.parameters.end();
   };
-  for (const char* p : {"ToChase", "ToDie", "IdleToWalk", "WalkToIdle"}) EXPECT_TRUE(has(game::WalkingDinoGraph(), p)) << p;
+  for (const char* p : {"ToChase", "ToDie", "IdleToWalk", "WalkToIdle"})
+    EXPECT_TRUE(has(game::WalkingDinoGraph(), p)) << p;
   for (const char* p : {"FlightGrowl", "Die"}) EXPECT_TRUE(has(game::FlyingDinoGraph(), p)) << p;
   // Every parameter a transition tests is declared.
   for (const game::AnimatorGraph* g : {&game::WalkingDinoGraph(), &game::FlyingDinoGraph()}) {
@@ -86,11 +89,13 @@ TEST(CreatureRigs, PosesKeepEveryPartAttached) {
             ASSERT_TRUE(std::isfinite(p.offset.x) && std::isfinite(p.offset.y) && std::isfinite(p.offset.z));
             ASSERT_NEAR(glm::length(glm::vec4(p.rotation.x, p.rotation.y, p.rotation.z, p.rotation.w)), 1.0f, 1e-3f);
             EXPECT_LE(glm::length(p.offset), rig.parts[i].travel + 1e-4f)
-                << name << " part " << rig.parts[i].name << " leaves its parent in " << rig.clips[c].name << " at " << t;
+                << name << " part " << rig.parts[i].name << " leaves its parent in " << rig.clips[c].name << " at "
+                << t;
           }
           // And so, in rig space, no part ends up far from the creature.
           std::vector<game::PartPlacement> at = game::SolvePose(rig, pose);
-          for (std::size_t i = 0; i < at.size(); ++i) EXPECT_LE(glm::length(at[i].position), 2.0f * size + 0.1f) << name;
+          for (std::size_t i = 0; i < at.size(); ++i)
+            EXPECT_LE(glm::length(at[i].position), 2.0f * size + 0.1f) << name;
         }
       }
     }
@@ -104,9 +109,9 @@ TEST(CreatureRigs, DeathsLieDownAndStayDown) {
     const char* clip;
     const char* root;
   };
-  const Case cases[] = {{"Stag", "death", "Body"},         {"Rabbit", "death", "Body"},    {"Wolf", "death", "Body"},
-                        {"Boar", "death", "Body"},         {"Bear", "4LegsDeath", "Body"}, {"Bear", "die", "Body"},
-                        {"Lion", "death", "Body"},         {"WalkingDino", "Die", "Pelvis"}};
+  const Case cases[] = {{"Stag", "death", "Body"}, {"Rabbit", "death", "Body"},     {"Wolf", "death", "Body"},
+                        {"Boar", "death", "Body"}, {"Bear", "4LegsDeath", "Body"},  {"Bear", "die", "Body"},
+                        {"Lion", "death", "Body"}, {"WalkingDino", "Die", "Pelvis"}};
   for (const Case& c : cases) {
     game::Rig rig = game::BuildCreature(c.rig, 0);
     int clip = rig.FindClip(c.clip), root = rig.FindPart(c.root);
@@ -141,7 +146,8 @@ TEST(CreatureRigs, LoopingClipsJoinSmoothly) {
       rig.Evaluate(static_cast<int>(c), rig.clips[c].length - 1e-4f, b);
       for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_LT(glm::length(a[i].offset - b[i].offset), 0.01f) << name << " " << rig.clips[c].name;
-        EXPECT_GT(std::abs(glm::dot(a[i].rotation, b[i].rotation)), 0.999f) << name << " " << rig.clips[c].name << " " << rig.parts[i].name;
+        EXPECT_GT(std::abs(glm::dot(a[i].rotation, b[i].rotation)), 0.999f)
+            << name << " " << rig.clips[c].name << " " << rig.parts[i].name;
       }
     }
   }
@@ -157,7 +163,8 @@ TEST(CreatureRigs, CrossFadesBlendBetweenPoses) {
   game::WeightedClip both[] = {{walk, 0.3f, 0.5f}, {graze, 1.5f, 0.5f}};
   game::EvaluateBlend(rig, both, mid);
   // Half way: the neck's turn from each pose is about equal.
-  float toA = platform::Angle(mid[neck].rotation, a[neck].rotation), toB = platform::Angle(mid[neck].rotation, b[neck].rotation);
+  float toA = platform::Angle(mid[neck].rotation, a[neck].rotation),
+        toB = platform::Angle(mid[neck].rotation, b[neck].rotation);
   EXPECT_GT(platform::Angle(a[neck].rotation, b[neck].rotation), 20.0f);
   EXPECT_NEAR(toA, toB, 1.0f);
   // Full weight on one clip is that clip.

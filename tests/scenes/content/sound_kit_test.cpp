@@ -1,15 +1,16 @@
 // The sound kit: every clip is there, audible, unclipped and the same on every
 // run; loops join without a seam; rifles sound heavier as they get bigger; the
 // menu music is long enough and easy on the ear.
+#include "scenes/content/sound_kit.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "scenes/content/rifle_models.h"
-#include "scenes/content/sound_kit.h"
 
 namespace {
 
@@ -68,12 +69,14 @@ TEST(SoundKit, EveryClipIsAudibleUnclippedAndWithinItsLength) {
 }
 
 TEST(SoundKit, TheGameFindsTheClipsItAsksFor) {
-  std::vector<std::string> wanted = {"BoltOpen", "BoltClose", "ReloadStart", "ReloadEnd", "ButtonClick", "Equip",
-                                     "HitFlesh", "HitGround", "WingFlap",   "CarEngine", "Water",       "Wind",
-                                     "ClockTick", "MissionComplete", "MissionFailed", "MenuMusic"};
+  std::vector<std::string> wanted = {"BoltOpen",    "BoltClose",       "ReloadStart",   "ReloadEnd",
+                                     "ButtonClick", "Equip",           "HitFlesh",      "HitGround",
+                                     "WingFlap",    "CarEngine",       "Water",         "Wind",
+                                     "ClockTick",   "MissionComplete", "MissionFailed", "MenuMusic"};
   for (int r = 1; r <= 7; ++r) wanted.push_back(game::RifleShotSoundName(r));
   for (const std::string& n : game::ShellSoundNames()) wanted.push_back(n);
-  for (const char* c : {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
+  for (const char* c :
+       {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
     game::CreatureSounds cs = game::CreatureSoundNames(c);
     wanted.push_back(cs.call);
     wanted.push_back(cs.death);
@@ -113,7 +116,8 @@ TEST(SoundKit, LoopsJoinWithoutASeam) {
 TEST(SoundKit, BiggerRiflesSoundHeavier) {
   // Sorted by how heavy each rifle is, the report rings on longer.
   std::vector<std::pair<float, float>> byWeight;
-  for (int r = 1; r <= 7; ++r) byWeight.push_back({game::GetRifleInfo(r).weight, RingTime(game::BuildSound(game::RifleShotSoundName(r)))});
+  for (int r = 1; r <= 7; ++r)
+    byWeight.push_back({game::GetRifleInfo(r).weight, RingTime(game::BuildSound(game::RifleShotSoundName(r)))});
   std::sort(byWeight.begin(), byWeight.end());
   for (std::size_t i = 1; i < byWeight.size(); ++i) EXPECT_GE(byWeight[i].second, byWeight[i - 1].second) << i;
   EXPECT_GT(byWeight.back().second, byWeight.front().second * 1.4f);
