@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/anim/anim.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -13,17 +14,16 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/render.h"
-#include "platform/audio/audio.h"
 #include "player/bonus_text_look_at.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
-#include "scenes/content/mesh_kit.h"
-#include "scenes/rigs/bullet_prefab.h"
-#include "scenes/rigs/rig_sounds.h"
 #include "scenes/content/content_cache.h"
+#include "scenes/content/mesh_kit.h"
 #include "scenes/content/rig.h"
 #include "scenes/content/sky_presets.h"
 #include "scenes/content/vegetation.h"
+#include "scenes/rigs/bullet_prefab.h"
+#include "scenes/rigs/rig_sounds.h"
 
 namespace game {
 

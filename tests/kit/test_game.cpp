@@ -5,6 +5,7 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_module.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_module.h"
 
 namespace testkit {
 
@@ -13,6 +14,7 @@ TestGame::TestGame() {
   platform::Prefs::OpenInMemory();
   platform::Engine::Reset();
   platform::GUIModule::Install();
+  platform::InstallSimulationModules();
   platform::Screen::width = 1024;
   platform::Screen::height = 768;
 }

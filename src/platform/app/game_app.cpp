@@ -10,6 +10,7 @@
 #include "platform/gui/gui_module.h"
 #include "platform/gui/screen.h"
 #include "platform/audio/audio_system.h"
+#include "platform/physics/physics_module.h"
 #include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
@@ -86,6 +87,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   Screen::width = o.width;
   Screen::height = o.height;
   GUIModule::Install();
+  InstallSimulationModules();  // physics, navigation, animation
   InstallRenderModule();  // draws nothing headless; attaches to GL once a window exists
   InstallAudioModule();
   RegisterRenderScriptCommands();

@@ -54,18 +54,18 @@ void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); 
 // The frame, in the order every component can rely on.
 void Engine::Frame(double frames60) {
   Time::AdvanceFrame(frames60);                         // 0. the clock moves (scaled by timeScale)
-  for (auto* m : modules_) m->BeginFrame();             // 1. input is gathered
+  ForEachModule([&](EngineModule* m) { m->BeginFrame(); });             // 1. input is gathered
   PhysicsSteps();                                       // 2. FixedUpdate + physics step, as often as scaled time asks
   scene_->RunPendingStarts();                           // 3. Start before a behaviour's first Update
   scene_->Update();                                     //    then every Update, in creation order
   routines_.Tick();                                     // 4. routines and delayed calls that are due
   scene_->LateUpdate();                                 // 5. LateUpdate (cameras follow what moved)
-  for (auto* m : modules_) m->AfterLateUpdate();        //    audio follows sources and listener
-  for (auto* m : modules_) m->Render();                 // 6. each enabled camera by depth
-  for (auto* m : modules_) m->BeginGUI();               // 7. the GUI pass: every OnGUI in creation order
+  ForEachModule([&](EngineModule* m) { m->AfterLateUpdate(); });        //    audio follows sources and listener
+  ForEachModule([&](EngineModule* m) { m->Render(); });                 // 6. each enabled camera by depth
+  ForEachModule([&](EngineModule* m) { m->BeginGUI(); });               // 7. the GUI pass: every OnGUI in creation order
   scene_->OnGUI();
-  for (auto* m : modules_) m->EndGUI();
-  for (auto* m : modules_) m->Present();                //    the frame is shown
+  ForEachModule([&](EngineModule* m) { m->EndGUI(); });
+  ForEachModule([&](EngineModule* m) { m->Present(); });                //    the frame is shown
   EndOfFrame();                                         // 8. destroys, then a requested scene load
 }
 
@@ -83,7 +83,7 @@ void Engine::PhysicsSteps() {
     Time::deltaTime = static_cast<float>(fixed);
     scene_->RunPendingStarts();
     scene_->FixedUpdate();
-    for (auto* m : modules_) m->PhysicsStep(static_cast<float>(fixed));
+    ForEachModule([&](EngineModule* m) { m->PhysicsStep(static_cast<float>(fixed)); });
     Time::inFixedTimeStep = false;
   }
   // A frame that asked for more steps than the bound drops the rest instead of spiralling.
@@ -124,11 +124,11 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::LoadNow(const SceneEntry& entry) {
-  for (auto* m : modules_) m->SceneUnloading(*scene_);
+  ForEachModule([&](EngineModule* m) { m->SceneUnloading(*scene_); });
   scene_->DestroyAll();
   scene_ = std::make_unique<Scene>(entry.name, entry.buildIndex);
   physicsAccumulator_ = 0;
-  for (auto* m : modules_) m->SceneLoaded(*scene_);
+  ForEachModule([&](EngineModule* m) { m->SceneLoaded(*scene_); });
   scene_->BeginConstruction();
   if (entry.build) entry.build(*scene_);
   scene_->EndConstruction();

@@ -65,6 +65,12 @@ class Engine {
 
  private:
   Engine();
+  // A hook may plug in a module (a component installing its own on first use),
+  // so the loops go by index over the list as it grows.
+  template <class F>
+  void ForEachModule(F&& f) {
+    for (std::size_t i = 0; i < modules_.size(); ++i) f(modules_[i]);
+  }
   void PhysicsSteps();
   void EndOfFrame();
 
