@@ -1,7 +1,9 @@
 #include "animals/grazing_animal.h"
 
+#include "animals/ground_following.h"
 #include "animals/steering.h"
 #include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "mission/player_health.h"
 #include "platform/anim/animation.h"
 #include "platform/audio/audio.h"
@@ -9,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider.h"
+#include "player/fps_input_controller.h"
 #include "player/hit_body.h"
 #include "progress/progress_rules.h"
 
@@ -132,6 +135,33 @@ bool GrazingAnimal::PredatorHitTest(std::string_view deathClip) {
   DragonCounter::killedanimals += 1;
   death = true;
   return true;
+}
+
+bool GrazingAnimal::PredatorFrame(bool charging, std::string_view alarmClip, std::string_view deathClip) {
+  Transform* body = Body();
+  if (!body) return false;
+  FollowGround(*body);
+  if (GUI_Controller::gameover) return false;
+  // Not guarded by bulletfire: a fresh Waitlook starts every frame until the first one ends.
+  if (FPSInputController::firestatus && animstate && !charging) {
+    StartCoroutine(Waitlook());
+    PlayClip(alarmClip);
+  }
+  if (death) return false;
+  return !PredatorHitTest(deathClip);
+}
+
+bool GrazingAnimal::RunAttackPoints(float& stage, std::initializer_list<Transform*> points, float arrive,
+                                    bool runAtArrive) {
+  int n = 0;
+  for (Transform* p : points) {
+    ++n;
+    if (stage != n) continue;
+    const float d = p ? Measure(p->position()) : 0;
+    if (p && (d > arrive || (runAtArrive && d == arrive))) Move(p->position(), runSpeed, "run");
+    if (d < arrive) stage = static_cast<float>(n + 1);
+  }
+  return stage == n + 1;
 }
 
 void GrazingAnimal::Wound(float amount) {

@@ -8,6 +8,7 @@
 //
 // Fields keep the names the level scenes and tools know them by; the scene
 // sets the waypoints, the body, the player and the sound.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,18 @@ class GrazingAnimal : public platform::Behaviour {
   void StepRoute();
   // The body-zone kill of the predators: true when this frame killed the animal.
   bool PredatorHitTest(std::string_view deathClip);
+  // The start of a charging predator's frame (wolf, lion): follows the ground,
+  // raises the alarm at the player's shot (a fresh Waitlook every frame until
+  // the charge starts, with `alarmClip`) and takes the body-zone kill. True
+  // when the predator goes on to its charge or route this frame.
+  bool PredatorFrame(bool charging, std::string_view alarmClip, std::string_view deathClip);
+  // The running stages of a charge: `stage` 1..n runs at runSpeed with "run"
+  // toward points[stage-1] while farther than `arrive` (or at it too, with
+  // `runAtArrive`) and moves on once closer than `arrive`, the next stage
+  // running in the same frame; a point the scene left out is passed over.
+  // True once every point is behind (stage is n+1).
+  bool RunAttackPoints(float& stage, std::initializer_list<platform::Transform*> points, float arrive,
+                       bool runAtArrive);
   // Plays the death sound once on the animal's own audio source when "FX" is 1.
   void PlayDeathSound();
   // Takes `amount` off the player's health while it is 0 or more.

@@ -1,9 +1,6 @@
 #include "animals/wolf_controller.h"
 
-#include "animals/ground_following.h"
-#include "mission/gui_controller.h"
 #include "platform/core/transform.h"
-#include "player/fps_input_controller.h"
 
 namespace game {
 
@@ -25,42 +22,25 @@ void Wolf_Controller::Awake() {
 }
 
 void Wolf_Controller::Update() {
-  Transform* body = Body();
-  if (!body) return;
-  FollowGround(*body);
-  if (GUI_Controller::gameover) return;
-  // Not guarded by bulletfire: a fresh Waitlook starts every frame until the first one ends.
-  if (FPSInputController::firestatus && animstate && !attackmode) {
-    StartCoroutine(Waitlook());
-    PlayClip("idleLookAround");
-  }
-  if (death) return;
-  if (PredatorHitTest("death")) return;
+  if (!PredatorFrame(attackmode, "idleLookAround", "death")) return;
   if (attackmode) Charge();
   if (!bulletfire) StepRoute();
 }
 
 void Wolf_Controller::Charge() {
-  // Stages 1..5 run the attack points; reaching one hands over to the next in
-  // the same frame, and a point the scene left out is passed over.
-  Transform* points[] = {attackpoint1.get(), attackpoint2.get(), attackpoint3.get(), attackpoint4.get(),
-                         attackpoint5.get()};
-  for (int stage = 1; stage <= 5; ++stage) {
-    if (attacknumber != stage) continue;
-    Transform* p = points[stage - 1];
-    const float d = p ? Measure(p->position()) : 0;
-    if (p && d > kArrive) Move(p->position(), runSpeed, "run");
-    if (d < kArrive) attacknumber = static_cast<float>(stage + 1);
-  }
-  if (attacknumber == 6) {
-    Transform* target = player.get();
-    if (!target) return;
-    const float d = Measure(target->position());
-    if (d > kBiteReach) Move(target->position(), runSpeed, "run");
-    if (d < kBiteReach) {
-      PlayClip("standBite");
-      Wound(kBiteDamage);
-    }
+  // Stages 1..5 run the attack points, stage 6 is the player.
+  if (!RunAttackPoints(attacknumber,
+                       {attackpoint1.get(), attackpoint2.get(), attackpoint3.get(), attackpoint4.get(),
+                        attackpoint5.get()},
+                       kArrive, false))
+    return;
+  Transform* target = player.get();
+  if (!target) return;
+  const float d = Measure(target->position());
+  if (d > kBiteReach) Move(target->position(), runSpeed, "run");
+  if (d < kBiteReach) {
+    PlayClip("standBite");
+    Wound(kBiteDamage);
   }
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "mission/level_rows.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/core/transform.h"
 #include "platform/store/prefs.h"
 
 namespace game {
@@ -14,51 +14,29 @@ using namespace platform;
 
 namespace {
 
-using ObjectField = Ref<GameObject> StagInstantiate::*;
-using PointField = Ref<Transform> StagInstantiate::*;
+using S = StagInstantiate;
+using Levels = LevelRows<S>;
 
-// The lists every row sets, in list order.
-const ObjectField kList[] = {
-    &StagInstantiate::Stag1,   &StagInstantiate::Stag2,   &StagInstantiate::Stag3,   &StagInstantiate::Stag4,
-    &StagInstantiate::Stag5,   &StagInstantiate::Stag6,   &StagInstantiate::Stag7,   &StagInstantiate::Stag8,
-    &StagInstantiate::Stag9,   &StagInstantiate::Stag10,  &StagInstantiate::Rabbit0, &StagInstantiate::Rabbit1,
-    &StagInstantiate::Rabbit2, &StagInstantiate::Rabbit3, &StagInstantiate::Rabbit4, &StagInstantiate::Rabbit5,
-    &StagInstantiate::Rabbit6, &StagInstantiate::Rabbit7, &StagInstantiate::Rabbit8, &StagInstantiate::Rabbit9,
-    &StagInstantiate::Rabbit10};
-
-struct Row {
-  const char* key;
-  PointField campoint;
-  std::vector<ObjectField> active;
-};
-
-std::vector<ObjectField> Range(ObjectField first, ObjectField last) {
-  std::vector<ObjectField> out;
-  bool in = false;
-  for (ObjectField f : kList) {
-    in = in || f == first;
-    if (in) out.push_back(f);
-    if (f == last) break;
-  }
-  return out;
+// Every animal a row sets, in list order.
+const Levels& Table() {
+  static const Levels table({&S::Stag1,   &S::Stag2,   &S::Stag3,   &S::Stag4,   &S::Stag5,   &S::Stag6,
+                             &S::Stag7,   &S::Stag8,   &S::Stag9,   &S::Stag10,  &S::Rabbit0, &S::Rabbit1,
+                             &S::Rabbit2, &S::Rabbit3, &S::Rabbit4, &S::Rabbit5, &S::Rabbit6, &S::Rabbit7,
+                             &S::Rabbit8, &S::Rabbit9, &S::Rabbit10});
+  return table;
 }
 
-std::vector<ObjectField> Join(std::vector<ObjectField> a, const std::vector<ObjectField>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-const std::vector<Row>& Rows() {
-  using S = StagInstantiate;
-  static const std::vector<Row> rows = {
+const std::vector<Levels::Row>& Rows() {
+  const Levels& t = Table();
+  static const std::vector<Levels::Row> rows = {
       {"Staglevel3", &S::campoint1, {&S::Stag1, &S::Stag2}},
-      {"Staglevel4", &S::campoint1, Join(Range(&S::Stag1, &S::Stag6), {&S::Stag8, &S::Stag10})},
-      {"Staglevel7", &S::campoint2, Range(&S::Stag1, &S::Stag8)},
+      {"Staglevel4", &S::campoint1, Levels::Join(t.Range(&S::Stag1, &S::Stag6), {&S::Stag8, &S::Stag10})},
+      {"Staglevel7", &S::campoint2, t.Range(&S::Stag1, &S::Stag8)},
       {"RabbitLevel1", &S::Rabbitcampoint, {&S::Rabbit0, &S::Rabbit1}},
-      {"RabbitLevel2", &S::Rabbitcampoint2, Join({&S::Rabbit0}, Range(&S::Rabbit4, &S::Rabbit7))},
-      {"RabbitLevel4", &S::Rabbitcampoint, Range(&S::Rabbit0, &S::Rabbit4)},
-      {"RabbitLevel6", &S::Rabbitcampoint2, Range(&S::Rabbit2, &S::Rabbit10)},
-      {"RabbitLevel7", &S::Rabbitcampoint2, Range(&S::Rabbit0, &S::Rabbit10)},
+      {"RabbitLevel2", &S::Rabbitcampoint2, Levels::Join({&S::Rabbit0}, t.Range(&S::Rabbit4, &S::Rabbit7))},
+      {"RabbitLevel4", &S::Rabbitcampoint, t.Range(&S::Rabbit0, &S::Rabbit4)},
+      {"RabbitLevel6", &S::Rabbitcampoint2, t.Range(&S::Rabbit2, &S::Rabbit10)},
+      {"RabbitLevel7", &S::Rabbitcampoint2, t.Range(&S::Rabbit0, &S::Rabbit10)},
   };
   return rows;
 }
@@ -68,21 +46,9 @@ const std::vector<Row>& Rows() {
 void StagInstantiate::Start() {
   Time::timeScale = 1;
   Debug::Log(std::to_string(Prefs::GetInt("Staglevel1")));
-  for (const Row& row : Rows()) {
-    if (Prefs::GetInt(row.key) != 1) continue;
-    Transform* target = player.get();
-    if (Transform* point = (this->*row.campoint).get(); target && point) {
-      target->SetPosition(point->position());
-      target->SetRotation(point->rotation());
-    }
-    for (ObjectField f : kList) {
-      GameObject* go = (this->*f).get();
-      if (!go) continue;
-      bool on = false;
-      for (ObjectField a : row.active) on = on || a == f;
-      go->SetActive(on);
-    }
-  }
+  // Every key is its own test: a later row that also reads 1 wins.
+  for (const Levels::Row& row : Rows())
+    if (Prefs::GetInt(row.key) == 1) Table().Apply(*this, row);
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
-#include "scenes/rigs/player_rig.h"
 #include "scenes/rigs/rig_sounds.h"
 
 namespace game {
@@ -51,23 +50,13 @@ const ChargeStep kCharge[5] = {{0.18f, 9}, {0.36f, -8}, {0.52f, 5}, {0.6f, 0}, {
 Wolf_Controller* BuildWolf(int number, const HuntingGround& ground, Transform* player, Transform* markers) {
   const WolfSpot& s = kWolves[number - 1];
   const std::string name = "wolf" + std::to_string(number);
-  const Vector3 home = ground.Ground(s.x, s.z);
-  auto onLoop = [&](float turn) {
-    float a = (s.loopTurn + turn) * Mathf::Deg2Rad;
-    return ground.Ground(s.x + kLoopRadius * std::sin(a), s.z + kLoopRadius * std::cos(a));
-  };
-  const Vector3 first = onLoop(0);
+  const GrazingLoop loop{s.x, s.z, s.loopTurn, kLoopRadius};
+  const Vector3 home = loop.Home(ground);
   // Wolves carry no head zone: one body hit kills, and the body zone bears the wolf's name.
-  GameObject* go = BuildAnimalBody(name, "Wolf#" + std::to_string(number), home, Bearing(home, first), false);
-  auto* wolf = go->AddComponent<Wolf_Controller>();
+  auto* wolf = PlaceGrazingAnimal<Wolf_Controller>(name, "Wolf#" + std::to_string(number), ground, loop, false);
   wolf->moveSpeed = kRoamSpeed;
   wolf->runSpeed = kChargeSpeed;
-  wolf->myTransform = go->transform();
-  wolf->player = player;
-  wolf->starttarget = PlaceMarker(name + " roam1", first, markers);
-  wolf->target2 = PlaceMarker(name + " roam2", onLoop(95), markers);
-  wolf->target3 = PlaceMarker(name + " roam3", onLoop(185), markers);
-  wolf->target4 = PlaceMarker(name + " roam4", onLoop(275), markers);
+  SetGrazingRoute(*wolf, ground, loop, name + " roam", {0, 95, 185, 275}, player, markers);
 
   const Vector3 knoll = ground.spot();
   Vector3 in = knoll - home;
@@ -95,18 +84,14 @@ void BuildLevel4(Scene&) {
   // the player's facing as its rest rotation.
   auto* setup = GameObject::Create("WolfInstantiate")->AddComponent<WolfInstantiate>();
 
-  const Vector3 knoll = ground.spot();
-  const Vector3 eye = knoll + Vector3(0, 1.7f, 0);
-  PlayerRig rig = BuildPlayerRig(eye, 0);
-  Transform* player = rig.player->transform();
-  const Vector3 eyeOffset = eye - player->position();
+  const HunterStand stand = PlaceHunter(ground);
+  Transform* player = stand.player;
   setup->player = player;
-  setup->wolfcampoint = PlaceCameraPoint("wolfcampoint", eye, 4, eyeOffset);
-  auto at = [&](float dx, float dz) { return ground.Ground(knoll.x + dx, knoll.z + dz) + Vector3(0, 1.7f, 0); };
-  setup->BoarCamPoint1 = PlaceCameraPoint("BoarCamPoint1", at(4, 2), -12, eyeOffset);
-  setup->BoarCamPoint2 = PlaceCameraPoint("BoarCamPoint2", at(-4, 2), 12, eyeOffset);
-  setup->eagle1campoint = PlaceCameraPoint("eagle1campoint", at(-3, -1), 0, eyeOffset);
-  setup->eagle1campoint2 = PlaceCameraPoint("eagle1campoint2", at(2, -3), 25, eyeOffset);
+  setup->wolfcampoint = PlaceCameraPoint("wolfcampoint", stand.eye, 4, stand.eyeOffset);
+  setup->BoarCamPoint1 = stand.CameraPoint(ground, "BoarCamPoint1", 4, 2, -12);
+  setup->BoarCamPoint2 = stand.CameraPoint(ground, "BoarCamPoint2", -4, 2, 12);
+  setup->eagle1campoint = stand.CameraPoint(ground, "eagle1campoint", -3, -1, 0);
+  setup->eagle1campoint2 = stand.CameraPoint(ground, "eagle1campoint2", 2, -3, 25);
 
   Transform* markers = GameObject::Create("WolfPoints")->transform();
   Ref<GameObject>* slots[3] = {&setup->wolf1, &setup->wolf2, &setup->wolf3};

@@ -19,7 +19,6 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
-#include "scenes/rigs/player_rig.h"
 #include "scenes/rigs/rig_sounds.h"
 
 namespace game {
@@ -46,22 +45,13 @@ constexpr float kLoopRadius = 5.5f;
 Stag_Controller* BuildStag(int number, const HuntingGround& ground, Transform* player, Transform* markers) {
   const StagSpot& s = kStags[number - 1];
   const std::string name = "Stag" + std::to_string(number);
-  const Vector3 home = ground.Ground(s.x, s.z);
-  auto onLoop = [&](float turn) {
-    float a = (s.loopTurn + turn) * Mathf::Deg2Rad;
-    return ground.Ground(s.x + kLoopRadius * std::sin(a), s.z + kLoopRadius * std::cos(a));
-  };
-  const Vector3 first = onLoop(0);
-  GameObject* go = BuildAnimalBody(name, "Stag#" + std::to_string(number), home, Bearing(home, first), true);
-  auto* stag = go->AddComponent<Stag_Controller>();
+  const GrazingLoop loop{s.x, s.z, s.loopTurn, kLoopRadius};
+  const Vector3 home = loop.Home(ground);
+  auto* stag = PlaceGrazingAnimal<Stag_Controller>(name, "Stag#" + std::to_string(number), ground, loop, true);
+  GameObject* go = stag->gameObject();
   stag->moveSpeed = kGrazeSpeed;
   stag->runSpeed = kRunSpeed;
-  stag->myTransform = go->transform();
-  stag->player = player;
-  stag->starttarget = PlaceMarker(name + " graze1", first, markers);
-  stag->target2 = PlaceMarker(name + " graze2", onLoop(100), markers);
-  stag->target3 = PlaceMarker(name + " graze3", onLoop(190), markers);
-  stag->target4 = PlaceMarker(name + " graze4", onLoop(280), markers);
+  SetGrazingRoute(*stag, ground, loop, name + " graze", {0, 100, 190, 280}, player, markers);
 
   // Away from the knoll, zig-zagging a little, to a stand at the meadow's far edge.
   Vector3 knoll = ground.spot();
@@ -93,20 +83,14 @@ void BuildLevel5(Scene&) {
   // controller takes the player's facing as its rest rotation.
   auto* setup = GameObject::Create("StagInstantiate")->AddComponent<StagInstantiate>();
 
-  const Vector3 knoll = ground.spot();
-  const Vector3 eye = knoll + Vector3(0, 1.7f, 0);
-  PlayerRig rig = BuildPlayerRig(eye, 0);
-  Transform* player = rig.player->transform();
-  const Vector3 eyeOffset = eye - player->position();
+  const HunterStand stand = PlaceHunter(ground);
+  Transform* player = stand.player;
   setup->player = player;
-  setup->campoint1 = PlaceCameraPoint("campoint1", eye, 0, eyeOffset);
+  setup->campoint1 = PlaceCameraPoint("campoint1", stand.eye, 0, stand.eyeOffset);
   // Level 7's herd spreads wider: the knoll's west shoulder looks up the middle of it.
-  setup->campoint2 = PlaceCameraPoint("campoint2", ground.Ground(knoll.x - 3, knoll.z + 2) + Vector3(0, 1.7f, 0), 0,
-                                      eyeOffset);
-  setup->Rabbitcampoint = PlaceCameraPoint("Rabbitcampoint", ground.Ground(knoll.x + 5, knoll.z + 1) + Vector3(0, 1.7f, 0),
-                                      -10, eyeOffset);
-  setup->Rabbitcampoint2 = PlaceCameraPoint("Rabbitcampoint2",
-                                       ground.Ground(knoll.x - 3, knoll.z - 2) + Vector3(0, 1.7f, 0), 20, eyeOffset);
+  setup->campoint2 = stand.CameraPoint(ground, "campoint2", -3, 2, 0);
+  setup->Rabbitcampoint = stand.CameraPoint(ground, "Rabbitcampoint", 5, 1, -10);
+  setup->Rabbitcampoint2 = stand.CameraPoint(ground, "Rabbitcampoint2", -3, -2, 20);
 
   Transform* markers = GameObject::Create("StagPoints")->transform();
   Ref<GameObject>* slots[10] = {&setup->Stag1, &setup->Stag2, &setup->Stag3, &setup->Stag4, &setup->Stag5,

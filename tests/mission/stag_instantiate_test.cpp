@@ -5,62 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "kit/test_game.h"
+#include "level_setup_fixture.h"
 #include "platform/core/time.h"
-#include "platform/core/transform.h"
 
 namespace {
 
 using namespace platform;
 using game::StagInstantiate;
+using leveltest::LevelCase;
 
-class StagInstantiateTest : public ::testing::Test {
+class StagInstantiateTest : public leveltest::LevelSetupTest {
  protected:
   // The set-up with every list object and camera point, woken as the scene builds it.
   StagInstantiate* Build() {
-    auto* setup = game.CreateWith<StagInstantiate>("Setup");
-    Ref<GameObject>* stags[] = {&setup->Stag1, &setup->Stag2, &setup->Stag3, &setup->Stag4, &setup->Stag5,
-                                &setup->Stag6, &setup->Stag7, &setup->Stag8, &setup->Stag9, &setup->Stag10};
-    Ref<GameObject>* rabbits[] = {&setup->Rabbit0, &setup->Rabbit1, &setup->Rabbit2, &setup->Rabbit3,
-                                  &setup->Rabbit4, &setup->Rabbit5, &setup->Rabbit6, &setup->Rabbit7,
-                                  &setup->Rabbit8, &setup->Rabbit9, &setup->Rabbit10};
-    for (int i = 0; i < 10; ++i) *stags[i] = game.Create("Stag" + std::to_string(i + 1));
-    for (int i = 0; i < 11; ++i) *rabbits[i] = game.Create("Rabbit" + std::to_string(i));
-    setup->campoint1 = Point("campoint1", {10, 1, 0}, 30);
-    setup->campoint2 = Point("campoint2", {20, 2, 0}, 60);
-    setup->Rabbitcampoint = Point("Rabbitcampoint", {30, 3, 0}, 90);
-    setup->Rabbitcampoint2 = Point("Rabbitcampoint2", {40, 4, 0}, 120);
-    setup->player = game.Create("Player")->transform();
-    return setup;
-  }
-  Transform* Point(const char* name, Vector3 p, float yaw) {
-    Transform* t = game.Create(name)->transform();
-    t->SetPosition(p);
-    t->SetRotation(Euler(0, yaw, 0));
-    return t;
+    auto* s = game.CreateWith<StagInstantiate>("Setup");
+    Fill({&s->Stag1, &s->Stag2, &s->Stag3, &s->Stag4, &s->Stag5, &s->Stag6, &s->Stag7, &s->Stag8, &s->Stag9,
+          &s->Stag10},
+         "Stag", 1);
+    Fill({&s->Rabbit0, &s->Rabbit1, &s->Rabbit2, &s->Rabbit3, &s->Rabbit4, &s->Rabbit5, &s->Rabbit6, &s->Rabbit7,
+          &s->Rabbit8, &s->Rabbit9, &s->Rabbit10},
+         "Rabbit", 0);
+    s->campoint1 = Point("campoint1", {10, 1, 0}, 30);
+    s->campoint2 = Point("campoint2", {20, 2, 0}, 60);
+    s->Rabbitcampoint = Point("Rabbitcampoint", {30, 3, 0}, 90);
+    s->Rabbitcampoint2 = Point("Rabbitcampoint2", {40, 4, 0}, 120);
+    s->player = game.Create("Player")->transform();
+    return s;
   }
   // Names of the active list objects, in list order.
-  static std::string Active() {
-    std::string out;
-    for (const char* prefix : {"Stag", "Rabbit"})
-      for (int i = 0; i <= 10; ++i) {
-        GameObject* go = GameObject::Find(prefix + std::to_string(i));
-        if (go) out += (out.empty() ? "" : " ") + go->name;
-      }
-    return out;
-  }
-
-  testkit::TestGame game;
+  static std::string Active() { return LevelSetupTest::Active({{"Stag", 1, 10}, {"Rabbit", 0, 10}}); }
 };
-
-struct LevelCase {
-  const char* key;
-  const char* campoint;
-  const char* active;
-};
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.key; }
 
 class StagInstantiateRows : public StagInstantiateTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -72,9 +47,7 @@ TEST_P(StagInstantiateRows, PlacesThePlayerAndActivatesExactlyTheLevelsAnimals) 
   game.Frames(1);
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
   EXPECT_EQ(Active(), c.active);
-  Transform* point = GameObject::Find(c.campoint)->transform();
-  EXPECT_EQ(setup->player->position(), point->position());
-  EXPECT_LT(Angle(setup->player->rotation(), point->rotation()), 0.01f);
+  ExpectPlayerAt(setup->player.get(), c.campoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +82,7 @@ TEST_F(StagInstantiateTest, EveryKeyIsItsOwnTestSoALaterStaleKeyWins) {
   StagInstantiate* setup = Build();
   game.Frames(1);
   EXPECT_EQ(Active(), "Rabbit0 Rabbit1");
-  EXPECT_EQ(setup->player->position(), GameObject::Find("Rabbitcampoint")->transform()->position());
+  EXPECT_EQ(setup->player->position(), PointAt("Rabbitcampoint"));
 }
 
 TEST_F(StagInstantiateTest, MissingObjectsAndPointsAreSkipped) {

@@ -6,57 +6,32 @@
 
 #include <string>
 
-#include "kit/test_game.h"
-#include "platform/core/transform.h"
+#include "level_setup_fixture.h"
 
 namespace {
 
 using namespace platform;
 using game::WolfInstantiate;
+using leveltest::LevelCase;
 
-class WolfInstantiateTest : public ::testing::Test {
+class WolfInstantiateTest : public leveltest::LevelSetupTest {
  protected:
   WolfInstantiate* Build() {
     auto* s = game.CreateWith<WolfInstantiate>("Setup");
-    Ref<GameObject>* wolves[] = {&s->wolf1, &s->wolf2, &s->wolf3};
-    Ref<GameObject>* boars[] = {&s->boar1, &s->boar2, &s->boar3, &s->boar4,
-                                &s->boar5, &s->boar6, &s->boar7, &s->boar8};
-    Ref<GameObject>* eagles[] = {&s->eagle1, &s->eagle2, &s->eagle3, &s->eagle4,  &s->eagle5,  &s->eagle6,
-                                 &s->eagle7, &s->eagle8, &s->eagle9, &s->eagle10, &s->eagle11, &s->eagle12};
-    for (int i = 0; i < 3; ++i) *wolves[i] = game.Create("wolf" + std::to_string(i + 1));
-    for (int i = 0; i < 8; ++i) *boars[i] = game.Create("boar" + std::to_string(i + 1));
-    for (int i = 0; i < 12; ++i) *eagles[i] = game.Create("eagle" + std::to_string(i + 1));
-    s->wolfcampoint = Point("wolfcampoint", {10, 1, 0});
-    s->BoarCamPoint1 = Point("BoarCamPoint1", {20, 2, 0});
-    s->eagle1campoint = Point("eagle1campoint", {30, 3, 0});
-    s->eagle1campoint2 = Point("eagle1campoint2", {40, 4, 0});
+    Fill({&s->wolf1, &s->wolf2, &s->wolf3}, "wolf", 1);
+    Fill({&s->boar1, &s->boar2, &s->boar3, &s->boar4, &s->boar5, &s->boar6, &s->boar7, &s->boar8}, "boar", 1);
+    Fill({&s->eagle1, &s->eagle2, &s->eagle3, &s->eagle4, &s->eagle5, &s->eagle6, &s->eagle7, &s->eagle8, &s->eagle9,
+          &s->eagle10, &s->eagle11, &s->eagle12},
+         "eagle", 1);
+    s->wolfcampoint = Point("wolfcampoint", {10, 1, 0}, 30);
+    s->BoarCamPoint1 = Point("BoarCamPoint1", {20, 2, 0}, 60);
+    s->eagle1campoint = Point("eagle1campoint", {30, 3, 0}, 90);
+    s->eagle1campoint2 = Point("eagle1campoint2", {40, 4, 0}, 120);
     s->player = game.Create("Player")->transform();
     return s;
   }
-  Transform* Point(const char* name, Vector3 p) {
-    Transform* t = game.Create(name)->transform();
-    t->SetPosition(p);
-    t->SetRotation(Euler(0, p.x * 3, 0));
-    return t;
-  }
-  static std::string Active() {
-    std::string out;
-    for (auto [prefix, n] : {std::pair{"wolf", 3}, {"boar", 8}, {"eagle", 12}})
-      for (int i = 1; i <= n; ++i)
-        if (GameObject* go = GameObject::Find(prefix + std::to_string(i))) out += (out.empty() ? "" : " ") + go->name;
-    return out;
-  }
-  Vector3 PointAt(const char* name) { return GameObject::Find(name)->transform()->position(); }
-
-  testkit::TestGame game;
+  static std::string Active() { return LevelSetupTest::Active({{"wolf", 1, 3}, {"boar", 1, 8}, {"eagle", 1, 12}}); }
 };
-
-struct LevelCase {
-  const char* key;
-  const char* campoint;
-  const char* active;
-};
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.key; }
 
 class WolfInstantiateRows : public WolfInstantiateTest, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -66,9 +41,7 @@ TEST_P(WolfInstantiateRows, PlacesThePlayerAndActivatesExactlyTheLevelsAnimals) 
   WolfInstantiate* setup = Build();
   game.Frames(1);
   EXPECT_EQ(Active(), c.active);
-  Transform* point = GameObject::Find(c.campoint)->transform();
-  EXPECT_EQ(setup->player->position(), point->position());
-  EXPECT_LT(Angle(setup->player->rotation(), point->rotation()), 0.01f);
+  ExpectPlayerAt(setup->player.get(), c.campoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
