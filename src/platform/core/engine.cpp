@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/services/activity_indicator.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,7 @@ void Engine::Reset() {
   e->modules_ = modules;
   Time::Reset();
   Application::ClearQuit();
+  ActivityIndicator::Stop();
   for (auto* m : modules) m->SceneLoaded(*e->scene_);
 }
 
@@ -132,6 +134,8 @@ void Engine::LoadNow(const SceneEntry& entry) {
   scene_->BeginConstruction();
   if (entry.build) entry.build(*scene_);
   scene_->EndConstruction();
+  // The "working" spinner a button started before the load has done its job.
+  ActivityIndicator::Stop();
   if (onSceneLoaded) onSceneLoaded(*scene_);
 }
 

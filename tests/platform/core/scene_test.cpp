@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/test_game.h"
+#include "platform/services/activity_indicator.h"
 #include "scenes/game_setup.h"
 
 using namespace platform;
@@ -38,6 +39,16 @@ TEST_F(SceneLoadTest, LoadHappensAtTheEndOfTheFrameAndKeepsClassState) {
   EXPECT_FALSE(old);
   EXPECT_NE(GameObject::Find("fromB"), nullptr);
   EXPECT_EQ(MissionLike::timeLimit, 23);
+}
+
+TEST_F(SceneLoadTest, TheSpinnerAButtonStartedStopsOnceTheSceneIsLoaded) {
+  ActivityIndicator::Show();
+  ActivityIndicator::Start();
+  SceneManager::LoadScene("B");
+  EXPECT_TRUE(ActivityIndicator::isStarted()) << "it spins while the load is pending";
+  game.Frames(1);
+  EXPECT_FALSE(ActivityIndicator::isStarted());
+  EXPECT_FALSE(ActivityIndicator::isShown());
 }
 
 TEST_F(SceneLoadTest, ByIndexAndUnknownTargets) {
