@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "scenes/content/content_cache.h"
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/landscape.h"
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/sky_presets.h"

@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "scenes/content/content_textures.h"
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/sky_presets.h"
 #include "scenes/content/sound_kit.h"

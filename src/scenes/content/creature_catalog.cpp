@@ -1,7 +1,7 @@
 // The catalogue of rigs and the clips the game's behaviours play on them. The
 // table below is the contract between the animal behaviours and the content: a
 // test walks it and fails if any clip a behaviour plays is missing from its rig.
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/dino_animator.h"
 
 namespace game {

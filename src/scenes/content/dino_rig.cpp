@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "scenes/content/content_rng.h"
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/mesh_kit.h"
 
 namespace game {

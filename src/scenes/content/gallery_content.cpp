@@ -20,7 +20,7 @@
 #include "platform/services/scene_manager.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/landscape_setup.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/rifle_models.h"

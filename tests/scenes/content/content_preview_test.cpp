@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/landscape.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/preview_raster.h"

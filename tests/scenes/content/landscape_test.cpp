@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/sky_presets.h"

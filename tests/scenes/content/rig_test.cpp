@@ -10,7 +10,7 @@
 #include "kit/test_game.h"
 #include "platform/anim/anim.h"
 #include "scenes/content/creature_spawner.h"
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 #include "scenes/content/dino_animator.h"
 #include "scenes/content/rifle_models.h"
 

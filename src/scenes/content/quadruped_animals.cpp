@@ -2,7 +2,7 @@
 // play. Sizes are in metres and chosen so each reads at a glance from a hundred
 // metres through a scope: the stag's antlers, the boar's low bulk and tusks, the
 // bear's hump, the lion's mane, the wolf's pointed ears and bushy tail.
-#include "scenes/content/creature_species.h"
+#include "scenes/content/creature_builders.h"
 
 #include "scenes/content/quadruped_rig.h"
 
