@@ -24,7 +24,6 @@
 #include "scenes/content/sky_presets.h"
 #include "scenes/rigs/bullet_prefab.h"
 #include "scenes/rigs/player_rig.h"
-#include "scenes/rigs/rig_sounds.h"
 
 namespace game {
 
@@ -92,7 +91,7 @@ GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, V
   auto* voice = root->AddComponent<AudioSource>();
   voice->spatialBlend = 1;
   voice->minDistance = 40;
-  const std::vector<AudioClipPtr> hitSounds = {GetSound("HitFlesh")};
+  const std::vector<AudioClipPtr> hitSounds = {ContentCache::Get().GetAudioClip("HitFlesh")};
   static const Prefab flesh = MakeImpactPrefab(ImpactKind::Flesh);
 
   // The torso: a capsule along the body, from the body part's own size.

@@ -18,7 +18,7 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
-#include "scenes/rigs/rig_sounds.h"
+#include "scenes/content/content_cache.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ Wolf_Controller* BuildWolf(int number, const HuntingGround& ground, Transform* p
     Vector3 p = home + in * (length * kCharge[i].along) + side * (kCharge[i].across * swing);
     *points[i] = PlaceMarker(name + " attack" + std::to_string(i + 1), ground.Ground(p.x, p.z), markers);
   }
-  wolf->deathsound = GetSound("WolfDeath");
+  wolf->deathsound = ContentCache::Get().GetAudioClip("WolfDeath");
   return wolf;
 }
 

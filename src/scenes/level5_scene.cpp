@@ -19,7 +19,7 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
-#include "scenes/rigs/rig_sounds.h"
+#include "scenes/content/content_cache.h"
 
 namespace game {
 
@@ -68,7 +68,7 @@ Stag_Controller* BuildStag(int number, const HuntingGround& ground, Transform* p
   stag->runpoint2 = PlaceMarker(name + " run2", escape(38, -7), markers);
   stag->runpoint3 = PlaceMarker(name + " run3", escape(58, 9), markers);
 
-  stag->deathsound = GetSound("StagDeath");
+  stag->deathsound = ContentCache::Get().GetAudioClip("StagDeath");
   stag->bodyhit = go->GetComponent<Hit_Body>();
   stag->headhit = go->GetComponentInChildren<Hit_Head>();
   stag->labelobject = MakeKillLabelPrefab();

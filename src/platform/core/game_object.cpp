@@ -74,15 +74,13 @@ void GameObject::DeliverActivation(bool nowActive) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-  for (GameObject* go : Engine::Instance().scene().objects())
-    if (go->activeInHierarchy_ && go->name == name) return go;
-  return nullptr;
+  return Engine::Instance().scene().FindObject(
+      [&](const GameObject& go) { return go.activeInHierarchy_ && go.name == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (GameObject* go : Engine::Instance().scene().objects())
-    if (go->activeInHierarchy_ && go->tag == tag) return go;
-  return nullptr;
+  return Engine::Instance().scene().FindObject(
+      [&](const GameObject& go) { return go.activeInHierarchy_ && go.tag == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

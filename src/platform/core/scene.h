@@ -28,6 +28,14 @@ class Scene {
   // Every live object in creation order (destroyed ones are skipped).
   std::vector<GameObject*> objects() const;
   std::vector<GameObject*> rootObjects() const;
+  // The first live object, in creation order, for which `match` holds (finds
+  // run every frame in places, so this walks the list without copying it).
+  template <class Match>
+  GameObject* FindObject(Match&& match) const {
+    for (auto& o : objects_)
+      if (o && !o->isDestroyed() && match(*o)) return o.get();
+    return nullptr;
+  }
   std::size_t objectCount() const;
   std::size_t behaviourCount() const;
 

@@ -14,7 +14,6 @@
 #include "scenes/content/content_rng.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/mesh_kit.h"
-#include "scenes/rigs/rig_sounds.h"
 
 namespace game {
 
@@ -153,7 +152,7 @@ void BuildBurst(GameObject& go, ImpactKind kind) {
   static MaterialPtr material = Material::Create("Standard", "impact");
   auto* burst = go.AddComponent<ImpactBurst>();
   burst->gravity = look.gravity;
-  if (kind != ImpactKind::Flesh) burst->sound = GetSound("HitGround");
+  if (kind != ImpactKind::Flesh) burst->sound = ContentCache::Get().GetAudioClip("HitGround");
   // Each burst differs a little; the game's own random sequence is left alone.
   ContentRng rng(static_cast<std::uint64_t>(go.GetInstanceID()) * 2654435761ull + static_cast<std::uint64_t>(kind));
   for (int i = 0; i < look.count; ++i) {

@@ -6,7 +6,7 @@
 #include "mission/gui_score.h"
 #include "mission/player_health.h"
 #include "platform/audio/audio.h"
-#include "scenes/rigs/rig_sounds.h"
+#include "scenes/content/content_cache.h"
 #include "scenes/content/ui/painter.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
@@ -101,16 +101,16 @@ platform::GameObject* BuildMissionRig() {
   // The ticking object: a looping tick that sounds while it is active.
   platform::GameObject* tick = platform::GameObject::Create("timeraudio", rig->transform());
   auto* tickSource = tick->AddComponent<platform::AudioSource>();
-  tickSource->clip = GetSound("ClockTick");
+  tickSource->clip = ContentCache::Get().GetAudioClip("ClockTick");
   tickSource->loop = true;
   tickSource->playOnAwake = true;
   tick->SetActive(false);
 
   auto* controller = rig->AddComponent<GUI_Controller>();
   DressMissionController(*controller);
-  controller->btnaudio = GetSound("ButtonClick");
-  controller->completesound = GetSound("MissionComplete");
-  controller->failedsound = GetSound("MissionFailed");
+  controller->btnaudio = ContentCache::Get().GetAudioClip("ButtonClick");
+  controller->completesound = ContentCache::Get().GetAudioClip("MissionComplete");
+  controller->failedsound = ContentCache::Get().GetAudioClip("MissionFailed");
   controller->timeraudio = tick;
 
   rig->AddComponent<DragonCounter>();

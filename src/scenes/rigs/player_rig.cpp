@@ -26,7 +26,6 @@
 #include "scenes/content/ui/ui_look.h"
 #include "scenes/rigs/action_camera_rig.h"
 #include "scenes/rigs/bullet_prefab.h"
-#include "scenes/rigs/rig_sounds.h"
 
 namespace game {
 
@@ -260,7 +259,7 @@ Prefab MakeShellPrefab() {
                   source->maxDistance = 30;
                   auto* drop = go.AddComponent<ShellDrop>();
                   for (const std::string& name : ShellSoundNames())
-                    if (AudioClipPtr clip = GetSound(name)) drop->Sounds.push_back(clip);
+                    if (AudioClipPtr clip = ContentCache::Get().GetAudioClip(name)) drop->Sounds.push_back(clip);
                 }};
 }
 
@@ -331,11 +330,11 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
     gun->CrosshairZoom = scope;
     // Heavier rifles kick harder.
     gun->KickPower = 8.0f * info.weight;
-    gun->SoundGunFire = GetSound(RifleShotSoundName(info.number));
-    gun->SoundBoltStart = GetSound("BoltOpen");
-    gun->SoundBoltEnd = GetSound("BoltClose");
-    gun->SoundReloadStart = GetSound("ReloadStart");
-    gun->SoundReloadEnd = GetSound("ReloadEnd");
+    gun->SoundGunFire = ContentCache::Get().GetAudioClip(RifleShotSoundName(info.number));
+    gun->SoundBoltStart = ContentCache::Get().GetAudioClip("BoltOpen");
+    gun->SoundBoltEnd = ContentCache::Get().GetAudioClip("BoltClose");
+    gun->SoundReloadStart = ContentCache::Get().GetAudioClip("ReloadStart");
+    gun->SoundReloadEnd = ContentCache::Get().GetAudioClip("ReloadEnd");
     r->SetActive(false);
     holder->Guns.push_back(r);
     rig.rifles.push_back(r);

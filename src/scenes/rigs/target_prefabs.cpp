@@ -14,7 +14,7 @@
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/rigs/bullet_prefab.h"
-#include "scenes/rigs/rig_sounds.h"
+#include "scenes/content/content_cache.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ Prefab MakeDummyTargetPrefab() {
                   auto* zone = plate->AddComponent<Hit_Normal>();
                   zone->RootObject = &go;
                   zone->ParticleHit = MakeImpactPrefab(ImpactKind::Rock);
-                  if (auto clip = GetSound("HitGround")) zone->Sounds = {clip};
+                  if (auto clip = ContentCache::Get().GetAudioClip("HitGround")) zone->Sounds = {clip};
                   dummy->Target = plate;
                 }};
 }
@@ -98,7 +98,7 @@ Prefab MakeSteelPlatePrefab() {
                   auto* zone = plate->AddComponent<Hit_Normal>();
                   zone->RootObject = &go;
                   zone->ParticleHit = MakeImpactPrefab(ImpactKind::Rock);
-                  if (auto clip = GetSound("HitGround")) zone->Sounds = {clip};
+                  if (auto clip = ContentCache::Get().GetAudioClip("HitGround")) zone->Sounds = {clip};
                 }};
 }
 
@@ -135,7 +135,7 @@ Prefab MakeZonePostPrefab(std::string bodyName) {
                   auto* headZone = head->AddComponent<Hit_Head>();
                   headZone->rootParent = &go;
 
-                  const AudioClipPtr flesh = GetSound("HitFlesh");
+                  const AudioClipPtr flesh = ContentCache::Get().GetAudioClip("HitFlesh");
                   for (AS_BulletHiter* zone : {static_cast<AS_BulletHiter*>(bodyZone), static_cast<AS_BulletHiter*>(headZone)}) {
                     zone->RootObject = &go;
                     zone->ParticleHit = MakeImpactPrefab(ImpactKind::Flesh);

@@ -1,9 +1,0 @@
-#include "scenes/rigs/rig_sounds.h"
-
-#include "scenes/content/content_cache.h"
-
-namespace game {
-
-platform::AudioClipPtr GetSound(std::string_view name) { return ContentCache::Get().GetAudioClip(name); }
-
-}  // namespace game
