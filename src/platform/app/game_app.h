@@ -19,7 +19,8 @@ struct GameHooks {
 
 int RunGame(int argc, char** argv, const GameHooks& hooks);
 
-// The runners. Each returns the process exit code.
+// The runners, called by RunGame once the modules are installed and the screen
+// size is set. Each returns the process exit code.
 int RunHeadless(const CommandLine& options);
 int RunWindowed(const CommandLine& options);
 

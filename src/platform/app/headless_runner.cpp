@@ -8,8 +8,6 @@
 #include "platform/app/script_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
-#include "platform/gui/gui_module.h"
-#include "platform/gui/screen.h"
 
 namespace platform {
 namespace {
@@ -20,9 +18,6 @@ void OnInterrupt(int) { g_interrupted = 1; }
 int RunHeadless(const CommandLine& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  Screen::width = options.width;
-  Screen::height = options.height;
-  GUIModule::Install();  // input and GUI; idempotent when start-up did it already
   Engine& engine = Engine::Instance();
 
   if (options.script) {

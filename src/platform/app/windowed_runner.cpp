@@ -21,7 +21,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/gui/gui_module.h"
 #include "platform/gui/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -83,10 +82,6 @@ int RunWindowed(const CommandLine& options) {
   }
   int dw = 0, dh = 0;
   window.GetDrawableSize(dw, dh);
-  GUIModule::Install();  // input and GUI (idempotent)
-  InstallRenderModule();
-  InstallAudioModule();
-  RegisterRenderScriptCommands();
   Renderer& renderer = Renderer::Instance();
   std::string error;
   if (!renderer.AttachContext(dw, dh, &error)) {
