@@ -34,6 +34,12 @@ void ClearAllLevelKeys() {
     for (int k = 1; k <= keys::kLevelsPerTrack; ++k) Prefs::SetInt(keys::LevelKey(a, k), 0);
 }
 
+void WalkTheMenuRoad() {
+  DefaultGun();
+  DefaultSoundSwitches();
+  ClearAllLevelKeys();
+}
+
 bool RaiseCompletion(keys::Animal animal, int level) {
   const std::string key = keys::CompletionKey(animal);
   if (Prefs::GetInt(key) >= level + 1) return false;

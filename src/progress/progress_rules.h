@@ -21,6 +21,11 @@ void SelectOneHot(const std::string& chosen, const std::vector<std::string>& sib
 void SelectTrackLevel(keys::Animal animal, int level);
 // Every one of the 48 level keys to 0 (the level selection scene does this as it starts).
 void ClearAllLevelKeys();
+// What the menus do on the way to a level button, for a start that skips them
+// (`--mission`): the selection screen's rifle default, the main menu's sound
+// defaults, then the level screen's arrival, which clears all 48 level keys so
+// a key left at 1 by an earlier run cannot switch the chosen level's animals off.
+void WalkTheMenuRoad();
 // Raises the animal's completion key to level + 1 if it is lower; never lowers it.
 // Returns true when it wrote.
 bool RaiseCompletion(keys::Animal animal, int level);

@@ -66,8 +66,8 @@ bool StartMissionFromCommandLine(const std::string& animal, const std::string& l
             mission->scene + " does not hold its animals; levels that can be played: " + PlayableList();
     return false;
   }
-  // The player would have passed the animal selection screen, which defaults the rifle.
-  progress::DefaultGun();
+  // Everything the player would have passed on the way to this level's button.
+  progress::WalkTheMenuRoad();
   BeginTrackMission(*mission);
   scene = mission->scene;
   return true;

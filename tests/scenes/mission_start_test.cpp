@@ -7,6 +7,9 @@
 #include "kit/test_game.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
+#include "platform/anim/anim.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/physics.h"
 #include "scenes/game_setup.h"
 
 namespace {
@@ -30,6 +33,39 @@ TEST_F(MissionStartTest, APlayableLevelWritesItsMissionAndNamesItsScene) {
   EXPECT_EQ(GUI_Controller::hint, "Hunt Three Wolf's by sniper gun.");
 }
 
+// A start that skips the menus still gets what they would have written: a
+// fresh store plays with sound, and a level key left at 1 by an earlier run
+// (rabbit 1 shares the meadow and switches the stags off) is cleared first.
+TEST_F(MissionStartTest, TheMenuRoadIsWalkedBeforeTheLevelPress) {
+  platform::PhysicsModule::Install();
+  platform::AnimationModule::Install();
+  game.SetPref("RabbitLevel1", 1);
+  game.SetPref("Eaglelevel8", 1);
+  game.SetPref("Music", 2);  // a switch the player set stays as it is
+  std::string scene, error;
+  ASSERT_TRUE(StartMissionFromCommandLine("stag", "3", scene, error)) << error;
+  EXPECT_EQ(game.Pref("Gun"), 1);
+  EXPECT_EQ(game.Pref("FX"), 1);
+  EXPECT_EQ(game.Pref("Music"), 2);
+  EXPECT_EQ(game.Pref("RabbitLevel1"), 0);
+  EXPECT_EQ(game.Pref("Eaglelevel8"), 0);
+  EXPECT_EQ(game.Pref("Staglevel3"), 1);
+  ASSERT_TRUE(game.Load(scene));
+  game.Frames(1);
+  for (const char* name : {"Stag1", "Stag2"}) {
+    platform::GameObject* stag = platform::GameObject::Find(name);
+    ASSERT_NE(stag, nullptr) << name;
+    EXPECT_TRUE(stag->activeInHierarchy()) << name << " is the level's quarry";
+  }
+}
+
+TEST_F(MissionStartTest, AFreshStoreStartsWithBothSoundSwitchesOn) {
+  std::string scene, error;
+  ASSERT_TRUE(StartMissionFromCommandLine("wolf", "1", scene, error)) << error;
+  EXPECT_EQ(game.Pref("Music"), 1);
+  EXPECT_EQ(game.Pref("FX"), 1);
+}
+
 TEST_F(MissionStartTest, ALevelWhoseSceneLacksItsAnimalsIsRefusedAndWritesNothing) {
   // Stag 1 is played in "Level6" (still bare); rabbit 1 in "Level5", which has stags but no rabbits yet.
   for (auto [animal, level] : {std::pair{"stag", "1"}, {"rabbit", "1"}, {"boar", "1"}}) {
@@ -39,6 +75,7 @@ TEST_F(MissionStartTest, ALevelWhoseSceneLacksItsAnimalsIsRefusedAndWritesNothin
     EXPECT_NE(error.find("cannot be played yet"), std::string::npos) << error;
     EXPECT_NE(error.find("stag 3, 4, 7; wolf 1, 2"), std::string::npos) << error;
     EXPECT_EQ(game.Pref("Gun"), 0);
+    EXPECT_EQ(game.Pref("FX"), 0);
   }
   EXPECT_EQ(game.Pref("Staglevel1"), 0);
   EXPECT_EQ(game.Pref("RabbitLevel1"), 0);
