@@ -8,7 +8,9 @@
 
 namespace game {
 
-void InstallGame();
+// Registers the build list, the shared state and the script commands; says
+// what is wrong with the game's set-up (one line each), empty when sound.
+std::string InstallGame();
 // `--mission ANIMAL LEVEL`: does what that level's button does, and names its scene.
 bool StartMissionFromCommandLine(const std::string& animal, const std::string& level, std::string& scene,
                                  std::string& error);
@@ -16,18 +18,18 @@ bool StartMissionFromCommandLine(const std::string& animal, const std::string& l
 // `--mission` starts only marked levels.
 void MarkTrackPlayable(std::string_view scene, keys::Animal animal);
 bool IsTrackPlayable(std::string_view scene, keys::Animal animal);
-void RegisterBuildList();
 void RegisterSharedState();
 // The scenario commands that drive the player: aim, fire, zoom, expect camera.
 void RegisterPlayerScriptCommands();
 
-// One per scene with a builder, each in its scene's file.
-void RegisterLevelScenes();   // "Level1" ... "Level9", 7..14, bare but for the mission rig
-void RegisterLevel4Scene();   // "Level4", 10: the open hills of the wolf levels 1 and 2
-void RegisterLevel5Scene();   // "Level5", 11: the sunny meadow of the stag levels 3, 4 and 7
-void RegisterRangeScene();    // "Range", 15: the practice range for the rifle
-void RegisterGalleryScene();  // "Gallery", 16: every creature, rifle, sky and landscape
-void RegisterRenderCheckScene();  // "RenderCheck", 18: the renderer's own test scene
-void RegisterSandboxScene();  // "Sandbox", 17: a button and a label, for script tests
+// One per scene file, each registering its builders by name (RegisterScene in
+// scenes/build_list.h); the build list calls them.
+void RegisterLevelScenes();       // "Level1" ... "Level9", bare but for the mission rig
+void RegisterLevel4Scene();       // "Level4": the open hills of the wolf levels 1 and 2
+void RegisterLevel5Scene();       // "Level5": the sunny meadow of the stag levels 3, 4 and 7
+void RegisterRangeScene();        // "Range": the practice range for the rifle
+void RegisterGalleryScene();      // "Gallery": every creature, rifle, sky and landscape
+void RegisterRenderCheckScene();  // "RenderCheck": the renderer's own test scene
+void RegisterSandboxScene();      // "Sandbox": a button and a label, for script tests
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "mission/wolf_instantiate.h"
 #include "platform/core/transform.h"
 #include "platform/services/scene_manager.h"
+#include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
@@ -103,7 +104,7 @@ void BuildLevel4(Scene&) {
 }  // namespace
 
 void RegisterLevel4Scene() {
-  SceneManager::Register("Level4", 10, BuildLevel4);
+  RegisterScene("Level4", BuildLevel4);
   MarkTrackPlayable("Level4", keys::Animal::Wolf);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/services/scene_manager.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
+#include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
@@ -103,7 +104,7 @@ void BuildLevel5(Scene&) {
 }  // namespace
 
 void RegisterLevel5Scene() {
-  SceneManager::Register("Level5", 11, BuildLevel5);
+  RegisterScene("Level5", BuildLevel5);
   MarkTrackPlayable("Level5", keys::Animal::Stag);
 }
 

@@ -1,21 +1,15 @@
-// The hunting level scenes. Each carries the mission rig; the landscapes, the
-// animals and the player arrive scene by scene, and a level that has its own
-// builder file registers it in place of this one.
-#include "platform/services/scene_manager.h"
+// The level scenes without a builder file of their own: each holds the mission
+// rig alone, so a mission started there runs its clock, HUD and result screens.
+#include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
 
 void RegisterLevelScenes() {
-  struct Level {
-    const char* name;
-    int index;
-  };
   // "Level4" and "Level5" have their own files.
-  const Level levels[] = {{"Level1", 7}, {"Level2", 8}, {"Level3", 9}, {"Level6", 12}, {"Level8", 13}, {"Level9", 14}};
-  for (const Level& l : levels)
-    platform::SceneManager::Register(l.name, l.index, [](platform::Scene&) { BuildMissionRig(); });
+  for (const char* name : {"Level1", "Level2", "Level3", "Level6", "Level8", "Level9"})
+    RegisterScene(name, [](platform::Scene&) { BuildMissionRig(); });
 }
 
 }  // namespace game

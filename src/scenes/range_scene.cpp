@@ -31,6 +31,7 @@
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
+#include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/rigs/player_rig.h"
 #include "scenes/rigs/target_prefabs.h"
@@ -39,8 +40,6 @@ namespace game {
 namespace {
 
 using namespace platform;
-
-constexpr int kRangeIndex = 15;
 
 // The range has no mission controller: it puts the shared play state the
 // controls read into "playing" as the level opens, and writes what the range
@@ -63,7 +62,7 @@ class RangeOfficer : public Behaviour {
     for (int n = 1; n <= 7; ++n) {
       if (!Input::GetKeyDown(KeyCode::Alpha0 + n)) continue;
       Prefs::SetInt(keys::Gun, n);
-      SceneManager::LoadScene(kRangeIndex);
+      SceneManager::LoadScene("Range");
     }
   }
 
@@ -157,6 +156,6 @@ void BuildRange(Scene&) {
 
 }  // namespace
 
-void RegisterRangeScene() { SceneManager::Register("Range", kRangeIndex, BuildRange); }
+void RegisterRangeScene() { RegisterScene("Range", BuildRange); }
 
 }  // namespace game

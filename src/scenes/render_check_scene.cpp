@@ -22,6 +22,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "platform/services/scene_manager.h"
+#include "scenes/build_list.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"
 
@@ -365,6 +366,6 @@ void BuildGallery(Scene&) {
 
 void BuildGalleryScene(Scene& scene) { BuildGallery(scene); }
 
-void RegisterRenderCheckScene() { SceneManager::Register("RenderCheck", 18, BuildGalleryScene); }
+void RegisterRenderCheckScene() { RegisterScene("RenderCheck", BuildGalleryScene); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
+#include "scenes/build_list.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
 
@@ -92,7 +93,7 @@ void BuildSandbox(platform::Scene&) {
 }  // namespace
 
 void RegisterSandboxScene() {
-  platform::SceneManager::Register("Sandbox", 17, BuildSandbox);
+  RegisterScene("Sandbox", BuildSandbox);
   platform::SharedState::Register("SandboxScreen.presses", &SandboxScreen::presses);
 }
 

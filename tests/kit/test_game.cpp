@@ -1,11 +1,14 @@
 #include "kit/test_game.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_module.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_module.h"
+#include "scenes/game_setup.h"
 
 namespace testkit {
 
@@ -15,6 +18,12 @@ TestGame::TestGame() {
   platform::Engine::Reset();
   platform::GUIModule::Install();
   platform::InstallSimulationModules();
+  // The game's build list, shared-state names and script commands, as start-up
+  // registers them; a test that added scenes of its own leaves no trace.
+  if (std::string problems = game::InstallGame(); !problems.empty()) {
+    std::cerr << "the game's set-up is broken:\n" << problems << "\n";
+    std::abort();
+  }
   platform::Screen::width = 1024;
   platform::Screen::height = 768;
 }

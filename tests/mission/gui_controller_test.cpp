@@ -53,7 +53,7 @@ class MissionTest : public ::testing::Test {
 };
 
 TEST_F(MissionTest, StartPanelShowsTheHintUntilStartIsPressed) {
-  Enter("Level5", 11, 23, 2);
+  Enter("Level5", 5, 23, 2);
   EXPECT_TRUE(LastDrawRecord().HasText("Hunt Two Stag's by sniper gun."));
   EXPECT_TRUE(LastDrawRecord().HasText("Upgrade your weapon for better\nperformance."));
   EXPECT_FALSE(GUI_Controller::gameover) << "the world runs behind the panel";
@@ -69,7 +69,7 @@ TEST_F(MissionTest, StartPanelShowsTheHintUntilStartIsPressed) {
 }
 
 TEST_F(MissionTest, ClockShowsTheLimitFirstAndFailsOnTheFrameItShowsZero) {
-  Enter("Level5", 11, 23, 2);
+  Enter("Level5", 5, 23, 2);
   PressStart();
   ASSERT_EQ(Shown("mission.timer"), "23");
   const double started = controller->a;
@@ -89,7 +89,7 @@ TEST_F(MissionTest, ClockShowsTheLimitFirstAndFailsOnTheFrameItShowsZero) {
 }
 
 TEST_F(MissionTest, PausingConsumesNoMissionTime) {
-  Enter("Level5", 11, 23, 2);
+  Enter("Level5", 5, 23, 2);
   PressStart();
   game.Seconds(2);
   std::string before = Shown("mission.timer");
@@ -108,7 +108,7 @@ TEST_F(MissionTest, PausingConsumesNoMissionTime) {
 
 TEST_F(MissionTest, TickingOnlyInTheLastSecondsWhileRunning) {
   game.SetPref("FX", 1);
-  Enter("Level5", 11, 8, 2);
+  Enter("Level5", 5, 8, 2);
   PressStart();
   platform::GameObject* tick = controller->timeraudio.get();
   ASSERT_NE(tick, nullptr);
@@ -127,7 +127,7 @@ TEST_F(MissionTest, TickingOnlyInTheLastSecondsWhileRunning) {
 
 TEST_F(MissionTest, SuccessPaysHeadKillAndTimeBonusOnce) {
   game.SetPref("Earnings", 1000);
-  Enter("Level5", 11, 23, 3);
+  Enter("Level5", 5, 23, 3);
   PressStart();
   while (controller->timeCount > 12) game.Frames(1);
   DragonCounter::headshoots = 2;
@@ -153,7 +153,7 @@ TEST_F(MissionTest, FailureByTimeOutPaysPlainKillsAndLeavesCashWhenNothingIsEarn
   };
   for (Case c : {Case{3, 0, 150}, Case{0, 500, 500}}) {
     game.SetPref("Earnings", c.cashBefore);
-    Enter("Level5", 11, 3, 5);
+    Enter("Level5", 5, 3, 5);
     PressStart();
     DragonCounter::killedanimals = c.kills;
     game.Seconds(4);
@@ -169,7 +169,7 @@ TEST_F(MissionTest, SuccessRaisesTheCompletionKeyOfTheLevelPlayed) {
   for (auto [before, after] : {std::pair{1, 3}, std::pair{5, 5}}) {
     game.SetPref("Staglevel2", 1);
     game.SetPref("StagLevelCompleted", before);
-    Enter("Level3", 9, 25, 0);  // target 0: met at once, success two seconds later
+    Enter("Level3", 3, 25, 0);  // target 0: met at once, success two seconds later
     PressStart();
     game.Seconds(2);
     ASSERT_TRUE(GUI_Controller::missionsuccess);
@@ -178,7 +178,7 @@ TEST_F(MissionTest, SuccessRaisesTheCompletionKeyOfTheLevelPlayed) {
 }
 
 TEST_F(MissionTest, SuccessWinsWhenBothFlagsRiseInOnePass) {
-  Enter("Level5", 11, 23, 2);
+  Enter("Level5", 5, 23, 2);
   PressStart();
   GUI_Controller::missionsuccess = true;
   GUI_Controller::missionfailed = true;
@@ -189,7 +189,7 @@ TEST_F(MissionTest, SuccessWinsWhenBothFlagsRiseInOnePass) {
 }
 
 TEST_F(MissionTest, UpgradeHintAfterTwoMissesGoneTwoSecondsLater) {
-  Enter("Level5", 11, 23, 2);
+  Enter("Level5", 5, 23, 2);
   PressStart();
   FPSInputController::firecount = 1;
   game.Frames(1);
@@ -203,7 +203,7 @@ TEST_F(MissionTest, UpgradeHintAfterTwoMissesGoneTwoSecondsLater) {
 }
 
 TEST_F(MissionTest, OneStagAndOneWolfDoNotMeetATargetOfTwo) {
-  Enter("Level5", 11, 10, 2);
+  Enter("Level5", 5, 10, 2);
   PressStart();
   DragonCounter::headshoots = 1;
   DragonCounter::killedanimals = 1;
@@ -217,7 +217,7 @@ TEST_F(MissionTest, OneStagAndOneWolfDoNotMeetATargetOfTwo) {
 
 TEST_F(MissionTest, HealthAtZeroKeepsTheFailureEvenWhenTheSuccessFiresLater) {
   game.SetPref("Earnings", 0);
-  Enter("Level5", 11, 23, 1);
+  Enter("Level5", 5, 23, 1);
   PressStart();
   DragonCounter::headshoots = 1;  // success is due two seconds from now
   PlayerHealth::playerhealth = -0.5f;
@@ -228,7 +228,7 @@ TEST_F(MissionTest, HealthAtZeroKeepsTheFailureEvenWhenTheSuccessFiresLater) {
 }
 
 TEST_F(MissionTest, PausingDelaysTheSuccessByThePause) {
-  Enter("Level5", 11, 23, 1);
+  Enter("Level5", 5, 23, 1);
   PressStart();
   DragonCounter::headshoots = 1;
   game.Seconds(1);
@@ -241,8 +241,8 @@ TEST_F(MissionTest, PausingDelaysTheSuccessByThePause) {
 }
 
 TEST_F(MissionTest, RetryKeepsTheMissionAndResetsProgress) {
-  platform::SceneManager::Register("Level5", 11, [](platform::Scene&) { BuildMissionRig(); });
-  Enter("Level5", 11, 23, 2);
+  ASSERT_TRUE(platform::SceneManager::Replace("Level5", [](platform::Scene&) { BuildMissionRig(); }));
+  Enter("Level5", 5, 23, 2);
   PressStart();
   DragonCounter::killedanimals = 1;
   PlayerHealth::playerhealth = 40;
@@ -262,7 +262,7 @@ TEST_F(MissionTest, RetryKeepsTheMissionAndResetsProgress) {
 TEST_F(MissionTest, ResultSoundsAndClicksOnlyWithEffectsOn) {
   for (int fx : {1, 0}) {
     game.SetPref("FX", fx);
-    Enter("Level5", 11, 23, 0);
+    Enter("Level5", 5, 23, 0);
     auto* source = controller->GetComponent<platform::AudioSource>();
     ASSERT_NE(source, nullptr);
     PressStart();

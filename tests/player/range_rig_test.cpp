@@ -33,11 +33,6 @@ namespace {
 
 class RangeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterBuildList();
-    RegisterSharedState();
-    RegisterPlayerScriptCommands();
-  }
   // Runs a scenario script; returns its exit code and keeps what it printed.
   int Run(const std::string& text) {
     out.str("");

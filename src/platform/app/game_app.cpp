@@ -57,7 +57,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::cerr << program << ": cannot write the log to " << *o.logFile << "; logging to standard error\n";
   if (o.seed) Random::InitState(*o.seed);
 
-  if (hooks.install) hooks.install();
+  if (hooks.install) {
+    std::string problems = hooks.install();
+    if (!problems.empty()) {
+      std::cerr << program << ": the game's set-up is broken:\n" << problems << "\n";
+      return 3;
+    }
+  }
 
   const SceneEntry* first = o.scene ? SceneManager::Lookup(*o.scene) : SceneManager::Lookup(0);
   if (o.scene && !first) {

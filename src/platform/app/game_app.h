@@ -2,6 +2,7 @@
 // Start-up: the command line, the log, the random seed, the saved progress store,
 // the game's build list, the first scene, then the runner (headless or windowed).
 #include <functional>
+#include <string>
 
 #include "platform/app/command_line.h"
 
@@ -10,7 +11,9 @@ namespace platform {
 // What the game plugs into start-up.
 struct GameHooks {
   // Registers the game's scenes and shared state, before anything loads.
-  std::function<void()> install;
+  // Returns what is wrong with the game's set-up, empty when sound; anything
+  // else stops start-up, so a broken build list never reaches a player.
+  std::function<std::string()> install;
   // --mission ANIMAL LEVEL: writes the mission's hand-over (the store is open by
   // then) and names the scene to start in; false with a message when it cannot.
   std::function<bool(const std::string& animal, const std::string& level, std::string& scene, std::string& error)>

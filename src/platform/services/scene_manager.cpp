@@ -13,11 +13,28 @@ std::map<int, SceneEntry>& List() {
 }
 }  // namespace
 
-void SceneManager::Register(std::string name, int buildIndex, std::function<void(Scene&)> build) {
+bool SceneManager::Register(std::string name, int buildIndex, std::function<void(Scene&)> build) {
   auto& list = List();
-  for (auto it = list.begin(); it != list.end();)
-    it = it->second.name == name ? list.erase(it) : std::next(it);
+  if (const SceneEntry* same = Lookup(name)) {
+    Debug::LogError("scene", "\"" + name + "\" is already in the build list at " + std::to_string(same->buildIndex));
+    return false;
+  }
+  if (auto it = list.find(buildIndex); it != list.end()) {
+    Debug::LogError("scene", "build index " + std::to_string(buildIndex) + " already holds \"" + it->second.name +
+                                 "\"; \"" + name + "\" is not registered");
+    return false;
+  }
   list[buildIndex] = SceneEntry{std::move(name), buildIndex, std::move(build)};
+  return true;
+}
+
+bool SceneManager::Replace(std::string_view name, std::function<void(Scene&)> build) {
+  for (auto& [i, e] : List())
+    if (e.name == name) {
+      e.build = std::move(build);
+      return true;
+    }
+  return false;
 }
 
 const SceneEntry* SceneManager::Lookup(std::string_view name) {

@@ -18,8 +18,13 @@ struct SceneInfo {
 
 class SceneManager {
  public:
-  // The build list. Registering a name or index again replaces that entry.
-  static void Register(std::string name, int buildIndex, std::function<void(Scene&)> build);
+  // The build list. A name or an index that is already taken is refused with a
+  // log line: two scenes at one index would make a reload by index land in the
+  // wrong one.
+  static bool Register(std::string name, int buildIndex, std::function<void(Scene&)> build);
+  // A new builder for a listed scene, which keeps its index (tests that want a
+  // bare version of a level). False when no scene has that name.
+  static bool Replace(std::string_view name, std::function<void(Scene&)> build);
   static const SceneEntry* Lookup(std::string_view name);
   static const SceneEntry* Lookup(int buildIndex);
   static std::vector<SceneEntry> BuildList();  // sorted by index

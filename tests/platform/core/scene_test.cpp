@@ -3,7 +3,6 @@
 
 #include "kit/test_game.h"
 #include "platform/services/activity_indicator.h"
-#include "scenes/game_setup.h"
 
 using namespace platform;
 
@@ -19,11 +18,6 @@ class SceneLoadTest : public ::testing::Test {
     SceneManager::Register("A", 100, [](Scene&) { GameObject::Create("fromA"); });
     SceneManager::Register("B", 101, [](Scene&) { GameObject::Create("fromB"); });
     game.Load("A");
-  }
-  void TearDown() override {
-    // Leave the build list as the game registers it.
-    SceneManager::ClearBuildList();
-    game::RegisterBuildList();
   }
   testkit::TestGame game;
 };
