@@ -31,6 +31,13 @@ int Prefs::GetInt(const std::string& key) { return Live().Get(key); }
 
 void Prefs::SetInt(const std::string& key, int value) { Live().Set(key, value); }
 
+bool Prefs::SetInts(const std::vector<std::pair<std::string, int>>& pairs) {
+  SqliteStore& store = Live();
+  bool saved = store.SetBatch(pairs);
+  store.Checkpoint();
+  return saved;
+}
+
 bool Prefs::HasKey(const std::string& key) { return Live().Has(key); }
 
 std::vector<std::pair<std::string, int>> Prefs::All() { return Live().All(); }

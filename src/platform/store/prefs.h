@@ -42,6 +42,11 @@ class Prefs {
   // timeout, disk full) is logged, stays in the cache for this session, and is
   // retried at the next Checkpoint() and at Close().
   static void SetInt(const std::string& key, int value);
+  // A purchase or an unlock: every pair is saved or none is, in one transaction,
+  // and the log is folded back into the main file straight after. Returns false
+  // when the set could not be saved now; it is then kept for this session and
+  // retried as one set, like a failed SetInt.
+  static bool SetInts(const std::vector<std::pair<std::string, int>>& pairs);
   static bool HasKey(const std::string& key);
   // Every stored pair, sorted by key, for dumps and debug screens.
   static std::vector<std::pair<std::string, int>> All();
@@ -56,8 +61,9 @@ class Prefs {
   // Retries failed writes, checkpoints and closes. Afterwards reads see an empty
   // store again (a silent in-memory one, as before Open).
   static void Close();
-  // Folds the write-ahead log back into the main file. Writes never do this
-  // themselves, so the engine calls it where a pause is expected: scene loads and exit.
+  // Folds the write-ahead log back into the main file and empties it. The engine
+  // calls it where a pause is expected: scene loads and exit (SetInts does too);
+  // between those SQLite folds the log back by itself once it passes ~256 KB.
   static void Checkpoint();
   // True from Open/OpenInMemory (or the silent in-memory open) until Close.
   static bool IsOpen();

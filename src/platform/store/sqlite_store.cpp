@@ -26,6 +26,8 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
     " ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+// About 256 KB of log at the default page size; a write adds one page or two.
+constexpr int kAutoCheckpointPages = 64;
 
 // Faults of the file's contents move it aside; faults of the disk, permissions
 // or locking leave it alone, since a later run may well succeed with it.
@@ -118,9 +120,10 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   SetCheckpointOnClose(db, false);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, options.busyTimeoutMs);
-  // Writes must never stall a frame on a checkpoint: the engine checkpoints
-  // at scene loads and exit instead.
-  sqlite3_wal_autocheckpoint(db, 0);
+  // The log is kept small and short-lived, so little is ever replayed from it:
+  // the engine folds it back with truncation at scene loads, after purchases and
+  // at exit, and SQLite folds it back by itself once it passes a few hundred KB.
+  sqlite3_wal_autocheckpoint(db, kAutoCheckpointPages);
 
   auto fail = [&](int code, std::string detail) {
     FileOpenResult result{Classify(code), std::move(detail)};
@@ -143,6 +146,9 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   // In WAL mode NORMAL still survives a crash of the game; only a power cut can
   // lose the newest writes, and it never corrupts the file.
   rc = Run(db, "PRAGMA synchronous=NORMAL");
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  // A log reused after an automatic checkpoint is cut back to this size.
+  rc = Run(db, "PRAGMA journal_size_limit=262144");
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   rc = Run(db, kCreateTable);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
@@ -197,6 +203,26 @@ bool SqliteStore::Set(const std::string& key, int value) {
   return false;
 }
 
+bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs) {
+  std::vector<std::string> changed;
+  changed.reserve(pairs.size());
+  for (const auto& [key, value] : pairs) {
+    auto [it, inserted] = cache_.try_emplace(key, value);
+    if (!inserted) {
+      if (it->second == value && (pending_.empty() || !pending_.contains(key))) continue;
+      it->second = value;
+    }
+    changed.push_back(key);
+  }
+  if (!db_ || changed.empty()) return true;
+  if (WriteAll(changed)) {
+    for (const std::string& key : changed) pending_.erase(key);
+    return true;
+  }
+  pending_.insert(changed.begin(), changed.end());
+  return false;
+}
+
 // One autocommit statement: its own transaction, durable once step returns DONE.
 bool SqliteStore::Write(const std::string& key, int value) {
   // SQLITE_STATIC is safe: the binding is cleared before KEY can go away.
@@ -205,6 +231,32 @@ bool SqliteStore::Write(const std::string& key, int value) {
   int rc = sqlite3_step(upsert_);
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
+  NoteWrite(rc, key);
+  return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::WriteAll(const std::vector<std::string>& keys) {
+  if (keys.size() == 1) return Write(keys[0], cache_[keys[0]]);
+  // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (std::size_t i = 0; rc == SQLITE_OK && i < keys.size(); ++i) {
+    const std::string& key = keys[i];
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, cache_[key]);
+    int step = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    rc = step == SQLITE_DONE ? SQLITE_OK : step;
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, keys[0]);
+  return rc == SQLITE_OK;
+}
+
+void SqliteStore::NoteWrite(int rc, const std::string& key) {
   if (rc == SQLITE_DONE) {
     if (failing_) {
       Debug::Log(kTag, "saving to " + file_.string() + " works again after " +
@@ -212,7 +264,7 @@ bool SqliteStore::Write(const std::string& key, int value) {
       failing_ = false;
       failedWrites_ = 0;
     }
-    return true;
+    return;
   }
   ++failedWrites_;
   if (!failing_) {
@@ -222,16 +274,14 @@ bool SqliteStore::Write(const std::string& key, int value) {
                               ". The value is kept for this session and saving is retried at "
                               "the next checkpoint; further failures are counted, not logged.");
   }
-  return false;
 }
 
 void SqliteStore::FlushPending() {
   if (pending_.empty() || !db_) return;
-  // Copy: Write succeeding changes nothing here, but erasing while iterating would.
+  // One transaction, so a set that failed together is saved together.
   std::vector<std::string> keys(pending_.begin(), pending_.end());
-  for (const std::string& key : keys) {
-    if (Write(key, cache_[key])) pending_.erase(key);
-  }
+  std::sort(keys.begin(), keys.end());
+  if (WriteAll(keys)) pending_.clear();
 }
 
 std::vector<std::pair<std::string, int>> SqliteStore::All() const {
@@ -243,9 +293,9 @@ std::vector<std::pair<std::string, int>> SqliteStore::All() const {
 void SqliteStore::Checkpoint() {
   if (!db_) return;
   FlushPending();
-  // PASSIVE never waits on readers or writers in another copy of the game; what it
-  // cannot fold back now is left for the next call.
-  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // TRUNCATE leaves an empty log behind, so nothing of this session is left to
+  // replay; only one game runs per data folder, so nobody else holds it open.
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     Debug::Log(kTag, "checkpoint of " + file_.string() + " did not run: " + Describe(db_, rc));
   }

@@ -64,14 +64,20 @@ class SqliteStore {
   // False when the write failed and the value lives only in the cache (it is
   // then pending and retried by Checkpoint and Close). Equal values write nothing.
   bool Set(const std::string& key, int value);
+  // Every pair or none reaches the file, in one transaction; the cache takes them all
+  // either way. On failure the whole set is pending and is retried as one set.
+  bool SetBatch(const std::vector<std::pair<std::string, int>>& pairs);
   std::vector<std::pair<std::string, int>> All() const;
 
-  // Retries pending writes, then a passive WAL checkpoint.
+  // Retries pending writes, then folds the log back and truncates it.
   void Checkpoint();
   std::size_t PendingCount() const { return pending_.size(); }
 
  private:
   bool Write(const std::string& key, int value);
+  // Writes the cached values of KEYS in one transaction.
+  bool WriteAll(const std::vector<std::string>& keys);
+  void NoteWrite(int rc, const std::string& key);
   void FlushPending();
   void Release();
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -25,16 +26,46 @@ using namespace store_test;
 
 std::string RoundKey(int round, int i) { return "round" + std::to_string(round) + "." + std::to_string(i); }
 std::string LatestKey(int round) { return "round" + std::to_string(round) + ".latest"; }
+// A purchase-sized set: several keys that must land together.
+constexpr int kBatchKeys = 6;
+std::string BatchKey(int round, int i, int k) {
+  // Long keys make each set span pages, so a torn set would show.
+  return RoundKey(round, i) + "." + std::to_string(k) + std::string(300, 'b');
+}
 
-// The child: even steps add a key, odd steps overwrite one, and each write is
-// reported on the pipe only after SQLite has committed it. Runs until killed.
+enum class Mode {
+  Single,               // even steps add a key, odd steps overwrite one
+  Batch,                // each step one all-or-nothing set
+  BatchAndCheckpoint,   // each set followed by a truncating checkpoint
+};
+Mode ModeOf(int round) { return static_cast<Mode>(round % 3); }
+
+// The child writes step after step until killed, and reports each step on the
+// pipe only once SQLite has committed it. In checkpoint rounds it also reports
+// -1 - i before the checkpoint after step i, so the parent can tell that a kill
+// landed inside one.
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int round, int ackFd) {
   SqliteStore store;
   if (store.OpenFile(file).error != OpenError::None) _exit(2);
+  auto ack = [&](int value) {
+    if (write(ackFd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(4);
+  };
   for (int i = 0;; ++i) {
-    bool ok = (i % 2 == 0) ? store.Set(RoundKey(round, i), i) : store.Set(LatestKey(round), i);
+    bool ok = true;
+    if (ModeOf(round) == Mode::Single) {
+      ok = (i % 2 == 0) ? store.Set(RoundKey(round, i), i) : store.Set(LatestKey(round), i);
+    } else {
+      std::vector<std::pair<std::string, int>> set;
+      for (int k = 0; k < kBatchKeys; ++k) set.emplace_back(BatchKey(round, i, k), i);
+      set.emplace_back(LatestKey(round), i);
+      ok = store.SetBatch(set);
+    }
     if (!ok) _exit(3);
-    if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(4);
+    if (ModeOf(round) == Mode::BatchAndCheckpoint) {
+      ack(-1 - i);
+      store.Checkpoint();
+    }
+    ack(i);
   }
 }
 
@@ -47,8 +78,9 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delayMs(1, 20);
 
-  constexpr int kRounds = 12;
+  constexpr int kRounds = 18;
   std::vector<int> lastAck(kRounds, -1);
+  int killsInCheckpoint = 0;
   for (int round = 0; round < kRounds; ++round) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0) << std::strerror(errno);
@@ -59,9 +91,9 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
       WriteUntilKilled(file, round, fds[1]);
     }
     close(fds[1]);
-    // Odd rounds wait for the first acknowledged write, so even a slow machine
-    // kills some children mid-write; even rounds may kill one while it opens.
-    if (round % 2 == 1) {
+    // Most rounds wait for the first acknowledged write, so even a slow machine
+    // kills children mid-write; every fourth may kill one while it opens.
+    if (round % 4 != 0) {
       pollfd ready{fds[0], POLLIN, 0};
       ASSERT_EQ(poll(&ready, 1, 5000), 1) << "child never acknowledged a write";
     }
@@ -78,11 +110,23 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
     while ((n = read(fds[0], buffer, sizeof buffer)) > 0) acks.append(buffer, static_cast<std::size_t>(n));
     close(fds[0]);
     ASSERT_EQ(acks.size() % sizeof(int), 0u);
+    bool inCheckpoint = false;
     for (std::size_t at = 0; at < acks.size(); at += sizeof(int)) {
       int i;
       std::memcpy(&i, acks.data() + at, sizeof i);
+      if (i < 0) {
+        ASSERT_EQ(-1 - i, lastAck[round] + 1) << "acks out of order in round " << round;
+        inCheckpoint = true;
+        continue;
+      }
       ASSERT_EQ(i, lastAck[round] + 1) << "acks out of order in round " << round;
       lastAck[round] = i;
+      inCheckpoint = false;
+    }
+    // A set committed just before a checkpoint the kill cut short counts as acknowledged.
+    if (inCheckpoint) {
+      ++lastAck[round];
+      ++killsInCheckpoint;
     }
   }
 
@@ -94,21 +138,40 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
     SCOPED_TRACE("round " + std::to_string(round) + ", last ack " + std::to_string(lastAck[round]));
     const int last = lastAck[round];
     acknowledged += last + 1;
-    for (int i = 0; i <= last; i += 2) {
-      ASSERT_TRUE(store.Has(RoundKey(round, i))) << i;
-      EXPECT_EQ(store.Get(RoundKey(round, i)), i);
+    if (ModeOf(round) == Mode::Single) {
+      for (int i = 0; i <= last; i += 2) {
+        ASSERT_TRUE(store.Has(RoundKey(round, i))) << i;
+        EXPECT_EQ(store.Get(RoundKey(round, i)), i);
+      }
+      // The write in flight at the kill may or may not have landed; nothing later can have.
+      EXPECT_FALSE(store.Has(RoundKey(round, last + 2 + (last + 2) % 2)));
+      if (last >= 1) {
+        const int latestAcked = last % 2 == 1 ? last : last - 1;
+        const int latest = store.Get(LatestKey(round));
+        const bool inFlight = last % 2 == 0 && latest == last + 1;
+        EXPECT_TRUE(latest == latestAcked || inFlight) << latest;
+      }
+      continue;
     }
-    // The write in flight at the kill may or may not have landed; nothing later can have.
-    EXPECT_FALSE(store.Has(RoundKey(round, last + 2 + (last + 2) % 2)));
-    if (last >= 1) {
-      const int latestAcked = last % 2 == 1 ? last : last - 1;
+    // Every acknowledged set whole; the one in flight whole or not at all.
+    for (int i = 0; i <= last + 1; ++i) {
+      int present = 0;
+      for (int k = 0; k < kBatchKeys; ++k) {
+        present += store.Has(BatchKey(round, i, k)) && store.Get(BatchKey(round, i, k)) == i;
+      }
+      if (i <= last) EXPECT_EQ(present, kBatchKeys) << "set " << i;
+      else EXPECT_TRUE(present == 0 || present == kBatchKeys) << "torn set " << i << ": " << present;
+    }
+    EXPECT_FALSE(store.Has(BatchKey(round, last + 2, 0)));
+    if (last >= 0) {
       const int latest = store.Get(LatestKey(round));
-      const bool inFlight = last % 2 == 0 && latest == last + 1;
-      EXPECT_TRUE(latest == latestAcked || inFlight) << latest;
+      EXPECT_TRUE(latest == last || latest == last + 1) << latest;
     }
   }
   // Without any acknowledged write the test would prove nothing.
   EXPECT_GT(acknowledged, kRounds);
+  std::printf("%d of %d checkpoint rounds were killed inside a checkpoint\n", killsInCheckpoint,
+              kRounds / 3);
 }
 
 }  // namespace

@@ -164,6 +164,39 @@ TEST(StoreRecovery, BusyWriteStaysInCacheLogsOnceAndIsSavedWhenTheFileFrees) {
   EXPECT_EQ(reopened.Get("during.too"), 4);
 }
 
+TEST(StoreRecovery, BatchOnABusyFileFailsWholeAndIsSavedAsOneSetLater) {
+  TempDir tmp;
+  LogCapture log;
+  const fs::path file = tmp.path() / "progress.db";
+  auto onDisk = [&](const std::string& key) {
+    SqliteStore reader;
+    EXPECT_EQ(reader.OpenFile(file).error, OpenError::None);
+    return reader.Has(key) ? reader.Get(key) : -1;
+  };
+  SqliteStore store;
+  ASSERT_EQ(store.OpenFile(file, {.busyTimeoutMs = 30}).error, OpenError::None);
+  ASSERT_TRUE(store.SetBatch({{"Earnings", 500}, {"gun2", 0}}));
+  {
+    WriteLock other(file);
+    ASSERT_TRUE(other.Held());
+    // A purchase: cash down and the rifle owned, or neither.
+    EXPECT_FALSE(store.SetBatch({{"Earnings", 200}, {"gun2", 1}, {"Earnings", 150}}));
+    EXPECT_EQ(store.Get("Earnings"), 150);
+    EXPECT_EQ(store.Get("gun2"), 1);
+    EXPECT_EQ(store.PendingCount(), 2u);
+  }
+  EXPECT_EQ(onDisk("Earnings"), 500);
+  EXPECT_EQ(onDisk("gun2"), 0);
+  store.Checkpoint();
+  EXPECT_EQ(store.PendingCount(), 0u);
+  EXPECT_EQ(onDisk("Earnings"), 150);
+  EXPECT_EQ(onDisk("gun2"), 1);
+  // Unchanged pairs write nothing, and an empty batch is no write at all.
+  EXPECT_TRUE(store.SetBatch({{"Earnings", 150}}));
+  EXPECT_TRUE(store.SetBatch({}));
+  EXPECT_EQ(log.Count({"could not save"}), 1);
+}
+
 TEST(StoreRecovery, TwoConnectionsOnOneFileBothPersist) {
   TempDir tmp;
   LogCapture log;
