@@ -1,7 +1,8 @@
 #pragma once
-// The level table of a shared scene's set-up (StagInstantiate, WolfInstantiate):
-// each row is a level key, the camera point the player goes to and the animals
-// that level has. The set-up names its animals as fields; the table lists
+// The level table of a shared scene's set-up (StagInstantiate, WolfInstantiate,
+// LevelController, Level_2_Controller, DuckLevelController): each row is a
+// level key, the camera point the player goes to (none for the scenes that
+// keep the player where it stands) and the objects that level has active. The set-up names its animals as fields; the table lists
 // them once, in order, so a row can name a run of them (Range) and applying
 // a row switches every listed animal on or off.
 #include <utility>
@@ -21,7 +22,7 @@ class LevelRows {
 
   struct Row {
     const char* key;
-    PointField campoint;
+    PointField campoint;  // null: the player stays put
     std::vector<ObjectField> active;
   };
 
@@ -48,10 +49,13 @@ class LevelRows {
   // and makes exactly the row's animals active; animals the scene left out
   // are passed over.
   void Apply(Setup& setup, const Row& row) const {
-    platform::Transform* target = setup.player.get();
-    if (platform::Transform* point = (setup.*row.campoint).get(); target && point) {
-      target->SetPosition(point->position());
-      target->SetRotation(point->rotation());
+    if constexpr (requires { setup.player; }) {
+      platform::Transform* target = setup.player.get();
+      platform::Transform* point = row.campoint ? (setup.*row.campoint).get() : nullptr;
+      if (target && point) {
+        target->SetPosition(point->position());
+        target->SetRotation(point->rotation());
+      }
     }
     for (ObjectField f : list_) {
       platform::GameObject* go = (setup.*f).get();
