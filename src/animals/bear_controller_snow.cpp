@@ -12,9 +12,8 @@ using namespace platform;
 namespace {
 constexpr float kBiteReach = 3;
 constexpr float kBiteDamage = 0.8f;  // per frame in reach
-const GrazingAnimal::Family kBear{2,
-                                  {"idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs"},
-                                  {2, 2.5f, 2, 2.5f, 2}};
+const GrazingAnimal::Family kBear{
+    2, {"walk", {"idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs"}, {2, 2.5f, 2, 2.5f, 2}}};
 }  // namespace
 
 Bear_Controller_Snow::Bear_Controller_Snow() : GrazingAnimal(kBear) {}

@@ -9,7 +9,7 @@ using namespace platform;
 namespace {
 constexpr float kArrive = 3;
 constexpr float kClawDamage = 1;  // per frame in reach
-const GrazingAnimal::Family kLion{2, {"idle", "idle", "idle", "idle", "idle"}, {3, 2.8f, 3, 2.8f, 2}};
+const GrazingAnimal::Family kLion{2, {"walk", {"idle", "idle", "idle", "idle", "idle"}, {3, 2.8f, 3, 2.8f, 2}}};
 }  // namespace
 
 LionController::LionController() : GrazingAnimal(kLion) {}

@@ -1,14 +1,10 @@
 #include "animals/stag_controller.h"
 
 #include "animals/ground_following.h"
-#include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/transform.h"
-#include "platform/gui/text_3d.h"
 #include "player/fps_input_controller.h"
-#include "player/hit_body.h"
 #include "player/hit_head.h"
 
 namespace game {
@@ -18,11 +14,10 @@ using namespace platform;
 namespace {
 
 constexpr float kArrive = 3;
-// How high above the body the kill label appears.
-constexpr float kLabelHeight = 2.6f;
 
-const GrazingAnimal::Family kStag{3, {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}};
-const GrazingAnimal::Family kSnowStag{4, {"idle1", "idle2", "idle1", "idle2", "idle1"}, {4, 3.8f, 4, 3.8f, 3}};
+const GrazingAnimal::Family kStag{3, {"walk", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}}};
+const GrazingAnimal::Family kSnowStag{4,
+                                      {"walk", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {4, 3.8f, 4, 3.8f, 3}}};
 
 }  // namespace
 
@@ -37,8 +32,7 @@ void FleeingStag::Update() {
   Transform* body = Body();
   if (!body) return;
   FollowGround(*body);
-  if (Hit_Head* head = headhit.get()) headshoot = head->headshoot;
-  if (Hit_Body* zone = bodyhit.get()) bodyshoot = zone->bodyshoot;
+  CopyZoneFlags();
   if (GUI_Controller::gameover) return;
   BeforeAlarm();
   if (AlarmTest()) {
@@ -46,44 +40,9 @@ void FleeingStag::Update() {
     PlayClip("idle2");
   }
   if (death) return;
-  if (HitTest()) return;
+  if (StagHitTest(*this, labels_)) return;
   if (runmode) Flee();
   if (RouteRuns()) StepRoute();
-}
-
-bool FleeingStag::HitTest() {
-  // The head has priority: while its flag is up the body is not looked at, so
-  // a bullet that flags both zones counts one head shot.
-  if (headshoot) {
-    Hit_Head* head = headhit.get();
-    if (!head || head->headname != transformname) return false;
-    Kill("head shoot", labels_.head, DragonCounter::headshoots);
-    return true;
-  }
-  if (bodyshoot) {
-    Hit_Body* zone = bodyhit.get();
-    if (!zone || zone->bodyname != transformname) return false;
-    Kill("body shoot", labels_.body, DragonCounter::bodyshoots);
-    return true;
-  }
-  return false;
-}
-
-void FleeingStag::Kill(const char* log, const char* label, int& counter) {
-  Debug::Log(log);
-  if (!animstate) return;
-  if (labelobject.valid()) {
-    Transform* body = myTransform.get();
-    GameObject* copy = Instantiate(labelobject, body->position() + Vector3(0, kLabelHeight, 0), body->rotation(), body);
-    if (auto* text = copy->GetComponentInChildren<Text3D>()) text->text = label;
-  }
-  PlayDeathSound();
-  gameObject()->tag = "deadbody";
-  // The stag's collider stays on: a dead stag still stops bullets.
-  PlayClip("death");
-  animstate = false;
-  counter += 1;
-  death = true;
 }
 
 void FleeingStag::Flee() {

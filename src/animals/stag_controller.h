@@ -7,34 +7,18 @@
 // Stag_Controller is alarmed anywhere in the level by the first shot;
 // Stag_Controller_Snow only once the player is within 25 units, and it keeps
 // grazing during its (longer) alarm delay.
-#include <string>
-
 #include "animals/grazing_animal.h"
-#include "platform/core/prefab.h"
 
 namespace game {
 
-class Hit_Body;
-class Hit_Head;
-
-class FleeingStag : public GrazingAnimal {
+class FleeingStag : public GrazingAnimal, public StagZones {
  public:
   float runnumber = 1;  // escape stage 1..3
   bool runmode = false; // fleeing
   platform::Ref<platform::Transform> runpoint1, runpoint2, runpoint3;
-  platform::Ref<Hit_Body> bodyhit;
-  platform::Ref<Hit_Head> headhit;
-  bool headshoot = false;  // the zones' flags, copied each frame
-  bool bodyshoot = false;
-  // The kill label's template: a 3D text that rises and faces the camera.
-  platform::Prefab labelobject;
 
  protected:
-  struct Labels {
-    const char* head;
-    const char* body;
-  };
-  FleeingStag(const Family& family, const Labels& labels) : GrazingAnimal(family), labels_(labels) {}
+  FleeingStag(const Family& family, const KillLabels& labels) : GrazingAnimal(family), labels_(labels) {}
 
   void Awake() override;
   void EndAlarmDelay() override { runmode = true; }
@@ -48,11 +32,9 @@ class FleeingStag : public GrazingAnimal {
   virtual void BeforeAlarm() {}
 
  private:
-  bool HitTest();
-  void Kill(const char* log, const char* label, int& counter);
   void Flee();
 
-  Labels labels_;
+  KillLabels labels_;
 };
 
 class Stag_Controller : public FleeingStag {

@@ -10,7 +10,7 @@ namespace {
 constexpr float kArrive = 3;
 constexpr float kBiteReach = 4;
 constexpr float kBiteDamage = 1;  // per frame in reach
-const GrazingAnimal::Family kWolf{3, {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"}, {3, 2.8f, 3, 2.8f, 2}};
+const GrazingAnimal::Family kWolf{3, {"walk", {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"}, {3, 2.8f, 3, 2.8f, 2}}};
 }  // namespace
 
 Wolf_Controller::Wolf_Controller() : GrazingAnimal(kWolf) {}

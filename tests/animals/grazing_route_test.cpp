@@ -1,6 +1,7 @@
-// The grazing route of the whole family: the four waypoints in order, the pause
-// clip and pause length at each, and the return to starttarget, even though a
-// fresh wait starts every frame the animal stands at a waypoint.
+// The route of every grazer and walker: the four waypoints in order, the moving
+// clip and speed, the pause clip and pause length at each, and the return to
+// starttarget, even though a fresh wait starts every frame the animal stands at
+// a waypoint.
 #include <cmath>
 
 #include "animal_fixture.h"
@@ -10,16 +11,26 @@ namespace {
 
 struct RouteCase {
   const char* kind;
+  const char* moveClip;
   const char* clips[5];  // pause clip at starttarget, target2, target3, target4, back at starttarget
   float pauses[5];
+  bool startsOnRoute = false;  // no first approach: heads for target2 at once
 };
 
 const RouteCase kRoutes[] = {
-    {"Stag_Controller", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}},
-    {"Stag_Controller_Snow", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {4, 3.8f, 4, 3.8f, 3}},
-    {"Wolf_Controller", {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"}, {3, 2.8f, 3, 2.8f, 2}},
-    {"LionController", {"idle", "idle", "idle", "idle", "idle"}, {3, 2.8f, 3, 2.8f, 2}},
-    {"Bear_Controller_Snow", {"idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs"}, {2, 2.5f, 2, 2.5f, 2}},
+    {"Stag_Controller", "walk", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}},
+    {"Stag_Controller_Snow", "walk", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {4, 3.8f, 4, 3.8f, 3}},
+    {"Wolf_Controller", "walk", {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"}, {3, 2.8f, 3, 2.8f, 2}},
+    {"LionController", "walk", {"idle", "idle", "idle", "idle", "idle"}, {3, 2.8f, 3, 2.8f, 2}},
+    {"Bear_Controller_Snow", "walk", {"idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs", "idle4Legs"},
+     {2, 2.5f, 2, 2.5f, 2}},
+    {"StagController_Walking", "walk", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}},
+    {"StagHeadShoot_Controller", "walk", {"", "idle2", "idle1", "idle2", "idle1"}, {0, 3.8f, 4, 3.8f, 3}, true},
+    {"Wolf_Controller_New", "walk", {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"},
+     {3, 2.8f, 3, 2.8f, 2}},
+    // The rabbit plays "run" but hops at moveSpeed.
+    {"Rabbit_ControllerNew", "run", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {2, 2, 2, 2.8f, 2}},
+    {"BoarController_Walk", "walk", {"idle1", "idle2", "idle1", "idle2", "idle1"}, {3, 2.8f, 3, 2.8f, 2}},
 };
 
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.kind; }
@@ -36,14 +47,21 @@ struct Pause {
 
 TEST_P(GrazingRouteTest, VisitsEveryWaypointInOrderWithItsPause) {
   const RouteCase& c = GetParam();
-  GrazingAnimal* a = Make(c.kind, "Grazer", 0, 0);
+  RouteWalker* a = Walker(c.kind, "Grazer", 0, 0);
   a->moveSpeed = 4;
   Route(a, 0, 0, 14);
+  bool movedAtSpeed = false;
   // Stage 0's pause runs toward number 1, so pauses are keyed by the waypoint just reached.
   std::vector<Pause> pauses;
   int key = -1;  // -1: walking to starttarget for the first time
   for (int frame = 0; frame < 60 * 60 && pauses.size() < 7; ++frame) {
+    const Vector3 before = Pos(a);
     game.Frames(1);
+    if (frame == 30) {
+      EXPECT_TRUE(Playing(a, c.moveClip));
+      EXPECT_NEAR(Level(Pos(a), before), 4.0f / 60, 1e-3f) << "walks at moveSpeed";
+      movedAtSpeed = true;
+    }
     int now = a->starttar ? -1 : static_cast<int>(a->number);
     bool changed = now != key;
     if (changed) {
@@ -61,8 +79,12 @@ TEST_P(GrazingRouteTest, VisitsEveryWaypointInOrderWithItsPause) {
       pauses.back().clipPlayed = Playing(a, c.clips[leg]);
     }
   }
-  // Arrival at starttarget, then target2, target3, target4, starttarget, target2: no stage skipped.
-  const int expected[] = {0, 1, 2, 3, 4, 1};
+  // Arrival at starttarget, then target2, target3, target4, starttarget, target2:
+  // no stage skipped. Without the first approach the round begins at target2.
+  const int fromStart[] = {0, 1, 2, 3, 4, 1};
+  const int onRoute[] = {1, 2, 3, 4, 1, 2};
+  const int* expected = c.startsOnRoute ? onRoute : fromStart;
+  EXPECT_TRUE(movedAtSpeed);
   ASSERT_GE(pauses.size(), 6u);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);

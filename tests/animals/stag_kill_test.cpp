@@ -69,26 +69,36 @@ class StagKillTest : public AnimalTest, public ::testing::WithParamInterface<Kil
 
 TEST_P(StagKillTest, CountsOnceThroughItsOwnZones) {
   const KillCase& c = GetParam();
-  for (bool snow : {false, true}) {
-    SCOPED_TRACE(snow ? "Stag_Controller_Snow" : "Stag_Controller");
+  // Every stag, grazing or walking; the snow stag and the head-shot walker space their labels.
+  struct Stag {
+    const char* kind;
+    bool spaced;
+  };
+  for (Stag kind : {Stag{"Stag_Controller", false}, Stag{"Stag_Controller_Snow", true},
+                    Stag{"StagController_Walking", false}, Stag{"StagHeadShoot_Controller", true}}) {
+    SCOPED_TRACE(kind.kind);
     DragonCounter::headshoots = DragonCounter::bodyshoots = 0;
-    FleeingStag* stag = snow ? static_cast<FleeingStag*>(Animal<Stag_Controller_Snow>("Stag1", 0, 0))
-                             : Animal<Stag_Controller>("Stag1", 0, 0);
-    stag->labelobject = LabelTemplate();
+    RouteWalker* stag = Walker(kind.kind, "Stag1", 0, 0);
+    auto* zones = dynamic_cast<StagZones*>(stag);
+    ASSERT_NE(zones, nullptr);
+    Route(stag, 0, 0, 20);
+    zones->labelobject = LabelTemplate();
     const std::size_t labelsBefore = Labels().size();
     game.Frames(1);
-    if (c.head) FlagHead(stag, c.head);
-    if (c.body) FlagBody(stag, c.body);
+    if (c.head) FlagHead(zones, c.head);
+    if (c.body) FlagBody(zones, c.body);
     game.Seconds(1);  // the flags stay up; a dead stag is not counted again
     EXPECT_EQ(DragonCounter::headshoots, c.headshoots);
     EXPECT_EQ(DragonCounter::bodyshoots, c.bodyshoots);
     const bool killed = c.headshoots + c.bodyshoots > 0;
     EXPECT_EQ(stag->death, killed);
+    EXPECT_EQ(Playing(stag, "death"), killed);
+    EXPECT_TRUE(stag->GetComponent<Collider>()->enabled()) << "a stag's collider stays on";
     auto labels = Labels();
     ASSERT_EQ(labels.size(), labelsBefore + (killed ? 1 : 0));
     if (killed) {
-      std::string expected = c.headshoots ? (snow ? "Head Shoot \n$50" : "Head Shoot\n$50")
-                                          : (snow ? "Body Shoot \n$25" : "Body Shoot\n$25");
+      std::string expected = c.headshoots ? (kind.spaced ? "Head Shoot \n$50" : "Head Shoot\n$50")
+                                          : (kind.spaced ? "Body Shoot \n$25" : "Body Shoot\n$25");
       EXPECT_EQ(labels.back()->text, expected);
     }
     Destroy(stag->gameObject());
