@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "animals/bear_controller_snow.h"
+#include "animals/bear_enemy.h"
+#include "animals/idle_animal.h"
 #include "animals/lion_controller.h"
+#include "animals/rabbit_controller.h"
 #include "animals/stag_controller.h"
+#include "animals/stag_walker.h"
+#include "animals/waypoint_walker.h"
 #include "animals/wolf_controller.h"
 #include "kit/test_game.h"
 #include "mission/dragon_counter.h"
@@ -69,18 +74,21 @@ class AnimalTest : public ::testing::Test {
     go->transform()->SetRotation(Euler(0, yaw, 0));
     auto* clips = go->AddComponent<Animation>();
     clips->playAutomatically = false;
-    for (const char* c : {"walk", "run", "idle", "idle1", "idle2", "idleNormal", "howl", "idleLookAround",
-                          "standBite", "clawsAttackCombo", "idle4Legs", "2LegsBiteAttack"})
+    for (const char* c : {"walk", "run", "Run", "idle", "idle1", "idle2", "idleNormal", "howl", "idleLookAround",
+                          "standBite", "clawsAttackCombo", "idle4Legs", "2LegsBiteAttack", "fly", "flyNormal",
+                          "falling"})
       clips->AddClip(c, 1.0f, WrapMode::Loop);
-    clips->AddClip("death", 1.5f, WrapMode::Once);
-    clips->AddClip("4LegsDeath", 1.5f, WrapMode::Once);
+    for (const char* c : {"death", "4LegsDeath", "die", "FallingToHitTheFloor", "hitTheGround"})
+      clips->AddClip(c, 1.5f, WrapMode::Once);
     auto* body = go->AddComponent<CapsuleCollider>();
     body->direction = 2;
     go->AddComponent<AudioSource>();
     T* a = go->AddComponent<T>();
-    a->myTransform = go->transform();
-    a->player = player;
-    if constexpr (std::is_base_of_v<FleeingStag, T>) {
+    if constexpr (requires { a->myTransform; }) a->myTransform = go->transform();
+    if constexpr (requires { a->Myself; }) a->Myself = go->transform();
+    if constexpr (requires { a->myplayer; }) a->myplayer = player;
+    if constexpr (std::is_base_of_v<GrazingAnimal, T>) a->player = player;
+    if constexpr (std::is_base_of_v<StagZones, T>) {
       a->bodyhit = go->AddComponent<Hit_Body>();
       GameObject* head = game.Create(name, go->transform());
       head->AddComponent<SphereCollider>();
@@ -91,7 +99,7 @@ class AnimalTest : public ::testing::Test {
   }
 
   // A square route of `side` units ahead of (x, z), first waypoint straight ahead.
-  void Route(GrazingAnimal* a, float x, float z, float side) {
+  void Route(RouteWalker* a, float x, float z, float side) {
     a->starttarget = At("wp1", x, z + side);
     a->target2 = At("wp2", x + side, z + side);
     a->target3 = At("wp3", x + side, z);
@@ -99,6 +107,38 @@ class AnimalTest : public ::testing::Test {
   }
 
   // Any of the five by class name, for tables over the family.
+  // Any animal of the game by class name, for tables over families.
+  platform::Behaviour* Spawn(const std::string& kind, const std::string& name, float x, float z, float yaw = 0) {
+    if (kind == "StagController_Walking") return Animal<StagController_Walking>(name, x, z, yaw);
+    if (kind == "StagHeadShoot_Controller") return Animal<StagHeadShoot_Controller>(name, x, z, yaw);
+    if (kind == "Wolf_Controller_New") return Animal<Wolf_Controller_New>(name, x, z, yaw);
+    if (kind == "Rabbit_ControllerNew") return Animal<Rabbit_ControllerNew>(name, x, z, yaw);
+    if (kind == "BoarController_Walk") return Animal<BoarController_Walk>(name, x, z, yaw);
+    if (kind == "BearEnemy") return Animal<BearEnemy>(name, x, z, yaw);
+    if (kind == "BearEnemy1") return Animal<BearEnemy1>(name, x, z, yaw);
+    if (kind == "Rabbit_Controller") return Animal<Rabbit_Controller>(name, x, z, yaw);
+    if (kind == "Wolf_Idle") return Animal<Wolf_Idle>(name, x, z, yaw);
+    if (kind == "Rabbit_Idle") return Animal<Rabbit_Idle>(name, x, z, yaw);
+    if (kind == "BoarController_Idle") return Animal<BoarController_Idle>(name, x, z, yaw);
+    return Make(kind, name, x, z, yaw);
+  }
+  // Alive and dead, whatever the class calls them.
+  static bool Dead(Behaviour* a) {
+    if (auto* r = dynamic_cast<RouteWalker*>(a)) return r->death && !r->animstate;
+    if (auto* p = dynamic_cast<TaggedPatrol*>(a)) return p->death && !p->animstatus;
+    if (auto* w = dynamic_cast<Wolf_Idle*>(a)) return w->death && !w->animstate;
+    if (auto* r = dynamic_cast<Rabbit_Idle*>(a)) return r->death && !r->animstatus;
+    if (auto* b = dynamic_cast<BoarController_Idle*>(a)) return b->death && !b->animstate;
+    ADD_FAILURE() << "no death flags on " << a->gameObject()->name;
+    return false;
+  }
+  // A walker or grazer by class name; null (with a failure) for any other.
+  RouteWalker* Walker(const std::string& kind, const std::string& name, float x, float z, float yaw = 0) {
+    auto* w = dynamic_cast<RouteWalker*>(Spawn(kind, name, x, z, yaw));
+    if (!w) ADD_FAILURE() << kind << " is no route walker";
+    return w;
+  }
+
   GrazingAnimal* Make(const std::string& kind, const std::string& name, float x, float z, float yaw = 0) {
     if (kind == "Stag_Controller") return Animal<Stag_Controller>(name, x, z, yaw);
     if (kind == "Stag_Controller_Snow") return Animal<Stag_Controller_Snow>(name, x, z, yaw);
@@ -117,17 +157,17 @@ class AnimalTest : public ::testing::Test {
     return false;
   }
 
-  static Animation* Clips(GrazingAnimal* a) { return a->gameObject()->GetComponent<Animation>(); }
-  static bool Playing(GrazingAnimal* a, const char* clip) { return Clips(a)->IsPlaying(clip); }
+  static Animation* Clips(Component* a) { return a->gameObject()->GetComponent<Animation>(); }
+  static bool Playing(Component* a, const char* clip) { return Clips(a)->IsPlaying(clip); }
   static Vector3 Pos(Component* c) { return c->transform()->position(); }
   static float Level(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
   // What a struck zone records, as the bullet leaves it.
-  static void FlagHead(FleeingStag* s, const std::string& name) {
+  static void FlagHead(StagZones* s, const std::string& name) {
     s->headhit->headshoot = true;
     s->headhit->headname = name;
   }
-  static void FlagBody(FleeingStag* s, const std::string& name) {
+  static void FlagBody(StagZones* s, const std::string& name) {
     s->bodyhit->bodyshoot = true;
     s->bodyhit->bodyname = name;
   }

@@ -1,0 +1,14 @@
+#include "animals/rabbit_controller.h"
+
+#include "mission/gui_controller.h"
+
+namespace game {
+
+void Rabbit_Controller::Update() {
+  if (!FollowMyselfOnGround()) return;
+  if (GUI_Controller::gameover || death) return;
+  if (NameKill("death")) return;
+  PatrolStep();
+}
+
+}  // namespace game
