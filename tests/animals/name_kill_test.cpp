@@ -60,8 +60,9 @@ TEST_P(NameKillTest, OneBodyHitKillsEveryAnimalOfThatNameOnce) {
   EXPECT_FLOAT_EQ(Level(Pos(twins[0]), fell), 0.0f) << "the dead stay where they fell";
   EXPECT_FALSE(Dead(other));
   if (!dynamic_cast<Wolf_Idle*>(other) && !dynamic_cast<Rabbit_Idle*>(other) &&
-      !dynamic_cast<BoarController_Idle*>(other))
+      !dynamic_cast<BoarController_Idle*>(other)) {
     EXPECT_GT(Level(Pos(other), walking), 1.0f) << "the other animal goes on about its business";
+  }
 }
 
 TEST_P(NameKillTest, GameOverHoldsTheAnimalButItStaysOnTheGround) {
@@ -78,7 +79,9 @@ TEST_P(NameKillTest, GameOverHoldsTheAnimalButItStaysOnTheGround) {
   EXPECT_EQ(DragonCounter::killedanimals, 0);
   EXPECT_FLOAT_EQ(Level(Pos(a), held), 0.0f);
   // Rabbit_Idle is the one animal that does not follow the ground.
-  if (!dynamic_cast<Rabbit_Idle*>(a)) EXPECT_FLOAT_EQ(Pos(a).y, kGround);
+  if (!dynamic_cast<Rabbit_Idle*>(a)) {
+    EXPECT_FLOAT_EQ(Pos(a).y, kGround);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Animals, NameKillTest, ::testing::ValuesIn(kNameKilled),
