@@ -1,5 +1,6 @@
 #include "mission/gui_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "menus/menu_script.h"
@@ -7,6 +8,7 @@
 #include "mission/dragon_counter.h"
 #include "mission/mission_rules.h"
 #include "mission/player_health.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/shared_state.h"
 #include "platform/core/time.h"
@@ -42,6 +44,26 @@ void GUI_Controller::Awake() {
   missionsuccess = false;
   adstatus = true;
   audio_ = GetComponent<platform::AudioSource>();
+  processed_ = Result::None;
+  hintResetPending_ = false;
+}
+
+void GUI_Controller::RaiseSuccess() {
+  if (!adstatus) return;
+  missionsuccess = true;
+  missionfailed = false;
+}
+
+void GUI_Controller::RaiseFailure(bool clearSuccess) {
+  if (!adstatus) return;
+  if (clearSuccess) missionsuccess = false;
+  missionfailed = true;
+}
+
+GUI_Controller* GUI_Controller::InScene() {
+  platform::GameObject* holder = platform::Engine::Instance().scene().FindObject(
+      [](platform::GameObject& go) { return go.GetComponent<GUI_Controller>() != nullptr; });
+  return holder ? holder->GetComponent<GUI_Controller>() : nullptr;
 }
 
 void GUI_Controller::Start() { earn = 0; }
@@ -55,7 +77,7 @@ void GUI_Controller::Update() {
   // 2. The clock counts down unless play is halted or the target is met.
   if (!gameover && !timerstop) timeCount = rules::SecondsLeft(time_Limit, WholeSecondsOfGameTime(), a);
   // 3. Out of time (tested even while the clock is frozen).
-  if (timeCount <= 0) missionfailed = true;
+  if (timeCount <= 0) RaiseFailure(false);
   // 4. The ticking object, in the last seconds of a running mission.
   if (progress::EffectsOn()) {
     if (auto* tick = timeraudio.get()) tick->SetActive(!(pause || gameover) && rules::TickingShown(timeCount));
@@ -70,7 +92,10 @@ void GUI_Controller::overmethod() {
   timeCount = rules::SecondsLeft(time_Limit, WholeSecondsOfGameTime(), a);
 }
 
-void GUI_Controller::waittoshow() { FPSInputController::firecount = 0; }
+void GUI_Controller::waittoshow() {
+  FPSInputController::firecount = 0;
+  hintResetPending_ = false;
+}
 
 void GUI_Controller::earnings(int money) {
   if (auto cash = rules::CashToSave(Coins::earning, money)) Prefs::SetInt(keys::Earnings, *cash);
@@ -122,20 +147,32 @@ void GUI_Controller::OnGUI() {
       }
       if (FPSInputController::firecount > 1 && upgradeshow) {
         GUI::DrawTexture({10, originalHeight / 2 - 70, 280, 140}, upgradeweapongtexture);
-        Invoke(&GUI_Controller::waittoshow, 2);
+        // One reset per showing: a pile of them, one per pass, would go on
+        // wiping the misses made for two seconds after the hint has gone.
+        if (!hintResetPending_) {
+          hintResetPending_ = true;
+          Invoke(&GUI_Controller::waittoshow, 2);
+        }
       }
     }
     if (pause) DrawPauseScreen();
+    // A processed result holds, whatever was written to the flags since.
+    if (processed_ != Result::None) {
+      missionsuccess = processed_ == Result::Success;
+      missionfailed = processed_ == Result::Failure;
+    }
     // Success is tested first and clears the failure flag, so it wins a tie.
     if (missionsuccess) {
       gameover = true;
       missionfailed = false;
       if (adstatus) ProcessSuccess();
+      processed_ = Result::Success;
       DrawSuccessScreen();
     }
     if (missionfailed) {
       gameover = true;
       if (adstatus) ProcessFailure();
+      processed_ = Result::Failure;
       DrawFailureScreen();
     }
   }
@@ -159,7 +196,7 @@ void GUI_Controller::DrawHud() {
   GUI::DrawTexture({10, 100, 236, 170}, counterbg);
   GUI::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg);
   GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
-  GUI::Label({90, 195, 60, 60}, platform::FormatFloat(PlayerHealth::playerhealth) + " / 100", Timerstyle);
+  GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100", Timerstyle);
   int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
   GUI::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
   GUI::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);

@@ -72,6 +72,16 @@ class GUI_Controller : public platform::Behaviour {
   // Writes "LastLevel" when `level` beats `savedlevel`. Nothing in the mission calls it.
   void CheckLevel();
 
+  // Every writer of the result flags goes through these. A result is final once
+  // it has been processed: a kill counted on the frame the clock ran out, or a
+  // success still on its way when health ran out, changes neither the flags nor
+  // the screen. Both raised before the next GUI pass: success wins there.
+  static void RaiseSuccess();                 // the kill counter, two seconds after the target
+  static void RaiseFailure(bool clearSuccess);  // the clock (false) and the health check (true)
+
+  // The scene's mission controller, if it has one.
+  static GUI_Controller* InScene();
+
  private:
   void DrawStartPanel();
   void DrawHud();
@@ -87,6 +97,9 @@ class GUI_Controller : public platform::Behaviour {
   void LoadWithIndicator(const char* sceneName);
 
   platform::Ref<platform::AudioSource> audio_;
+  // The result this controller has processed, held on every later pass.
+  enum class Result { None, Success, Failure } processed_ = Result::None;
+  bool hintResetPending_ = false;  // one waittoshow at a time
 };
 
 }  // namespace game

@@ -39,8 +39,7 @@ platform::Routine DragonCounter::waitcomplete() {
   // each of the health check's failures, and the failure screen would flip to an
   // unpaid success screen.
   if (!(PlayerHealth::playerhealth > 0)) co_return;
-  GUI_Controller::missionsuccess = true;
-  GUI_Controller::missionfailed = false;
+  GUI_Controller::RaiseSuccess();
 }
 
 // --- PlayerHealth ---
@@ -48,10 +47,7 @@ platform::Routine DragonCounter::waitcomplete() {
 void PlayerHealth::Start() { playerhealth = 100; }
 
 void PlayerHealth::Update() {
-  if (!(playerhealth > 0)) {
-    GUI_Controller::missionsuccess = false;
-    GUI_Controller::missionfailed = true;
-  }
+  if (!(playerhealth > 0)) GUI_Controller::RaiseFailure(true);
 }
 
 void PlayerHealth::OnGUI() {

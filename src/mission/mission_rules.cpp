@@ -57,6 +57,7 @@ bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals) {
   return headshoots + bodyshoots >= totalanimals;
 }
 
-bool PlainTargetMet(int killedanimals, int totalanimals) { return killedanimals == totalanimals; }
+// Reached or passed: two kills in one frame can step over the target.
+bool PlainTargetMet(int killedanimals, int totalanimals) { return killedanimals >= totalanimals; }
 
 }  // namespace game::rules

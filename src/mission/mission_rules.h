@@ -57,7 +57,7 @@ std::vector<CompletionRaise> CompletionRaises(std::string_view sceneName, ReadKe
 }
 
 // The two kill-target tests, made separately: stag kills (head + body) reaching
-// the target, or plain kills exactly equal to it.
+// the target, or plain kills reaching it.
 bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals);
 bool PlainTargetMet(int killedanimals, int totalanimals);
 

@@ -31,6 +31,7 @@ void FPSInputController::Start() {
   firecount = 0;
   firestatus = false;
   platform::Application::targetFrameRate = 60;
+  mission_ = GUI_Controller::InScene();
   const float W = static_cast<float>(platform::Screen::width), H = static_cast<float>(platform::Screen::height);
   touchMove = TouchScreenVal({0, 0, W / 2, H});
   // The desktop drag has no region: the pointer's motion is what counts, wherever it is.
@@ -38,7 +39,10 @@ void FPSInputController::Start() {
   mouseLook_ = TouchScreenVal({-big, -big, 2 * big, 2 * big});
 }
 
-bool FPSInputController::ControlsLive() {
+bool FPSInputController::ControlsLive() const {
+  // Behind the start panel the world runs, but a shot there would alarm the
+  // herd, or win the mission, before the clock has started.
+  if (const GUI_Controller* mission = mission_.get(); mission && mission->start) return false;
   return !GUI_Controller::missionfailed && !GUI_Controller::missionsuccess && !GUI_Controller::pause;
 }
 

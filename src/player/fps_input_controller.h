@@ -18,6 +18,7 @@
 namespace game {
 
 class FPSController;
+class GUI_Controller;
 class GunHanddle;
 
 class FPSInputController : public platform::Behaviour {
@@ -44,14 +45,16 @@ class FPSInputController : public platform::Behaviour {
   void PressZoom();
 
  private:
-  // Fire and the button's picture are live only while no result is up and play is not paused.
-  static bool ControlsLive();
+  // Fire and the button's picture are live only once the mission has started
+  // (the start panel is gone), while no result is up and play is not paused.
+  bool ControlsLive() const;
   void ShowButton(int image);
   void FireFromButton();
   void DesktopControls();
   // The right-button drag as a finger of its own, read through the same drag rule.
   platform::Vector2 DesktopLook();
 
+  platform::Ref<GUI_Controller> mission_;  // the level's mission controller; none on the range
   TouchScreenVal mouseLook_;
   platform::Vector2 mouseFinger_{0, 0};
   bool mouseFingerDown_ = false;

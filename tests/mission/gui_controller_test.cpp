@@ -2,6 +2,8 @@
 // start panel, the clock, pause, the result screens and their reward.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/test_game.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
@@ -200,6 +202,11 @@ TEST_F(MissionTest, UpgradeHintAfterTwoMissesGoneTwoSecondsLater) {
   game.Seconds(2);
   EXPECT_EQ(FPSInputController::firecount, 0);
   EXPECT_EQ(LastDrawRecord().FindNamed("mission.upgradehint"), nullptr);
+  // A miss made after the hint has gone is kept: one reset was due, not one per pass.
+  game.Seconds(0.5);
+  FPSInputController::firecount = 1;
+  game.Seconds(2);
+  EXPECT_EQ(FPSInputController::firecount, 1);
 }
 
 TEST_F(MissionTest, OneStagAndOneWolfDoNotMeetATargetOfTwo) {
@@ -210,7 +217,7 @@ TEST_F(MissionTest, OneStagAndOneWolfDoNotMeetATargetOfTwo) {
   game.Seconds(3);
   EXPECT_FALSE(GUI_Controller::missionsuccess);
   EXPECT_FALSE(GUI_Controller::timerstop);
-  EXPECT_TRUE(LastDrawRecord().HasText("2")) << LastDrawRecord().Describe();
+  EXPECT_EQ(Shown("mission.count"), "2") << "the HUD shows the sum of every kill";
   game.Seconds(8);
   EXPECT_TRUE(GUI_Controller::missionfailed) << "the clock ends it";
 }
@@ -220,11 +227,13 @@ TEST_F(MissionTest, HealthAtZeroKeepsTheFailureEvenWhenTheSuccessFiresLater) {
   Enter("Level5", 5, 23, 1);
   PressStart();
   DragonCounter::headshoots = 1;  // success is due two seconds from now
-  PlayerHealth::playerhealth = -0.5f;
+  PlayerHealth::playerhealth = -1;  // a bite one frame past zero
   game.Seconds(3);
   EXPECT_TRUE(GUI_Controller::missionfailed);
   EXPECT_FALSE(GUI_Controller::missionsuccess);
   EXPECT_NE(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+  EXPECT_TRUE(LastDrawRecord().HasText("0 / 100")) << LastDrawRecord().Describe();
+  EXPECT_EQ(PlayerHealth::playerhealth, -1) << "only the display is held at 0";
 }
 
 TEST_F(MissionTest, PausingDelaysTheSuccessByThePause) {
@@ -259,6 +268,59 @@ TEST_F(MissionTest, RetryKeepsTheMissionAndResetsProgress) {
   EXPECT_TRUE(LastDrawRecord().HasText("Hunt Two Stag's by sniper gun."));
 }
 
+// A processed result is final. The cases: two kills counted on the frame the
+// clock reaches 0 (the kill counter runs after the clock in a frame), and a
+// level entered with no limit and no target, whose due success comes after the
+// clock has already failed it.
+TEST_F(MissionTest, AProcessedFailureStaysWhenASuccessArrivesLater) {
+  struct Case {
+    const char* what;
+    int limit, target;
+    bool killOnTheZeroFrame;
+  };
+  for (Case c : {Case{"kill on the zero frame", 3, 2, true}, Case{"no limit, no target", 0, 0, false}}) {
+    SCOPED_TRACE(c.what);
+    game.SetPref("Earnings", 0);
+    game.SetPref("Staglevel3", 1);
+    game.SetPref("StagLevelCompleted", 0);
+    Enter("Level5", 11, c.limit, c.target);
+    Tap(kStartButton);
+    if (c.killOnTheZeroFrame) {
+      game.Seconds(0.5);
+      const int zero = controller->a + c.limit;
+      // Up to the last frame before the clock shows 0.
+      while (std::floor(platform::Time::time + 1.0 / 60) < zero) game.Frames(1);
+      ASSERT_FALSE(GUI_Controller::missionfailed);
+      DragonCounter::headshoots = 2;
+    }
+    game.Frames(1);
+    game.Seconds(0.5);
+    ASSERT_TRUE(GUI_Controller::missionfailed);
+    ASSERT_NE(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+    game.Seconds(3);  // past the kill counter's two seconds
+    EXPECT_FALSE(GUI_Controller::missionsuccess);
+    EXPECT_TRUE(GUI_Controller::missionfailed);
+    EXPECT_NE(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+    EXPECT_EQ(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+    EXPECT_EQ(LastDrawRecord().FindNamed("mission.next"), nullptr) << "no Next from a lost mission";
+    EXPECT_EQ(game.Pref("StagLevelCompleted"), 0);
+  }
+}
+
+TEST_F(MissionTest, AProcessedSuccessStaysWhenTheFlagsAreWrittenLater) {
+  Enter("Level5", 11, 23, 0);
+  PressStart();
+  game.Seconds(2.1);
+  ASSERT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  PlayerHealth::playerhealth = 0;
+  GUI_Controller::missionfailed = true;
+  game.Seconds(1);
+  EXPECT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_FALSE(GUI_Controller::missionfailed);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.failedtitle"), nullptr);
+}
+
 TEST_F(MissionTest, ResultSoundsAndClicksOnlyWithEffectsOn) {
   for (int fx : {1, 0}) {
     game.SetPref("FX", fx);
@@ -272,10 +334,11 @@ TEST_F(MissionTest, ResultSoundsAndClicksOnlyWithEffectsOn) {
     Tap(kResumeButton);
     game.Seconds(2);
     ASSERT_TRUE(GUI_Controller::missionsuccess);
-    bool jingle = false;
-    for (const auto& v : source->oneShots()) jingle |= v.clip == controller->completesound;
+    game.Frames(10);  // ten more passes of the success screen
+    int jingles = 0;
+    for (const auto& v : source->oneShots()) jingles += v.clip == controller->completesound;
     EXPECT_EQ(clicked, fx == 1) << "FX " << fx;
-    EXPECT_EQ(jingle, fx == 1) << "FX " << fx;
+    EXPECT_EQ(jingles, fx == 1 ? 1 : 0) << "FX " << fx << ": played once, not on every pass";
     ASSERT_NE(controller->completesound, nullptr);
   }
 }

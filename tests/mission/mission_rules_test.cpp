@@ -62,6 +62,7 @@ TEST(MissionRules, CompletionRaisesByScene) {
       {"Level3", {{"Ducklevel8", 1}}, {{"DuckLevelCompleted", 9}}},
       {"Level4", {{"Wolflevel2", 1}, {"Eaglelevel4", 1}}, {{"WolfLevelCompleted", 3}, {"EagleLevelCompleted", 5}}},
       {"Level1", {{"Wolflevel3", 1}, {"WolfLevelCompleted", 6}}, {}},      // replaying never lowers
+      {"Level1", {{"Wolflevel8", 1}, {"WolfLevelCompleted", 6}}, {{"WolfLevelCompleted", 9}}},  // the whole track won
       {"Level5", {{"Staglevel2", 1}}, {}},                                  // a key played elsewhere
       {"Level8", {{"Staglevel1Night", 1}, {"Staglevel1", 1}}, {}},          // campaign-only scenes raise nothing
       {"Level6", {}, {}},                                                   // no level marked at all
@@ -91,7 +92,7 @@ TEST(MissionRules, KillTargets) {
       {1, 1, 0, 2, true},
       {0, 0, 3, 3, true},   // three plain kills
       {1, 0, 1, 2, false},  // one stag and one wolf: shown as 2 / 2 but neither test holds
-      {0, 0, 4, 3, false},  // plain kills must equal the target exactly
+      {0, 0, 3, 2, true},   // two plain kills in one frame step over the target
       {0, 0, 0, 0, true},   // no target written: met at once
   };
   for (const Case& c : cases)
