@@ -75,8 +75,9 @@ void Gun::Shoot() {
   if (Bullets.valid()) {
     platform::Transform* view = cam->transform();
     for (int i = 0; i < BulletNum; ++i) {
-      // The lower-left corner of the near plane, a hair off the line of sight.
-      const Vector3 from = cam->ScreenToWorldPoint({0, 0, cam->nearClipPlane});
+      // The centre of the near plane: the bullet leaves on the line of sight, so
+      // it flies where the crosshair (or the scope's cross) points at any range.
+      const Vector3 from = cam->ViewportToWorldPoint({0.5f, 0.5f, cam->nearClipPlane});
       platform::GameObject* bullet = platform::Instantiate(Bullets, from, view->rotation());
       if (!bullet) continue;
       bullet->transform()->SetForward(view->forward());

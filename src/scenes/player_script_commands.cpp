@@ -4,7 +4,7 @@
 //   aim NAME head|body  ... at the head or body zone of NAME (the zone among its
 //                       children, or beside it under the same root)
 //   fire                hold a finger on the fire button until a shot leaves the
-//                       rifle, at most 2 seconds
+//                       rifle, at most 2 seconds; no shot fails the run
 //   zoom                a tap on the zoom button
 //   expect camera NAME on|off [within S]
 //                       the camera on NAME is drawing (on) or not; with `within`
@@ -170,7 +170,9 @@ ScriptAction ParseFire(const ScriptArgs& a, std::string& e) {
     }
     const bool shot = gun && gun->timefire != hold->shotBefore;
     if (shot || call >= kFireFrames) {
-      if (!shot) c.out() << c.fileName() << ":" << c.line() << ": fire: no shot left the rifle in 2 seconds\n";
+      // A shot that never left is a step that did not happen: the run fails on it
+      // as on an expectation that did not hold.
+      if (!shot) c.Expect(false, "no shot left the rifle in 2 seconds");
       in->TouchUp(hold->finger, hold->at.x, hold->at.y);
       hold->released = true;
     }

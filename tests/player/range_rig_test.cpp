@@ -86,12 +86,39 @@ TEST_F(RangeTest, FireHoldsTheButtonUntilAShotLeaves) {
   game.Frames(1);
   EXPECT_EQ(platform::Input::touchCount(), 0);  // the finger is lifted again
   EXPECT_TRUE(FPSInputController::firestatus);
-  // While the rifle cools down a press fires nothing: the command gives up after 2 s.
+  // While the rifle cools down a press fires nothing: the command gives up after
+  // 2 s, and a step that did not happen fails the run.
   const double shot = gun->timefire;
   gun->CooldownTime = 100;
-  ASSERT_EQ(Run("fire\n"), 0) << err.str();
+  EXPECT_EQ(Run("fire\n"), 1) << out.str();
   EXPECT_EQ(gun->timefire, shot);
-  EXPECT_NE(out.str().find("no shot left the rifle"), std::string::npos);
+  EXPECT_NE(out.str().find("FAIL 1: fire (got no shot left the rifle"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("0 passed, 1 failed"), std::string::npos) << out.str();
+}
+
+// The bullet leaves on the line of sight, so it strikes what the crosshair (or
+// the scope's cross) is on at any range.
+TEST_F(RangeTest, TheBulletLeavesOnTheLineOfSightScopedOrNot) {
+  struct Case {
+    const char* what;
+    const char* setUp;
+  };
+  for (Case c : {Case{"scope down", ""}, Case{"scope up", "zoom\nseconds 2\n"}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Run(std::string("scene Range\nseconds 1\n") + c.setUp + "aim Dummy50 body\nseconds 1\n"), 0)
+        << err.str();
+    GunHanddle* holder = Holder();
+    ASSERT_NE(holder->CurrentGun.get(), nullptr);
+    EXPECT_EQ(holder->CurrentGun->Zooming, *c.setUp != 0);
+    holder->Shoot();
+    platform::GameObject* bullet = platform::GameObject::FindWithTag("Bullet");
+    ASSERT_NE(bullet, nullptr) << "no shot left";
+    platform::Transform* cam = View()->transform();
+    const platform::Vector3 off = bullet->transform()->position() - cam->position();
+    const platform::Vector3 across = off - cam->forward() * glm::dot(off, cam->forward());
+    EXPECT_LT(glm::length(across), 1e-3f) << "off the line of sight by " << glm::length(across) << " m";
+    EXPECT_GT(glm::dot(bullet->transform()->forward(), cam->forward()), 0.99999f);
+  }
 }
 
 TEST_F(RangeTest, ZoomIsAPressOfTheZoomButton) {
