@@ -40,13 +40,6 @@ void WalkTheMenuRoad() {
   ClearAllLevelKeys();
 }
 
-bool RaiseCompletion(keys::Animal animal, int level) {
-  const std::string key = keys::CompletionKey(animal);
-  if (Prefs::GetInt(key) >= level + 1) return false;
-  Prefs::SetInt(key, level + 1);
-  return true;
-}
-
 void AddCash(int delta) { Prefs::SetInt(keys::Earnings, Prefs::GetInt(keys::Earnings) + delta); }
 
 }  // namespace game::progress

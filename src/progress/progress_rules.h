@@ -26,9 +26,6 @@ void ClearAllLevelKeys();
 // defaults, then the level screen's arrival, which clears all 48 level keys so
 // a key left at 1 by an earlier run cannot switch the chosen level's animals off.
 void WalkTheMenuRoad();
-// Raises the animal's completion key to level + 1 if it is lower; never lowers it.
-// Returns true when it wrote.
-bool RaiseCompletion(keys::Animal animal, int level);
 // Adds `delta` to "Earnings" (negative to spend); the callers check prices first.
 void AddCash(int delta);
 

@@ -29,7 +29,8 @@ TEST(ProgressKeys, FamiliesKeepTheirIrregularNames) {
   EXPECT_EQ(all.size(), 48u);
 }
 
-TEST(ProgressRules, FreshStoreDefaultsAndRaises) {
+// Completion keys are raised by the mission's own rule (tests/mission/mission_rules_test.cpp).
+TEST(ProgressRules, FreshStoreDefaults) {
   testkit::TestGame game;
   EXPECT_EQ(game.Pref("Earnings"), 0);
   EXPECT_TRUE(keys::IsLevelOpen(game.Pref("WolfLevelCompleted"), 1));
@@ -40,12 +41,6 @@ TEST(ProgressRules, FreshStoreDefaultsAndRaises) {
   game.SetPref("Music", 2);
   progress::DefaultSoundSwitches();
   EXPECT_EQ(game.Pref("Music"), 2) << "only a 0 is defaulted";
-
-  game.SetPref("WolfLevelCompleted", 6);
-  EXPECT_FALSE(progress::RaiseCompletion(keys::Animal::Wolf, 3));
-  EXPECT_EQ(game.Pref("WolfLevelCompleted"), 6);
-  EXPECT_TRUE(progress::RaiseCompletion(keys::Animal::Wolf, 8));
-  EXPECT_EQ(game.Pref("WolfLevelCompleted"), 9);
 }
 
 TEST(ProgressRules, SelectingALevelIsOneHot) {
