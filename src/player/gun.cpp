@@ -241,6 +241,25 @@ void Gun::FixedUpdate() {
   t->localRotation = platform::Slerp(t->localRotation, aim, 3 * step);
 }
 
+bool Gun::ScopeShown() const {
+  Camera* cam = ViewCamera();
+  return Active && Zooming && cam && cam->enabled();
+}
+
+// The screen pictures are drawn at the start of the GUI pass: set it up before.
+void Gun::LateUpdate() {
+  platform::ScreenPicture* picture = ScopePicture.get();
+  if (!picture) return;
+  picture->texture = CrosshairZoom;
+  picture->canvas = platform::Vector2(originalWidth, originalHeight);
+  picture->pixelRect = {0, 0, 1024, 768};
+  picture->SetEnabled(ScopeShown());
+}
+
+void Gun::OnDisable() {
+  if (platform::ScreenPicture* picture = ScopePicture.get()) picture->SetEnabled(false);
+}
+
 void Gun::OnGUI() {
   Camera* cam = ViewCamera();
   if (!Active || !cam || !cam->enabled()) return;
@@ -248,6 +267,7 @@ void Gun::OnGUI() {
     DrawCentredCrosshair(CrosshairImg);
     return;
   }
+  if (ScopePicture) return;  // shown by the picture, beneath the buttons and the HUD
   using platform::GUI;
   const platform::Matrix4x4 saved = GUI::matrix;
   scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};

@@ -15,6 +15,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
+#include "platform/gui/gui.h"
 #include "platform/render/texture.h"
 
 namespace platform {
@@ -48,6 +49,10 @@ class Gun : public platform::Behaviour {
   float BoltTime = 0.35f;  // bolt-clip progress at which the case is thrown out
   platform::TexturePtr CrosshairImg;   // centred while not zoomed
   platform::TexturePtr CrosshairZoom;  // the full-screen scope while zoomed
+  // Where the scope is shown: a screen picture made before the touch buttons,
+  // so the scope lies beneath them and beneath the mission HUD (both drawn
+  // later). Without one the rifle draws the scope in its own GUI pass.
+  platform::Ref<platform::ScreenPicture> ScopePicture;
   bool HideGunWhileZooming = true;
   platform::AudioClipPtr SoundGunFire, SoundBoltStart, SoundBoltEnd, SoundReloadStart, SoundReloadEnd;
   float MouseSensitive = 1;  // look multiplier with the scope down
@@ -73,8 +78,10 @@ class Gun : public platform::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void FixedUpdate() override;
   void OnGUI() override;
+  void OnDisable() override;
 
   // Fires once if the rifle is equipped, ready, loaded and past its fire rate.
   void Shoot();
@@ -88,6 +95,8 @@ class Gun : public platform::Behaviour {
  private:
   void UpdateAction(platform::Animation& anim);
   void UpdateScope();
+  // Whether the scope overlay shows: equipped, zoomed, and the view camera drawing.
+  bool ScopeShown() const;
   void EjectShell();
   // Rifle sounds play only while "FX" is 1.
   void PlaySound(const platform::AudioClipPtr& clip);

@@ -134,6 +134,31 @@ TEST_F(RangeTest, ZoomIsAPressOfTheZoomButton) {
   EXPECT_EQ(gun->IndexZoom, 4);
 }
 
+// Behind the scope a touch player still sees FIRE, ZOOM and the mission's HUD:
+// the scope is drawn first, everything else over it.
+TEST_F(RangeTest, TheScopeLiesBeneathTheButtonsAndTheHud) {
+  game.SetPref("Gun", 1);
+  // Start: canvas (100, 548, 242, 64) of the mission's 1024 x 728 canvas.
+  ASSERT_EQ(Run("state set GUI_Controller.time_Limit 30\nstate set DragonCounter.totalanimals 2\n"
+                "scene Level5\nframes 1\ntap 221 612\nseconds 1\nzoom\nframes 2\n"), 0) << err.str();
+  const std::vector<platform::DrawItem>& items = platform::LastDrawRecord().items;
+  auto indexOf = [&](std::string_view name) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].textureName == name || items[i].styleName == name) return static_cast<long>(i);
+    return -1L;
+  };
+  const long scope = indexOf("player.scope");
+  ASSERT_GE(scope, 0) << platform::LastDrawRecord().Describe();
+  for (const char* over : {"player.fire", "player.shoot", "player.zoom", "mission.counterpanel", "mission.timer",
+                           "mission.pause"}) {
+    SCOPED_TRACE(over);
+    EXPECT_GT(indexOf(over), scope);
+  }
+  // Lowered again, the scope is gone from the screen.
+  ASSERT_EQ(Run("zoom\nframes 2\n"), 0) << err.str();
+  EXPECT_EQ(platform::LastDrawRecord().FindNamed("player.scope"), nullptr);
+}
+
 TEST_F(RangeTest, TheRigHoldsTheSevenRiflesInShopOrder) {
   game.SetPref("Gun", 4);
   ASSERT_EQ(Run("scene Range\nframes 2\n"), 0) << err.str();

@@ -315,6 +315,12 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   const Prefab bullet = MakeBulletPrefab();
   const Prefab shell = MakeShellPrefab();
   const TexturePtr crosshair = CrosshairTexture(), scope = ScopeOverlayTexture();
+  // One scope picture for whichever rifle is up, made before the fire button's
+  // picture so that the button (and every GUI pass) is drawn over it.
+  GameObject* scopeGo = GameObject::Create("ScopeOverlay");
+  auto* scopePicture = scopeGo->AddComponent<ScreenPicture>(scope, Rect{0, 0, 1024, 768});
+  scopePicture->canvas = Vector2(1024, 768);
+  scopePicture->SetEnabled(false);
   for (const RifleInfo& info : RifleTable()) {
     GameObject* r = SpawnRifleViewModel(info.number, player->transform(), kRifleLayer);
     if (!r) continue;
@@ -328,6 +334,7 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
     gun->ZoomFOVLists = RifleZoomList(info.number);
     gun->CrosshairImg = crosshair;
     gun->CrosshairZoom = scope;
+    gun->ScopePicture = scopePicture;
     // Heavier rifles kick harder.
     gun->KickPower = 8.0f * info.weight;
     gun->SoundGunFire = ContentCache::Get().GetAudioClip(RifleShotSoundName(info.number));
