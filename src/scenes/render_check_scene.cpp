@@ -25,6 +25,7 @@
 #include "scenes/build_list.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"
+#include "scenes/render_reference.h"
 
 namespace game {
 namespace {
@@ -364,7 +365,10 @@ void BuildGallery(Scene&) {
 
 }  // namespace
 
-void BuildGalleryScene(Scene& scene) { BuildGallery(scene); }
+void BuildGalleryScene(Scene& scene) {
+  if (WantsRenderReference()) BuildRenderReference(scene);
+  else BuildGallery(scene);
+}
 
 void RegisterRenderCheckScene() { RegisterScene("RenderCheck", BuildGalleryScene); }
 

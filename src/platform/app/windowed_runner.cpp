@@ -33,12 +33,15 @@ void OnInterrupt(int) { g_interrupted = 1; }
 using Clock = std::chrono::steady_clock;
 
 // Frame timing for scripts/bench-render: RIDGELINE_FRAME_STATS=1 prints a
-// summary of the frames drawn (after the first few, which compile shaders).
+// summary of the frames drawn (after the first few, which compile shaders);
+// RIDGELINE_FRAME_STATS=N (N > 1) of the last N frames only, so a script can
+// set up a view first and the figures cover just the view.
 struct FrameStats {
   bool on = false;
   int skip = 10;
+  std::size_t last = 0;
   std::vector<double> ms;
-  long long drawCalls = 0, triangles = 0;
+  std::vector<long long> drawCalls, triangles;
   void Add(double frameMs, const Renderer::FrameStats& s) {
     if (!on) return;
     if (skip > 0) {
@@ -46,20 +49,25 @@ struct FrameStats {
       return;
     }
     ms.push_back(frameMs);
-    drawCalls += s.drawCalls;
-    triangles += s.triangles;
+    drawCalls.push_back(s.drawCalls);
+    triangles.push_back(s.triangles);
   }
   void Print(int w, int h) const {
     if (!on || ms.empty()) return;
-    std::vector<double> sorted = ms;
+    const std::size_t from = last > 0 && ms.size() > last ? ms.size() - last : 0;
+    const std::vector<double> tail(ms.begin() + static_cast<std::ptrdiff_t>(from), ms.end());
+    std::vector<double> sorted = tail;
     std::sort(sorted.begin(), sorted.end());
     double sum = 0;
-    for (double v : ms) sum += v;
-    const double mean = sum / static_cast<double>(ms.size());
+    for (double v : tail) sum += v;
+    long long calls = 0, tris = 0;
+    for (std::size_t i = from; i < ms.size(); ++i) calls += drawCalls[i], tris += triangles[i];
+    const auto n = static_cast<long long>(tail.size());
+    const double mean = sum / static_cast<double>(tail.size());
     const double p95 = sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
     std::printf("frames %zu at %dx%d: %.1f fps, %.2f ms per frame (median %.2f, 95%% %.2f); %lld draw calls, %lld triangles per frame\n",
-                ms.size(), w, h, 1000.0 / mean, mean, sorted[sorted.size() / 2], p95,
-                drawCalls / static_cast<long long>(ms.size()), triangles / static_cast<long long>(ms.size()));
+                tail.size(), w, h, 1000.0 / mean, mean, sorted[sorted.size() / 2], p95,
+                calls / n, tris / n);
   }
 };
 
@@ -94,7 +102,12 @@ int RunWindowed(const CommandLine& options) {
 
   const bool fixedStep = window.offscreen();
   FrameStats stats;
-  if (const char* s = std::getenv("RIDGELINE_FRAME_STATS"); s && *s && *s != '0') stats.on = true;
+  if (const char* s = std::getenv("RIDGELINE_FRAME_STATS"); s && *s && *s != '0') {
+    stats.on = true;
+    stats.last = static_cast<std::size_t>(std::max(0, std::atoi(s) > 1 ? std::atoi(s) : 0));
+  }
+  // Offscreen the swap does not wait for the frame; this does, as a display's swap would.
+  renderer.SetFinishEachFrame(window.offscreen());
 
   std::optional<ScriptSession> script;
   if (options.script) script.emplace(ScriptSession::FromFile(*options.script));

@@ -57,6 +57,7 @@ bool Renderer::AttachContext(int w, int h, std::string* error) {
   std::uint32_t context = g_nextContext++;
   gpu_garbage::SetCurrentContext(context);
   impl_ = std::make_unique<RendererImpl>(context, w, h);
+  impl_->finishEachFrame = finishEachFrame_;
   Debug::Log("render", std::string("GL ") + version + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
@@ -77,6 +78,11 @@ void Renderer::SetDrawableSize(int width, int height) {
     impl_->drawableW = Screen::width;
     impl_->drawableH = Screen::height;
   }
+}
+
+void Renderer::SetFinishEachFrame(bool on) {
+  finishEachFrame_ = on;
+  if (impl_) impl_->finishEachFrame = on;
 }
 
 TexturePtr Renderer::ReadPixels() {
@@ -199,6 +205,7 @@ void RendererImpl::PresentFrame() {
     }
     pendingShots.clear();
   }
+  if (finishEachFrame) glFinish();
 }
 
 void RendererImpl::DrawSpinner() {

@@ -27,6 +27,10 @@ class Renderer : public EngineModule {
   void DetachContext();
   bool hasContext() const;
   void SetDrawableSize(int width, int height);
+  // Waits at the end of each frame until GL has drawn it. A window's swap does
+  // that by itself; the offscreen driver's does not, so without this frames
+  // queue up in the driver (memory grows with each) and timings read too fast.
+  void SetFinishEachFrame(bool on);
 
   // The frame drawn last (cameras, screen elements, GUI), top row first. Read it
   // before the window swaps; an empty texture without a context.
@@ -53,6 +57,7 @@ class Renderer : public EngineModule {
  private:
   Renderer();
   std::unique_ptr<RendererImpl> impl_;
+  bool finishEachFrame_ = false;
 };
 
 // Plugs the render module into the engine (once; later calls do nothing).

@@ -63,6 +63,7 @@ class RendererImpl {
   Renderer::FrameStats stats;
   std::vector<std::string> pendingShots;
   OverlayPainter overlay;
+  bool finishEachFrame = false;
 
  private:
   void GatherEnvironment();
