@@ -24,4 +24,9 @@ float SteeringDistance(const platform::Transform& body, platform::Vector3 point)
 void SteerToward(platform::Transform& body, platform::Animation* clips, platform::Vector3 point, float speed,
                  std::string_view clip, float rotationSpeed);
 
+// The birds' step: the same, but the body turns toward the point itself,
+// height included, so it climbs and dives along its facing.
+void SteerToward3D(platform::Transform& body, platform::Animation* clips, platform::Vector3 point, float speed,
+                   std::string_view clip, float rotationSpeed);
+
 }  // namespace game

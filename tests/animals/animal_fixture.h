@@ -13,6 +13,8 @@
 #include "animals/bear_enemy.h"
 #include "animals/idle_animal.h"
 #include "animals/lion_controller.h"
+#include "animals/patrol_bird.h"
+#include "animals/waypoint_bird.h"
 #include "animals/rabbit_controller.h"
 #include "animals/stag_controller.h"
 #include "animals/stag_walker.h"
@@ -96,6 +98,29 @@ class AnimalTest : public ::testing::Test {
     }
     game.scene().EndConstruction();
     return a;
+  }
+
+  // A bird `height` above the ground at (x, z): a ball round its body and a
+  // small box for its feet below it (so its lowest point is 0.6 under its
+  // origin), falling with its own object, on its clip "falling".
+  template <class T>
+  T* Bird(const std::string& name, float x, float z, float height) {
+    T* b = Animal<T>(name, x, z);
+    b->transform()->SetPosition({x, kGround + height, z});
+    b->gameObject()->template GetComponent<CapsuleCollider>()->radius = 0.4f;
+    GameObject* feet = game.Create(name + "Feet", b->transform());
+    feet->transform()->localPosition = {0, -0.5f, 0};
+    feet->AddComponent<BoxCollider>()->size = {0.2f, 0.2f, 0.2f};
+    b->myobject = b->gameObject();
+    b->falltogroud = std::make_shared<AnimationClip>(AnimationClip{"falling", 1.0f, WrapMode::Loop});
+    return b;
+  }
+  // An object tagged `tag` on the ground at (x, z), `lift` above it, under `parent`.
+  Transform* Tagged(const std::string& tag, float x, float z, float lift = 0, Transform* parent = nullptr) {
+    GameObject* go = game.Create(tag, parent);
+    go->tag = tag;
+    go->transform()->SetPosition({x, kGround + lift, z});
+    return go->transform();
   }
 
   // A square route of `side` units ahead of (x, z), first waypoint straight ahead.
