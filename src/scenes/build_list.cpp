@@ -44,6 +44,7 @@ void RegisterSceneFiles() {
   RegisterGalleryScene();
   RegisterRenderCheckScene();
   RegisterSandboxScene();
+  RegisterDinoJungleScene();
 }
 
 struct Builders {

@@ -1,5 +1,6 @@
 #include "scenes/game_setup.h"
 
+#include "dino/gameplay_controller.h"
 #include "progress/mission_state.h"
 #include "scenes/build_list.h"
 
@@ -15,6 +16,7 @@ std::string InstallGame() {
 
 void RegisterSharedState() {
   RegisterMissionState();
+  RegisterDinoState();
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ void RegisterLevel5Scene();       // "Level5": the sunny meadow of the stag leve
 void RegisterRangeScene();        // "Range": the practice range for the rifle
 void RegisterGalleryScene();      // "Gallery": every creature, rifle, sky and landscape
 void RegisterRenderCheckScene();  // "RenderCheck": the renderer's own test scene
+void RegisterDinoJungleScene();  // "DinoJungle": the dinosaur mode's twenty missions
 void RegisterSandboxScene();      // "Sandbox": a button and a label, for script tests
 
 }  // namespace game

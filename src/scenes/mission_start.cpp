@@ -8,8 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "dino/dino_missions.h"
 #include "menus/track_missions.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
 #include "platform/services/scene_manager.h"
+#include "platform/store/prefs.h"
 #include "progress/progress_rules.h"
 #include "scenes/game_setup.h"
 
@@ -47,11 +51,28 @@ bool IsTrackPlayable(std::string_view scene, keys::Animal animal) {
                      [&](const auto& t) { return t.first == scene && t.second == animal; });
 }
 
+// `--mission dino N`: what the dinosaur panel's level button does.
+static bool StartDinoMission(const std::string& level, std::string& scene, std::string& error) {
+  int n = 0;
+  auto [p, ec] = std::from_chars(level.data(), level.data() + level.size(), n);
+  if (ec != std::errc() || p != level.data() + level.size() || !dino::FindDinoMission(n)) {
+    error = "no dinosaur mission '" + level + "' (1 to " + std::to_string(dino::kMissionCount) + ")";
+    return false;
+  }
+  platform::Prefs::SetInt(keys::DinoMission, n);
+  DragonCounter::totalanimals = 2;
+  GUI_Controller::time_Limit = 23;
+  GUI_Controller::hint = "Hunt Two Stag's by sniper gun.";
+  scene = "DinoJungle";
+  return true;
+}
+
 bool StartMissionFromCommandLine(const std::string& animal, const std::string& level, std::string& scene,
                                  std::string& error) {
+  if (animal == "dino") return StartDinoMission(level, scene, error);
   auto which = ParseAnimalName(animal);
   if (!which) {
-    error = "no animal track called '" + animal + "' (stag, rabbit, wolf, boar, eagle, duck)";
+    error = "no animal track called '" + animal + "' (stag, rabbit, wolf, boar, eagle, duck, or dino)";
     return false;
   }
   int n = 0;

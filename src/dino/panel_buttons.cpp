@@ -1,0 +1,24 @@
+#include "dino/panel_buttons.h"
+
+#include "platform/gui/screen.h"
+
+namespace game {
+
+using namespace platform;
+
+void PanelButtons::OnGUI() {
+  const Matrix4x4 saved = GUI::matrix;
+  GUI::matrix = CanvasMatrix(originalWidth, originalHeight);
+  for (const Picture& p : pictures)
+    if (p.texture) GUI::DrawTexture(p.rect, p.texture);
+  // Copied: a handler may load a scene or change this panel.
+  std::function<void()> pressed;
+  for (const Button& b : buttons) {
+    if (GameObject* gate = b.shownBy.get(); gate && !gate->activeInHierarchy()) continue;
+    if (GUI::Button(b.rect, "", b.style) && b.onPress) pressed = b.onPress;
+  }
+  GUI::matrix = saved;
+  if (pressed) pressed();
+}
+
+}  // namespace game
