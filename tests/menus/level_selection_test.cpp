@@ -65,6 +65,7 @@ TEST_F(LevelSelectionTest, ALockedLevelWritesAndLoadsNothing) {
   game.SetPref("StagLevelCompleted", 3);
   EnterFor(Animal::Stag);
   game.SetPref("Staglevel4", 7);
+  game::DragonCounter::totalanimals = -1;
   const TexturePtr locked = LastDrawRecord().FindNamed("Locked")->texture;
   ASSERT_NE(locked, nullptr);
   // Level 4 is the first locked one: tap where it is drawn.
@@ -74,7 +75,7 @@ TEST_F(LevelSelectionTest, ALockedLevelWritesAndLoadsNothing) {
   game.Frames(2);
   EXPECT_EQ(Scene(), "LevelSelection");
   EXPECT_EQ(game.Pref("Staglevel4"), 7);
-  EXPECT_EQ(game::DragonCounter::totalanimals, 0);
+  EXPECT_EQ(game::DragonCounter::totalanimals, -1);
 }
 
 TEST_F(LevelSelectionTest, ALevelPressDefinesTheMissionAndLoadsItsScene) {
