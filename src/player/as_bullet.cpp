@@ -11,6 +11,7 @@
 #include "player/as_bullet_hiter.h"
 #include "player/fps_input_controller.h"
 #include "progress/progress_keys.h"
+#include "progress/progress_rules.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ bool IsTerrain(const GameObject& object) {
 // point-blank (or else the long look-ahead), the push, the lifetime, hidden.
 void AS_Bullet::Start() {
   const ballistics::RifleBallistics rifle =
-      ballistics::ForRifle(Prefs::GetInt(keys::Gun), {ForceShoot, HitForce, FirstRaylength});
+      ballistics::ForRifle(progress::EquippedRifle(), {ForceShoot, HitForce, FirstRaylength});
   ForceShoot = rifle.forceShoot;
   HitForce = rifle.hitForce;
   FirstRaylength = rifle.firstRaylength;

@@ -179,7 +179,7 @@ void Gun::UpdateAction(Animation& anim) {
       }
       if (progress > 0.9f) {
         gunState = 0;
-        if (auto shots = rules::ShotsPerBolt(platform::Prefs::GetInt(keys::Gun))) AmmoIn = *shots;
+        if (auto shots = rules::ShotsPerBolt(progress::EquippedRifle())) AmmoIn = *shots;
         anim.CrossFade(IdlePose);
         PlaySound(SoundBoltEnd);
       }

@@ -3,6 +3,7 @@
 #include "platform/store/prefs.h"
 #include "player/rifle_rules.h"
 #include "progress/progress_keys.h"
+#include "progress/progress_rules.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void GunHanddle::Awake() {
 }
 
 void GunHanddle::Start() {
-  const int gun = platform::Prefs::GetInt(keys::Gun);
+  const int gun = progress::EquippedRifle();
   for (int k = 1; k <= 8; ++k) {
     if (gun != k) continue;
     for (auto& g : Guns)

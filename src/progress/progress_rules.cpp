@@ -15,6 +15,14 @@ void DefaultSoundSwitches() {
   if (Prefs::GetInt(keys::FX) == 0) Prefs::SetInt(keys::FX, 1);
 }
 
+namespace {
+int sessionRifle = 0;
+}  // namespace
+
+int EquippedRifle() { return sessionRifle != 0 ? sessionRifle : Prefs::GetInt(keys::Gun); }
+
+void SetSessionRifle(int rifle) { sessionRifle = (rifle >= 1 && rifle <= 7) ? rifle : 0; }
+
 bool EffectsOn() { return Prefs::GetInt(keys::FX) == 1; }
 
 void SelectOneHot(const std::string& chosen, const std::vector<std::string>& siblings) {

@@ -11,6 +11,12 @@ namespace game::progress {
 
 // "Gun" reads 0 on a fresh store: the selection screen and the shop turn it into 1.
 void DefaultGun();
+// The rifle in the player's hands: the saved "Gun", unless a session choice is
+// set. The practice range tries rifles the player may not own, so it picks one
+// for the session only and never writes the saved key the shop sells by.
+int EquippedRifle();
+// 1..7 for this session only; 0 goes back to the saved "Gun".
+void SetSessionRifle(int rifle);
 // The main menu at start-up: "Music", then "FX", each set to 1 when it reads 0.
 void DefaultSoundSwitches();
 // True when effect sounds and clicks may play ("FX" is 1).

@@ -11,7 +11,6 @@ std::string InstallGame() {
   for (const std::string& e : RegisterBuildList()) problems += (problems.empty() ? "" : "\n") + e;
   RegisterSharedState();
   RegisterPlayerScriptCommands();
-  RegisterMenuScriptCommands();
   return problems;
 }
 

@@ -44,6 +44,9 @@ using namespace platform;
 // The range has no mission controller: it puts the shared play state the
 // controls read into "playing" as the level opens, and writes what the range
 // board shows.
+// The rifle picked on the range with the number keys (0: none yet).
+int rangeRifle = 0;
+
 class RangeOfficer : public Behaviour {
  public:
   GUIStyle board;
@@ -57,11 +60,15 @@ class RangeOfficer : public Behaviour {
     Time::timeScale = 1;
   }
 
+  // The rifle tried on the range stays the range's: leaving hands the saved
+  // "Gun" back to every other scene.
+  void OnDestroy() override { progress::SetSessionRifle(0); }
+
   void Update() override {
     // A rifle change reloads the range with the new rifle, as the shop's equip would.
     for (int n = 1; n <= 7; ++n) {
       if (!Input::GetKeyDown(KeyCode::Alpha0 + n)) continue;
-      Prefs::SetInt(keys::Gun, n);
+      rangeRifle = n;
       SceneManager::LoadScene("Range");
     }
   }
@@ -88,8 +95,10 @@ Quaternion Facing(Vector3 at, Vector3 from) {
 }
 
 void BuildRange(Scene&) {
-  // The range opens with a rifle in hand: a fresh store means the first one, as the shop would have it.
-  if (Prefs::GetInt(keys::Gun) == 0) Prefs::SetInt(keys::Gun, 1);
+  // The range opens with the equipped rifle (the first on a fresh store), or the
+  // one last picked here with the number keys, for this session only.
+  progress::DefaultGun();
+  progress::SetSessionRifle(rangeRifle != 0 ? rangeRifle : Prefs::GetInt(keys::Gun));
   // And with its sounds, as the main menu switches them on for a fresh store.
   progress::DefaultSoundSwitches();
 

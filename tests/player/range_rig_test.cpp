@@ -3,18 +3,16 @@
 // zoom commands.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "platform/gui/draw_record.h"
-#include "platform/input/input.h"
-
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 #include "kit/test_game.h"
 #include "platform/anim/animation.h"
 #include "platform/app/script_session.h"
 #include "platform/core/transform.h"
+#include "platform/gui/draw_record.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "player/as_action_camera.h"
@@ -23,6 +21,7 @@
 #include "player/fps_input_controller.h"
 #include "player/gun_handdle.h"
 #include "player/shell_drop.h"
+#include "progress/progress_rules.h"
 #include "scenes/content/rifle_models.h"
 #include "scenes/game_setup.h"
 #include "scenes/rigs/player_rig.h"
@@ -260,11 +259,15 @@ TEST_F(RangeTest, TheFireButtonPictureLiesUnderTheDrawnButton) {
   EXPECT_EQ(input->btn_GUITexture->texture, input->btn_Textures[0]);
 }
 
-TEST_F(RangeTest, NumberKeysChangeTheRifle) {
+// The range tries any rifle, owned or not, for the session: the saved rifle the
+// shop sells by stays as it was, and is the one in hand once the range is left.
+TEST_F(RangeTest, NumberKeysChangeTheRifleForTheSessionOnly) {
   ASSERT_EQ(Run("scene Range\nframes 2\nkey 6\nframes 2\n"), 0) << err.str();
-  EXPECT_EQ(game.Pref("Gun"), 6);
+  EXPECT_EQ(game.Pref("Gun"), 1);
   EXPECT_EQ(Holder()->GunIndex, 5);
   EXPECT_EQ(Holder()->CurrentGun->gameObject()->name, "Rifle6");
+  ASSERT_EQ(Run("scene Sandbox\nframes 2\n"), 0) << err.str();
+  EXPECT_EQ(progress::EquippedRifle(), 1);
 }
 
 }  // namespace
