@@ -230,7 +230,7 @@ void GUI_Controller::ProcessSuccess() {
   bonus = r.bonus;
   otherbonus = r.otherbonus;
   total = r.total;
-  earn = Coins::earning + total;
+  earn = rules::AddCash(Coins::earning, total);
   earnings(earn);
   platform::SceneInfo scene = platform::SceneManager::GetActiveScene();
   level = scene.buildIndex + 1;
@@ -243,7 +243,7 @@ void GUI_Controller::ProcessFailure() {
   rules::Reward r = rules::FailureReward(DragonCounter::killedanimals, timeCount);
   bonus = r.bonus;
   total = r.total;
-  earn = Coins::earning + total;
+  earn = rules::AddCash(Coins::earning, total);
   earnings(earn);
   PlayEffect(failedsound);
   adstatus = false;

@@ -1,5 +1,7 @@
 #include "mission/mission_rules.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace game::rules {
@@ -24,6 +26,12 @@ Reward FailureReward(int killedanimals, int timeCount) {
   r.bonus = 10 * timeCount;
   r.total = 50 * killedanimals + r.bonus;
   return r;
+}
+
+int AddCash(int cash, int total) {
+  const long long sum = static_cast<long long>(cash) + total;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 std::optional<int> CashToSave(int currentCash, int newCash) {

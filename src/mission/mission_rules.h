@@ -27,6 +27,9 @@ Reward SuccessReward(int headshoots, int bodyshoots, int killedanimals, int time
 // A failure still pays 50 per plain kill plus the time bonus.
 Reward FailureReward(int killedanimals, int timeCount);
 
+// Cash plus a mission's total, held at the limits of the stored 32-bit value
+// rather than wrapping round.
+int AddCash(int cash, int total);
 // Cash is written only when it grows: the new cash to save, or nothing.
 std::optional<int> CashToSave(int currentCash, int newCash);
 

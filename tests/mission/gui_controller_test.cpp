@@ -2,6 +2,7 @@
 // start panel, the clock, pause, the result screens and their reward.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "kit/test_game.h"
@@ -153,7 +154,8 @@ TEST_F(MissionTest, FailureByTimeOutPaysPlainKillsAndLeavesCashWhenNothingIsEarn
     int cashBefore;
     int cashAfter;
   };
-  for (Case c : {Case{3, 0, 150}, Case{0, 500, 500}}) {
+  // Cash near the 32-bit limit holds there instead of wrapping negative.
+  for (Case c : {Case{3, 0, 150}, Case{0, 500, 500}, Case{3, INT_MAX - 20, INT_MAX}}) {
     game.SetPref("Earnings", c.cashBefore);
     Enter("Level5", 5, 3, 5);
     PressStart();
