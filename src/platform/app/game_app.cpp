@@ -18,15 +18,23 @@
 namespace platform {
 namespace {
 
-void OpenStore(const CommandLine& o) {
+// False when the game must not start: another copy already has the data folder.
+bool OpenStore(const CommandLine& o) {
   if (o.memoryStore) {
     Prefs::OpenInMemory();
-    return;
+    return true;
   }
   StoreOpenReport report = Prefs::Open(o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultDataDir());
-  // The player must hear about a store that could not be used as it was.
-  if (report.state != StoreState::File || !report.movedAside.empty())
-    std::fprintf(stderr, "ridgeline: %s\n", report.message.c_str());
+  // The player must hear about a store that could not be used as it was; the
+  // menu shows the same words on screen.
+  if (report.worthTelling()) std::fprintf(stderr, "ridgeline: %s\n", report.message.c_str());
+  if (report.state == StoreState::InUse) {
+    std::fprintf(stderr, "ridgeline: close the other copy first, or start this one with --data-dir DIR "
+                         "or --memory-store\n");
+    Prefs::Close();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -72,7 +80,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::cerr << "\n";
     return 2;
   }
-  OpenStore(o);
+  if (!OpenStore(o)) return 1;
   if (o.mission) {
     std::string sceneName, error;
     if (!hooks.startMission || !hooks.startMission(o.mission->first, o.mission->second, sceneName, error)) {

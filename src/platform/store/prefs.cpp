@@ -25,6 +25,17 @@ SqliteStore& Live() {
   return store;
 }
 
+// What the player has been told already, so each problem is shown once.
+struct NoticeState {
+  std::string fromOpen;
+  bool openShown = false;
+  std::string writeShown;  // the write failure last shown
+};
+NoticeState& Notices() {
+  static NoticeState state;
+  return state;
+}
+
 }  // namespace
 
 int Prefs::GetInt(const std::string& key) { return Live().Get(key); }
@@ -43,10 +54,39 @@ bool Prefs::HasKey(const std::string& key) { return Live().Has(key); }
 std::vector<std::pair<std::string, int>> Prefs::All() { return Live().All(); }
 
 StoreOpenReport Prefs::Open(const std::filesystem::path& dir) {
-  return store_detail::OpenStoreIn(dir, Instance());
+  StoreOpenReport report = store_detail::OpenStoreIn(dir, Instance());
+  Notices() = {};
+  if (report.worthTelling()) Notices().fromOpen = report.message;
+  return report;
 }
 
-void Prefs::OpenInMemory() { Instance().OpenMemory(); }
+std::string Prefs::Notice() {
+  NoticeState& n = Notices();
+  if (!n.openShown && !n.fromOpen.empty()) return n.fromOpen;
+  const std::string& failure = Instance().WriteFailure();
+  if (failure.empty()) {
+    n.writeShown.clear();  // saving works again: a later failure is news
+    return {};
+  }
+  if (failure == n.writeShown) return {};
+  return "Progress could not be saved (" + failure +
+         "). It is kept while the game runs and saved as soon as that works again.";
+}
+
+void Prefs::DismissNotice() {
+  NoticeState& n = Notices();
+  if (!n.openShown && !n.fromOpen.empty()) {
+    n.openShown = true;
+    return;
+  }
+  n.writeShown = Instance().WriteFailure();
+}
+
+void Prefs::OpenInMemory() {
+  Instance().Close();
+  Instance().OpenMemory();
+  Notices() = {};
+}
 
 void Prefs::Close() { Instance().Close(); }
 

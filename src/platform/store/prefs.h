@@ -19,6 +19,8 @@ enum class StoreState {
   File,              // progress is kept in StoreOpenReport::file
   InMemoryFallback,  // the file could not be used; progress lasts only this session
   InMemory,          // asked for (tests, headless runs): nothing is kept
+  ReadOnly,          // read from StoreOpenReport::file, which cannot be written: nothing new is kept
+  InUse,             // another running copy of the game has this data folder; nothing was read
 };
 
 struct StoreOpenReport {
@@ -30,6 +32,13 @@ struct StoreOpenReport {
   std::filesystem::path file;
   // Where a damaged progress file was moved to; empty when nothing was moved.
   std::filesystem::path movedAside;
+  // Where a leftover log that did not belong to the file was moved; empty when none was.
+  std::filesystem::path logMovedAside;
+  // True when the player should be told (on screen as well as in the log).
+  bool worthTelling() const {
+    return state == StoreState::InMemoryFallback || state == StoreState::ReadOnly ||
+           state == StoreState::InUse || !movedAside.empty() || !logMovedAside.empty();
+  }
 };
 
 class Prefs {
@@ -67,6 +76,12 @@ class Prefs {
   static void Checkpoint();
   // True from Open/OpenInMemory (or the silent in-memory open) until Close.
   static bool IsOpen();
+
+  // A store problem the player should see on screen: the file moved aside, this
+  // session's progress not kept, a disk refusing writes. Empty when there is none,
+  // and after DismissNotice until a new problem arises.
+  static std::string Notice();
+  static void DismissNotice();
 };
 
 // Where progress lives unless the command line says otherwise:

@@ -3,13 +3,16 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/store/store_files.h"
 
 namespace platform::store_detail {
 namespace {
@@ -26,7 +29,7 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
     " ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
-// About 256 KB of log at the default page size; a write adds one page or two.
+// About 256 KB of log at the default page size; a write adds a page or two.
 constexpr int kAutoCheckpointPages = 64;
 
 // Faults of the file's contents move it aside; faults of the disk, permissions
@@ -104,11 +107,12 @@ SqliteStore::~SqliteStore() { Close(); }
 
 FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
                                      const StoreOptions& options) {
-  Close();
+  CloseFile();
   if (HeaderIsForeign(file)) return {OpenError::Corrupt, "file is not a database"};
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                               SQLITE_OPEN_NOFOLLOW,
                            nullptr);
   if (rc != SQLITE_OK) {
     FileOpenResult result{OpenError::Unavailable, Describe(db, rc)};
@@ -121,9 +125,10 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, options.busyTimeoutMs);
   // The log is kept small and short-lived, so little is ever replayed from it:
-  // the engine folds it back with truncation at scene loads, after purchases and
-  // at exit, and SQLite folds it back by itself once it passes a few hundred KB.
-  sqlite3_wal_autocheckpoint(db, kAutoCheckpointPages);
+  // we fold it back with truncation at scene loads, after purchases, at exit and
+  // whenever it passes a few hundred KB. SQLite's own checkpoints are off since
+  // they would start logs without the generation stamp.
+  sqlite3_wal_hook(db, &SqliteStore::OnLogGrew, this);
 
   auto fail = [&](int code, std::string detail) {
     FileOpenResult result{Classify(code), std::move(detail)};
@@ -137,6 +142,25 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   if (rc != SQLITE_OK) {
     return fail(rc, finding.empty() ? Describe(db, rc) : "quick_check: " + finding);
   }
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
+  std::vector<std::string> header;
+  rc = Run(db, "SELECT application_id || ' ' || user_version FROM pragma_application_id, pragma_user_version",
+           &header);
+  if (rc != SQLITE_OK || header.empty()) return fail(rc, Describe(db, rc));
+  std::uint32_t id = 0;
+  std::int64_t generation = 0;
+  std::sscanf(header[0].c_str(), "%u %" SCNd64, &id, &generation);
+  if (id != kApplicationId) {
+    rc = Run(db, ("PRAGMA application_id=" + std::to_string(static_cast<std::int32_t>(kApplicationId))).c_str());
+    if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  }
+  if (generation == 0) {
+    // Generations start at random, so two players' files never share one.
+    std::random_device seed;
+    generation = std::uniform_int_distribution<std::int64_t>(1, 1 << 30)(seed);
+    rc = Run(db, ("PRAGMA user_version=" + std::to_string(generation)).c_str());
+    if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  }
   std::vector<std::string> mode;
   rc = Run(db, "PRAGMA journal_mode=WAL", &mode);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
@@ -147,23 +171,43 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   // lose the newest writes, and it never corrupts the file.
   rc = Run(db, "PRAGMA synchronous=NORMAL");
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
-  // A log reused after an automatic checkpoint is cut back to this size.
-  rc = Run(db, "PRAGMA journal_size_limit=262144");
-  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   rc = Run(db, kCreateTable);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
-  if (sqlite3_db_readonly(db, "main") == 1) {
-    return fail(SQLITE_READONLY, "the file is read-only");
-  }
   rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  std::string detail;
+  if (!LoadRows(db, detail)) return fail(SQLITE_CORRUPT, detail);
 
-  sqlite3_stmt* select = nullptr;
-  rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+  // Start with an empty log, so what a kill leaves behind is this session's alone.
+  rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  generation_ = static_cast<std::uint32_t>(generation);
+  stampDue_ = true;
+  logPages_ = 0;
+  SetCheckpointOnClose(db, true);
+  open_ = true;
+  return {};
+}
+
+bool SqliteStore::LoadRows(sqlite3* db, std::string& detail) {
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) {
+    detail = Describe(db, rc);
+    return false;
+  }
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    if (sqlite3_column_type(select, 1) != SQLITE_INTEGER) {
+      // Only a hand-edited file holds text or fractions; the key reads as never written.
+      const unsigned char* text = sqlite3_column_text(select, 1);
+      Debug::Log(kTag, "\"" + keyText + "\" holds '" +
+                           std::string(text ? reinterpret_cast<const char*>(text) : "").substr(0, 40) +
+                           "', not a whole number; read as 0");
+      cache_[std::move(keyText)] = 0;
+      continue;
+    }
     std::int64_t raw = sqlite3_column_int64(select, 1);
     // Only a hand-edited file holds more than 32 bits; keep the nearest value we can.
     std::int64_t clamped = std::clamp<std::int64_t>(raw, std::numeric_limits<int>::min(),
@@ -175,15 +219,53 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
     cache_[std::move(keyText)] = static_cast<int>(clamped);
   }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) return fail(rc, Describe(db, rc));
+  if (rc != SQLITE_DONE) {
+    detail = Describe(db, rc);
+    cache_.clear();
+    return false;
+  }
+  return true;
+}
 
-  SetCheckpointOnClose(db, true);
-  open_ = true;
-  return {};
+FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) {
+  CloseFile();
+  // Without a log beside it the file is read as it stands, which makes no
+  // sidecar files. A log is replayed through a plain read-only open if SQLite can
+  // make its index; where it cannot (a read-only folder) the file alone is read.
+  std::error_code ec;
+  const bool hasLog = std::filesystem::exists(std::filesystem::symlink_status(file.string() + "-wal", ec));
+  const std::string asItStands = FileUri(file, "immutable=1");
+  const std::string withLog = FileUri(file, "mode=ro");
+  std::vector<const std::string*> uris = {&asItStands};
+  if (hasLog) uris.insert(uris.begin(), &withLog);
+  std::string detail;
+  for (const std::string* uri : uris) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri->c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+    if (rc == SQLITE_OK) SetCheckpointOnClose(db, false);
+    std::string finding;
+    bool ok = rc == SQLITE_OK && QuickCheck(db, finding) == SQLITE_OK && LoadRows(db, detail);
+    if (!ok && detail.empty()) detail = finding.empty() ? Describe(db, rc) : "quick_check: " + finding;
+    sqlite3_close(db);
+    if (ok) {
+      file_ = file;
+      readOnly_ = true;
+      open_ = true;
+      return {};
+    }
+    cache_.clear();
+  }
+  return {OpenError::Unavailable, detail};
+}
+
+int SqliteStore::OnLogGrew(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqliteStore*>(self)->logPages_ = pages;
+  return SQLITE_OK;
 }
 
 void SqliteStore::OpenMemory() {
-  Close();
+  CloseFile();
   open_ = true;
 }
 
@@ -197,6 +279,7 @@ bool SqliteStore::Set(const std::string& key, int value) {
   if (!db_) return true;
   if (Write(key, value)) {
     if (!pending_.empty()) pending_.erase(key);
+    if (logPages_ > kAutoCheckpointPages) Checkpoint();
     return true;
   }
   pending_.insert(key);
@@ -217,6 +300,7 @@ bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs
   if (!db_ || changed.empty()) return true;
   if (WriteAll(changed)) {
     for (const std::string& key : changed) pending_.erase(key);
+    if (logPages_ > kAutoCheckpointPages) Checkpoint();
     return true;
   }
   pending_.insert(changed.begin(), changed.end());
@@ -225,6 +309,7 @@ bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs
 
 // One autocommit statement: its own transaction, durable once step returns DONE.
 bool SqliteStore::Write(const std::string& key, int value) {
+  if (stampDue_) return WriteAll({key});
   // SQLITE_STATIC is safe: the binding is cleared before KEY can go away.
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, value);
@@ -236,9 +321,15 @@ bool SqliteStore::Write(const std::string& key, int value) {
 }
 
 bool SqliteStore::WriteAll(const std::vector<std::string>& keys) {
-  if (keys.size() == 1) return Write(keys[0], cache_[keys[0]]);
+  if (keys.size() == 1 && !stampDue_) return Write(keys[0], cache_[keys[0]]);
   // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  const std::uint32_t next = generation_ + 1;
+  if (rc == SQLITE_OK && stampDue_) {
+    // The first change of a fresh log carries the file's first page, stamped.
+    const std::string stamp = "PRAGMA user_version=" + std::to_string(static_cast<std::int32_t>(next));
+    rc = sqlite3_exec(db_, stamp.c_str(), nullptr, nullptr, nullptr);
+  }
   for (std::size_t i = 0; rc == SQLITE_OK && i < keys.size(); ++i) {
     const std::string& key = keys[i];
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -252,6 +343,10 @@ bool SqliteStore::WriteAll(const std::vector<std::string>& keys) {
   if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
+  if (rc == SQLITE_OK && stampDue_) {
+    generation_ = next;
+    stampDue_ = false;
+  }
   NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, keys[0]);
   return rc == SQLITE_OK;
 }
@@ -263,12 +358,14 @@ void SqliteStore::NoteWrite(int rc, const std::string& key) {
                            std::to_string(failedWrites_) + " failed write(s)");
       failing_ = false;
       failedWrites_ = 0;
+      writeFailure_.clear();
     }
     return;
   }
   ++failedWrites_;
   if (!failing_) {
     failing_ = true;
+    writeFailure_ = (rc & 0xff) == SQLITE_FULL ? "the disk is full" : sqlite3_errstr(rc);
     Debug::LogError(kTag, "could not save \"" + key + "\" to " + file_.string() + ": " +
                               Describe(db_, rc) +
                               ". The value is kept for this session and saving is retried at "
@@ -295,13 +392,23 @@ void SqliteStore::Checkpoint() {
   FlushPending();
   // TRUNCATE leaves an empty log behind, so nothing of this session is left to
   // replay; only one game runs per data folder, so nobody else holds it open.
-  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  int logFrames = -1;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, nullptr);
+  if (rc == SQLITE_OK && logFrames == 0) {
+    stampDue_ = true;
+    logPages_ = 0;
+  }
   if (rc != SQLITE_OK) {
     Debug::Log(kTag, "checkpoint of " + file_.string() + " did not run: " + Describe(db_, rc));
   }
 }
 
 void SqliteStore::Close() {
+  CloseFile();
+  lock_.Release();
+}
+
+void SqliteStore::CloseFile() {
   if (db_) {
     Checkpoint();
     if (!pending_.empty()) {
@@ -315,6 +422,10 @@ void SqliteStore::Close() {
   open_ = false;
   failing_ = false;
   failedWrites_ = 0;
+  writeFailure_.clear();
+  readOnly_ = false;
+  stampDue_ = false;
+  logPages_ = 0;
 }
 
 void SqliteStore::Release() {

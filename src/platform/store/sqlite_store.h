@@ -3,6 +3,7 @@
 // handling around it. Game code includes prefs.h only; tests may include this
 // to drive several connections and to check files.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,24 @@ struct FileOpenResult {
   std::string detail;  // SQLite's own words, for the log
 };
 
+// One running game per data folder: an advisory lock on DIR/progress.lock, held
+// until Release or destruction and let go by the kernel if the game dies.
+class FolderLock {
+ public:
+  FolderLock() = default;
+  ~FolderLock() { Release(); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  enum class Result { Held, HeldElsewhere, Unavailable };
+  // Unavailable: the lock file cannot be made (a read-only folder), so there is
+  // nothing another copy could overwrite either.
+  Result Acquire(const std::filesystem::path& dir);
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
 // One connection plus the cache of every row. Without a file (OpenMemory) it is
 // the cache alone. The cache is loaded once at open and never re-read, so a second
 // running copy's writes are not seen here; our own writes always go through.
@@ -47,12 +66,21 @@ class SqliteStore {
   // Opens (creating) FILE in WAL mode, checks it and loads every row. On failure
   // the store is left closed and the file is not touched.
   FileOpenResult OpenFile(const std::filesystem::path& file, const StoreOptions& options = {});
+  // Loads every row of a file that cannot be written (read-only file or folder,
+  // full disk) and then lets go of it: the values are played with, writes stay
+  // in the cache, and nothing on disk changes.
+  FileOpenResult OpenFileReadOnly(const std::filesystem::path& file);
   void OpenMemory();
   // Retries pending writes, checkpoints, and closes; the cache is emptied.
   void Close();
 
   bool IsOpen() const { return open_; }
   bool HasFile() const { return db_ != nullptr; }
+  bool ReadOnly() const { return readOnly_; }
+  // Taken by OpenStoreIn for the store's folder; let go at Close.
+  FolderLock& Lock() { return lock_; }
+  // The first failed write since saving last worked, for the player; empty while writes work.
+  const std::string& WriteFailure() const { return writeFailure_; }
 
   // Inline: these are the frame-path reads.
   int Get(const std::string& key) const {
@@ -80,6 +108,10 @@ class SqliteStore {
   void NoteWrite(int rc, const std::string& key);
   void FlushPending();
   void Release();
+  // Close without letting go of the folder lock.
+  void CloseFile();
+  bool LoadRows(sqlite3* db, std::string& detail);
+  static int OnLogGrew(void* self, sqlite3*, const char*, int pages);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
@@ -91,6 +123,14 @@ class SqliteStore {
   // A failing disk fails every write: log the first, count the rest.
   bool failing_ = false;
   std::size_t failedWrites_ = 0;
+  std::string writeFailure_;
+  bool readOnly_ = false;
+  // Every log starts with the file's first page stamped generation_ + 1, which is
+  // how the next start tells a log written on top of this file from any other.
+  std::uint32_t generation_ = 0;
+  bool stampDue_ = false;
+  int logPages_ = 0;
+  FolderLock lock_;
 };
 
 // Opens DIR/progress.db into STORE, moving a damaged file aside or falling back
@@ -101,7 +141,11 @@ StoreOpenReport OpenStoreIn(const std::filesystem::path& dir, SqliteStore& store
 // Moves FILE and its -wal/-shm sidecars to FILE.corrupt-YYYYMMDD-HHMMSS (with -2,
 // -3... when taken), never replacing an existing file. Returns the new path of
 // FILE, or an empty path with ERROR filled when FILE could not be moved.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+// LABEL names why ("corrupt", "not-ours"; "refused" for a log moved alone).
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error,
+                                const std::string& label = "corrupt");
+// Moves a refused log (and the index SQLite keeps of it) aside, leaving FILE.
+std::filesystem::path MoveLogAside(const std::filesystem::path& file, std::string& error);
 
 // True when FILE exists, opens as a database and PRAGMA quick_check says "ok".
 bool QuickCheckFile(const std::filesystem::path& file);

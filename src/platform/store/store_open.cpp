@@ -7,12 +7,13 @@
 #include <string>
 #include <system_error>
 
-#if defined(__linux__)
-#include <fcntl.h>  // AT_FDCWD for renameat2
-#endif
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "platform/store/sqlite_store.h"
+#include "platform/store/store_files.h"
 
 namespace platform::store_detail {
 namespace {
@@ -69,8 +70,8 @@ StoreOpenReport Fallback(SqliteStore& store, StoreOpenReport report, const std::
 
 }  // namespace
 
-fs::path MoveAside(const fs::path& file, std::string& error) {
-  const std::string base = file.string() + ".corrupt-" + Timestamp();
+fs::path MoveAside(const fs::path& file, std::string& error, const std::string& label) {
+  const std::string base = file.string() + "." + label + "-" + Timestamp();
   for (int n = 1; n <= 1000; ++n) {
     fs::path target = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
     // A name is free only if its sidecar names are too, so the set moves together.
@@ -104,21 +105,62 @@ fs::path MoveAside(const fs::path& file, std::string& error) {
   return {};
 }
 
-StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const StoreOptions& options) {
-  StoreOpenReport report;
-  report.file = dir / kFileName;
-
+fs::path MoveLogAside(const fs::path& file, std::string& error) {
+  fs::path log = WithSuffix(file, "-wal");
+  fs::path aside = MoveAside(log, error, "refused");
+  if (aside.empty()) return {};
+  // The index describes the refused log; SQLite rebuilds it for the next one.
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    return Fallback(store, report,
-                    "Could not create the save folder " + dir.string() + " (" + ec.message() + ").");
-  }
+  fs::remove(WithSuffix(file, "-shm"), ec);
+  return aside;
+}
 
-  FileOpenResult opened = store.OpenFile(report.file, options);
+FolderLock::Result FolderLock::Acquire(const fs::path& dir) {
+  Release();
+  const fs::path file = dir / "progress.lock";
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Result::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool elsewhere = errno == EWOULDBLOCK;
+    ::close(fd);
+    return elsewhere ? Result::HeldElsewhere : Result::Unavailable;
+  }
+  fd_ = fd;
+  return Result::Held;
+}
+
+void FolderLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+namespace {
+
+bool Writable(const fs::path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// Opens a file we have decided is ours; one that turns out damaged is moved aside.
+StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenReport report,
+                         const StoreOptions& options, std::string& note) {
+  // Decided before SQLite opens anything: a file we may not write is only read.
+  const bool exists = Exists(report.file);
+  FileOpenResult opened{OpenError::Unavailable, {}};
+  if (!Writable(dir) || (exists && !Writable(report.file))) {
+    opened.detail = Writable(dir) ? "the file is read-only" : "the folder is read-only";
+  } else {
+    opened = store.OpenFile(report.file, options);
+  }
   if (opened.error == OpenError::Unavailable) {
+    if (exists && store.OpenFileReadOnly(report.file).error == OpenError::None) {
+      report.state = StoreState::ReadOnly;
+      report.message = note + "Your progress was read from " + report.file.string() +
+                       ", but it cannot be saved there (" + opened.detail +
+                       "). You can play, but this session's progress will not be kept.";
+      Debug::LogError(kTag, report.message);
+      return report;
+    }
     return Fallback(store, report,
-                    "Could not open the progress file " + report.file.string() + " (" +
+                    note + "Could not open the progress file " + report.file.string() + " (" +
                         opened.detail + ").");
   }
   if (opened.error == OpenError::Corrupt) {
@@ -145,11 +187,67 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
     Debug::LogError(kTag, report.message);
     return report;
   }
-
   report.state = StoreState::File;
-  report.message = "Progress is saved in " + report.file.string() + ".";
-  Debug::Log(kTag, report.message);
+  report.message = note + "Progress is saved in " + report.file.string() + ".";
+  if (note.empty()) Debug::Log(kTag, report.message);
+  else Debug::LogError(kTag, report.message);
   return report;
+}
+
+}  // namespace
+
+StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const StoreOptions& options) {
+  StoreOpenReport report;
+  report.file = dir / kFileName;
+  store.Close();
+
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    return Fallback(store, report,
+                    "Could not create the save folder " + dir.string() + " (" + ec.message() + ").");
+  }
+  if (store.Lock().Acquire(dir) == FolderLock::Result::HeldElsewhere) {
+    store.OpenMemory();
+    report.state = StoreState::InUse;
+    report.message = "Another copy of the game is already running with the data folder " +
+                     dir.string() + ".";
+    Debug::LogError(kTag, report.message);
+    return report;
+  }
+
+  std::string note;
+  FileInspection inspected = InspectStoreFile(report.file);
+  if (inspected.verdict == FileVerdict::NotOurs || inspected.verdict == FileVerdict::Damaged) {
+    const bool damaged = inspected.verdict == FileVerdict::Damaged;
+    Debug::LogError(kTag, report.file.string() + (damaged ? " is damaged: " : " ") + inspected.detail);
+    std::string moveError;
+    fs::path aside = MoveAside(report.file, moveError, damaged ? "corrupt" : "not-ours");
+    if (aside.empty()) {
+      return Fallback(store, report,
+                      "The progress file " + report.file.string() + (damaged ? " is damaged" : " is not ours") +
+                          " and could not be moved aside (" + moveError + ").");
+    }
+    report.movedAside = aside;
+    note = damaged ? "Your saved progress could not be read because the file was damaged. "
+                     "The damaged file was moved to " + aside.string() + ". "
+                   : report.file.string() + " was not a progress file of this game (it " + inspected.detail +
+                         "); it was moved, untouched, to " + aside.string() + ". ";
+    inspected = {};
+  } else if (LogInspection log = InspectLog(WithSuffix(report.file, "-wal"), inspected);
+             log.verdict == LogVerdict::Refused) {
+    std::string moveError;
+    fs::path aside = MoveLogAside(report.file, moveError);
+    if (aside.empty()) {
+      return Fallback(store, report,
+                      "A leftover save log beside " + report.file.string() + " " + log.detail +
+                          " and could not be moved aside (" + moveError + ").");
+    }
+    report.logMovedAside = aside;
+    note = "A leftover save log beside the progress file " + log.detail + "; it was moved to " +
+           aside.string() + " and progress was read from the file alone. ";
+  }
+  return OpenOurs(dir, store, report, options, note);
 }
 
 }  // namespace platform::store_detail

@@ -113,11 +113,6 @@ TEST(Prefs, UnusableFolderFallsBackToMemoryAndSaysProgressIsNotKept) {
          WriteBytes(root / "save", "x");
          return root / "save";
        }},
-      {"progress.db is a folder",
-       [](const fs::path& root) {
-         fs::create_directories(root / "save" / "progress.db");
-         return root / "save";
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

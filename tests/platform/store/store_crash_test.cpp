@@ -19,7 +19,9 @@
 
 namespace {
 
+using platform::StoreState;
 using platform::store_detail::OpenError;
+using platform::store_detail::OpenStoreIn;
 using platform::store_detail::QuickCheckFile;
 using platform::store_detail::SqliteStore;
 using namespace store_test;
@@ -44,9 +46,10 @@ Mode ModeOf(int round) { return static_cast<Mode>(round % 3); }
 // pipe only once SQLite has committed it. In checkpoint rounds it also reports
 // -1 - i before the checkpoint after step i, so the parent can tell that a kill
 // landed inside one.
-[[noreturn]] void WriteUntilKilled(const fs::path& file, int round, int ackFd) {
+[[noreturn]] void WriteUntilKilled(const fs::path& dir, int round, int ackFd) {
   SqliteStore store;
-  if (store.OpenFile(file).error != OpenError::None) _exit(2);
+  // The game's own way in, so the log each kill leaves is judged as at a real start.
+  if (OpenStoreIn(dir, store).state != StoreState::File) _exit(2);
   auto ack = [&](int value) {
     if (write(ackFd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(4);
   };
@@ -88,7 +91,7 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
     ASSERT_GE(child, 0) << std::strerror(errno);
     if (child == 0) {
       close(fds[0]);
-      WriteUntilKilled(file, round, fds[1]);
+      WriteUntilKilled(tmp.path(), round, fds[1]);
     }
     close(fds[1]);
     // Most rounds wait for the first acknowledged write, so even a slow machine
@@ -132,7 +135,11 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
 
   ASSERT_TRUE(QuickCheckFile(file));
   SqliteStore store;
-  ASSERT_EQ(store.OpenFile(file).error, OpenError::None);
+  auto report = OpenStoreIn(tmp.path(), store);
+  ASSERT_EQ(report.state, StoreState::File) << report.message;
+  // Every log a kill left behind was this file's own and was replayed, never refused.
+  EXPECT_TRUE(report.movedAside.empty() && report.logMovedAside.empty()) << report.message;
+  EXPECT_EQ(log.Count({"leftover"}), 0);
   int acknowledged = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round) + ", last ack " + std::to_string(lastAck[round]));

@@ -1,6 +1,7 @@
 // Faults on disk: damaged files, a busy file, and a second copy of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/store/prefs.h"
@@ -195,6 +196,24 @@ TEST(StoreRecovery, BatchOnABusyFileFailsWholeAndIsSavedAsOneSetLater) {
   EXPECT_TRUE(store.SetBatch({{"Earnings", 150}}));
   EXPECT_TRUE(store.SetBatch({}));
   EXPECT_EQ(log.Count({"could not save"}), 1);
+}
+
+TEST(StoreRecovery, LogFoldsBackByItselfSoItStaysSmallOverALongSession) {
+  TempDir tmp;
+  LogCapture log;
+  const fs::path file = tmp.path() / "progress.db";
+  const fs::path wal = tmp.path() / "progress.db-wal";
+  SqliteStore store;
+  ASSERT_EQ(store.OpenFile(file).error, OpenError::None);
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 5000; ++i) {
+    ASSERT_TRUE(store.Set("score." + std::to_string(i % 500), i));
+    std::error_code ec;
+    if (i % 50 == 0) largest = std::max(largest, fs::file_size(wal, ec));
+  }
+  EXPECT_LT(largest, 400u * 1024u);
+  store.Checkpoint();
+  EXPECT_EQ(fs::file_size(wal), 0u) << "a checkpoint leaves nothing to replay";
 }
 
 TEST(StoreRecovery, TwoConnectionsOnOneFileBothPersist) {
