@@ -59,10 +59,12 @@ void GameplayController::Start() {
     animals = m->animals;
   }
   UpdateCounter();
+  Publish();
 }
 
 void GameplayController::Update() {
   if (timeLeft > 0 && !stopTimer) timeLeft -= Time::deltaTime;
+  Publish();
   if (ScreenText* t = timerText.get()) t->text = std::to_string(static_cast<int>(std::trunc(timeLeft)));
   if (timeLeft >= 1) return;
   if (gift < animals) {
@@ -101,6 +103,7 @@ void GameplayController::timeOverCheck() {
   stopTimer = true;
   disableUI();
   MaybeShowAdvert();
+  Publish();
 }
 
 void GameplayController::en() {
@@ -121,6 +124,7 @@ void GameplayController::en() {
   if (c.storeLevel2) Prefs::SetInt(keys::DinoMission, level2);
   if (c.raiseLocken) Prefs::SetInt(keys::DinoUnlocked, c.locken);
   MaybeShowAdvert();
+  Publish();
 }
 
 void GameplayController::disableUI() { ShowHud(false); }
@@ -184,6 +188,7 @@ void GameplayController::SetRifle(bool on) {
 }
 
 void GameplayController::UpdateCounter() {
+  Publish();
   if (ScreenText* t = animalCounter.get()) t->text = std::to_string(gift) + "/" + std::to_string(animals);
 }
 
@@ -193,24 +198,18 @@ void GameplayController::MaybeShowAdvert() {
   adshow = false;
 }
 
+void GameplayController::Publish() const {
+  watch = {gift, animals, static_cast<int>(timeLeft), level2,
+           completed_ ? "completed" : failed_ ? "failed" : "running"};
+}
+
 void RegisterDinoState() {
-  auto read = [](auto field) {
-    return [field] {
-      GameplayController* c = GameplayController::Find();
-      return c ? field(*c) : std::string();
-    };
-  };
-  SharedState::RegisterReadOnly("GameplayController.gift",
-                                read([](GameplayController& c) { return std::to_string(c.gift); }));
-  SharedState::RegisterReadOnly("GameplayController.animals",
-                                read([](GameplayController& c) { return std::to_string(c.animals); }));
-  SharedState::RegisterReadOnly("GameplayController.timeLeft",
-                                read([](GameplayController& c) { return std::to_string(static_cast<int>(c.timeLeft)); }));
-  SharedState::RegisterReadOnly("GameplayController.level2",
-                                read([](GameplayController& c) { return std::to_string(c.level2); }));
-  SharedState::RegisterReadOnly("GameplayController.result", read([](GameplayController& c) {
-                                  return std::string(c.completed() ? "completed" : c.failed() ? "failed" : "running");
-                                }));
+  using platform::SharedState;
+  SharedState::Register("GameplayController.gift", &GameplayController::watch.gift);
+  SharedState::Register("GameplayController.animals", &GameplayController::watch.animals);
+  SharedState::Register("GameplayController.timeLeft", &GameplayController::watch.timeLeft);
+  SharedState::Register("GameplayController.level2", &GameplayController::watch.level2);
+  SharedState::Register("GameplayController.result", &GameplayController::watch.result);
 }
 
 }  // namespace game

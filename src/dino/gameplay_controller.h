@@ -18,6 +18,11 @@
 
 namespace game {
 
+struct DinoWatch {
+  int gift = 0, animals = 0, timeLeft = 0, level2 = 0;
+  std::string result;  // "running", "completed" or "failed"
+};
+
 class GameplayController : public platform::Behaviour {
  public:
   int animals = 0;      // dinosaurs to kill in this mission
@@ -37,6 +42,10 @@ class GameplayController : public platform::Behaviour {
   int currentLevel = 0;  // the mission read at creation
   platform::Ref<platform::GameObject> myPlayer;
   bool adshow = true;    // an interstitial may show at the next pause or result
+
+  // What scripts and dumps watch of the scene's controller (its own fields are
+  // per scene): its figures as of its last step.
+  static inline DinoWatch watch;
 
   // Seconds between the kill that meets the target and the completion panel.
   static constexpr double kCompleteDelay = 3.0;
@@ -81,6 +90,7 @@ class GameplayController : public platform::Behaviour {
   void LoadMissionScene();
   void UpdateCounter();
   void MaybeShowAdvert();
+  void Publish() const;
 
   bool failed_ = false;
   bool completed_ = false;

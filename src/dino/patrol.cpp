@@ -118,6 +118,8 @@ void Patrol::Die(bool byHead) {
   SetEnabled(false);
   if (NavMeshAgent* a = agent.get()) a->SetEnabled(false);
   SetBool("ToDie", true);
+  // Off the radar, and no car wakes a corpse.
+  gameObject()->tag = "deadbody";
   const int cash = byHead ? dino::kHeadKillCash : dino::kBodyKillCash;
   GameplayController* c = controller_.get();
   // A kill after the mission's result is decided neither counts nor pays.

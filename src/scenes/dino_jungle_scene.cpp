@@ -15,6 +15,7 @@
 #include <string>
 
 // The painter's Paint must be seen before the mesh kit's Paint() hides it.
+#include "scenes/content/ui/painter.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
 
@@ -25,6 +26,7 @@
 #include "dino/panel_buttons.h"
 #include "dino/patrol.h"
 #include "dino/tyre_rotation.h"
+#include "effects/radar_system.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -194,9 +196,10 @@ Patrol* BuildWalker(const Shared& s, Transform* layout, const std::string& name,
   GameObject* root = SpawnRig(rig, name, home, Euler(0, yaw, 0), layout);
   if (!root) return nullptr;
   root->transform()->SetPosition(home);
+  // On the radar; in the car chases the jeep wakes what bears the tag.
+  root->tag = "Enemy";
   if (kind == Walker::Sleeper) {
     // The jeep wakes it by switching on its first child: its roar.
-    root->tag = "Enemy";
     GameObject* roar = GameObject::Create("Roar", root->transform());
     auto* voice = roar->AddComponent<AudioSource>();
     voice->clip = ContentCache::Get().GetAudioClip("DinoRoar");
@@ -275,6 +278,7 @@ FlyingDino* BuildFlyer(const Shared& s, Transform* layout, int variant, float be
                                    Euler(0, Bearing(start, end), 0), layout);
   if (!root) return nullptr;
   root->transform()->SetPosition(start);
+  root->tag = "Enemy";
   // Wings and body: a flyer against the sky is a hard target, and a hit on
   // the wing brings it down as surely.
   auto* box = root->AddComponent<BoxCollider>();
@@ -438,6 +442,35 @@ void AddButton(PanelButtons& panel, Rect rect, const std::string& style, const c
   panel.buttons.push_back(std::move(b));
 }
 
+// The radar under the bars: every dinosaur (tagged "Enemy") within about 90
+// metres as a red blip, turning with the hunter's heading; a white arrow for him.
+GameObject* BuildRadar() {
+  constexpr int size = 170;
+  Painter bg(size, size);
+  const Vector2 mid(size / 2.0f, size / 2.0f);
+  bg.FillCircle(mid, size / 2.0f - 1, Paint::Radial(mid, size / 2.0f, {0.05f, 0.16f, 0.08f, 0.75f}, {0.02f, 0.07f, 0.03f, 0.85f}));
+  for (float r : {size * 0.16f, size * 0.32f}) bg.Ring(mid, r, 1, Paint::Solid({0.5f, 0.9f, 0.5f, 0.35f}));
+  bg.Ring(mid, size / 2.0f - 2, 2.5f, Paint::Solid(Look().panelEdge));
+  Painter blip(6, 6);
+  blip.FillCircle({3, 3}, 2.8f, Paint::Solid({1.0f, 0.2f, 0.15f, 1}));
+  Painter arrow(14, 16);
+  arrow.FillPolygon({{7, 0}, {14, 16}, {7, 12}, {0, 16}}, Paint::Solid(Color::white()));
+  GameObject* go = GameObject::Create("radar");
+  auto* radar = go->AddComponent<RadarSystem>();
+  radar->Size = size;
+  radar->PositionOffset = {20, 180};
+  radar->Scale = 1.1f;
+  radar->Distance = 82;
+  radar->Alpha = 1;
+  radar->MapRotation = true;
+  radar->EnemyTag = {"Enemy"};
+  radar->Navtexture = {blip.Finish("dino.radar.blip")};
+  radar->NavBG = bg.Finish("dino.radar.bg");
+  radar->NavCompass = arrow.Finish("dino.radar.you");
+  radar->Player = GameObject::FindWithTag("Player");
+  return go;
+}
+
 void BuildScreens(GameplayController& c) {
   const UiLook& look = Look();
   Ref<GameplayController> ctl = &c;
@@ -463,8 +496,7 @@ void BuildScreens(GameplayController& c) {
   c.DialogText = dialog;
   banner->AddComponent<HideAfter>();
 
-  // Where the radar sits; the radar itself is one of the scene effects.
-  c.radar = GameObject::Create("radar");
+  c.radar = BuildRadar();
 
   GameObject* pauseGo = GameObject::Create("pauseBt");
   auto* pause = pauseGo->AddComponent<PanelButtons>();

@@ -99,7 +99,10 @@ FPSInputController* Player(ScriptContext& c) {
 void AimAt(FPSController& look, Vector3 point) {
   Camera* cam = look.FPSCamera.get();
   Transform* t = look.transform();
-  const float baseYaw = EulerAngles(look.originalRotation).y;
+  // A player riding something (the jeep) turns from its mount's heading.
+  Quaternion base = look.originalRotation;
+  if (Transform* mount = t->parent()) base = mount->rotation() * base;
+  const float baseYaw = EulerAngles(base).y;
   look.stunY = 0;
   look.noisedeltaX = look.noisedeltaY = 0;
   // The camera hangs a little below the look's pivot, so its place moves as the
