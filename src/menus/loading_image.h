@@ -1,15 +1,17 @@
 #pragma once
-// The loading picture the menus show while a scene loads.
-#include <string>
-
+// The loading picture the menus show while a scene loads: hidden when it is
+// made, shown from the frame after a Play or Weapon press until the next scene
+// replaces it.
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 
 namespace game {
 
 class LoadingImage : public platform::Behaviour {
  public:
   static inline bool loadingstart = false;  // a menu button asked for the loading picture
+
+  void Awake() override;
+  void Update() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
+#include "platform/core/game_object.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_rules.h"
 

@@ -37,6 +37,15 @@ constexpr BuildSlot kBuildList[] = {
 
 // Each scene file's Register function, one line per file.
 void RegisterSceneFiles() {
+  RegisterBootScene();
+  RegisterNewmenuScene();
+  RegisterAnimalSelectionScene();
+  RegisterLevelSelectionScene();
+  // Screens still being made show a plain panel with a way back; a scene's
+  // own Register call takes the place of its line here.
+  RegisterPlaceholderScene("GunSelection", "GUN SHOP", "The gun shop opens soon. Your cash is safe until then.");
+  RegisterPlaceholderScene("CampaignMap", "CAMPAIGN", "The campaign map is still being drawn.");
+  RegisterPlaceholderScene("DinoJungle", "DINOSAUR HUNT", "The jungle is not open yet.");
   RegisterLevelScenes();
   RegisterLevel4Scene();
   RegisterLevel5Scene();

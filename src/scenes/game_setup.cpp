@@ -11,6 +11,7 @@ std::string InstallGame() {
   for (const std::string& e : RegisterBuildList()) problems += (problems.empty() ? "" : "\n") + e;
   RegisterSharedState();
   RegisterPlayerScriptCommands();
+  RegisterMenuScriptCommands();
   return problems;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Everything the game registers with the engine before its first scene: the
 // build list and the class-level state scripts and tests can name.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/math.h"
 #include "progress/progress_keys.h"
 
 namespace game {
@@ -21,9 +23,21 @@ bool IsTrackPlayable(std::string_view scene, keys::Animal animal);
 void RegisterSharedState();
 // The scenario commands that drive the player: aim, fire, zoom, expect camera.
 void RegisterPlayerScriptCommands();
+// The scenario command `press NAME`: a tap on the control of that name.
+void RegisterMenuScriptCommands();
+// Where that tap lands (screen pixels, top-left origin): the centre of the
+// first GUI button of the last pass whose text, style or picture is `name`,
+// else of the active screen picture on the object `name`; any case.
+std::optional<platform::Vector2> FindPressTarget(std::string_view name);
 
 // One per scene file, each registering its builders by name (RegisterScene in
 // scenes/build_list.h); the build list calls them.
+void RegisterBootScene();             // "Boot": consent, then the loading panel
+void RegisterNewmenuScene();          // "Newmenu": the main menu
+void RegisterAnimalSelectionScene();  // "AnimalSelection": the animal showcase
+void RegisterLevelSelectionScene();   // "LevelSelection": the six animals' level screens
+// A plain panel saying the screen is on its way, with Back to the main menu.
+void RegisterPlaceholderScene(const std::string& scene, const std::string& title, const std::string& line);
 void RegisterLevelScenes();       // "Level1" ... "Level9", bare but for the mission rig
 void RegisterLevel4Scene();       // "Level4": the open hills of the wolf levels 1 and 2
 void RegisterLevel5Scene();       // "Level5": the sunny meadow of the stag levels 3, 4 and 7

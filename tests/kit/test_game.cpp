@@ -26,9 +26,12 @@ TestGame::TestGame() {
   }
   platform::Screen::width = 1024;
   platform::Screen::height = 768;
+  openedUrls.clear();
+  platform::Application::urlOpener = [](const std::string& url) { openedUrls.push_back(url); };
 }
 
 TestGame::~TestGame() {
+  platform::Application::urlOpener = nullptr;
   platform::Engine::Reset();
   platform::Prefs::Close();
 }

@@ -4,6 +4,7 @@
 // shared state and the store read and set.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -21,6 +22,9 @@ class TestGame {
   // A fresh engine with an empty scene, the clock at 0, and an empty in-memory store.
   TestGame();
   ~TestGame();
+
+  // Every address the game asked the browser to open during this test (none is opened).
+  static inline std::vector<std::string> openedUrls;
 
   platform::Engine& engine() { return platform::Engine::Instance(); }
   platform::Scene& scene() { return engine().scene(); }

@@ -81,6 +81,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   if (!OpenStore(o)) return 1;
+  // A scripted or headless run is a test: it says which address it would open.
+  if (o.headless || o.script)
+    Application::urlOpener = [](const std::string& url) { Debug::Log("app", "would open " + url); };
   if (o.mission) {
     std::string sceneName, error;
     if (!hooks.startMission || !hooks.startMission(o.mission->first, o.mission->second, sceneName, error)) {

@@ -2,6 +2,9 @@
 // Game time. Scaled time is kept in units of a 60 Hz frame, so 23 whole seconds
 // are exactly 23 x 60 frames at time scale 1 (adding 1/60 in floating point
 // would drift, and the mission clocks count whole seconds).
+#include <functional>
+#include <string>
+
 namespace platform {
 
 class Time {
@@ -41,6 +44,9 @@ class Application {
   // Opens an https:// or file:// address in the system browser (xdg-open, no shell).
   // Anything else, an address starting with '-' or holding control characters, is refused.
   static bool OpenURL(const char* url);
+  // Where an accepted address goes instead of the browser, when set: tests and
+  // scripted runs put a recorder here so nothing they do starts a browser.
+  static inline std::function<void(const std::string&)> urlOpener;
 
  private:
   static inline bool quitRequested_ = false;

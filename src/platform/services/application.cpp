@@ -21,6 +21,10 @@ bool Application::OpenURL(const char* url) {
     Debug::Log("app", "refused to open address: " + why);
     return false;
   }
+  if (urlOpener) {
+    urlOpener(url);
+    return true;
+  }
   // Launched by fork and exec, never through a shell, so nothing in the address is interpreted.
   pid_t child = fork();
   if (child < 0) {

@@ -128,6 +128,27 @@ GUIStyle MakeIconButtonStyle(const std::string& name, int size, Icon icon, Butto
   return s;
 }
 
+GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_view caption, ButtonTone tone) {
+  GUIStyle s(name);
+  const ControlState states[] = {ControlState::Normal, ControlState::Hover, ControlState::Active};
+  const char* suffix[] = {"", ".hover", ".active"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = name + suffix[i];
+    TexturePtr t = Cached(n, [&] {
+      const UiLook& l = Look();
+      Painter p(size, size);
+      const Rect body = PaintButtonBody(p, size, size, tone, states[i], size * 0.5f);
+      const float text = FittedSize(caption, body.height * 0.5f, body.width * 0.7f, true);
+      p.Text(caption, {body.x, body.y + 2, body.width, body.height}, text, true, Paint::Solid({0, 0, 0, 0.45f}));
+      p.Text(caption, body, text, true, Paint::Solid(l.text));
+      return p.Finish(n);
+    });
+    (i == 0 ? s.normal : i == 1 ? s.hover : s.active).background = t;
+  }
+  s.alignment = platform::TextAnchor::MiddleCenter;
+  return s;
+}
+
 TexturePtr MakePanel(const std::string& name, int w, int h) {
   return Cached(name, [&] {
     const UiLook& l = Look();

@@ -23,6 +23,9 @@ platform::TexturePtr MakeButtonPicture(const std::string& name, int w, int h, st
 // pictures (named NAME, NAME.hover, NAME.active). The style is named `name`.
 platform::GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view caption,
                                    ButtonTone tone = ButtonTone::Primary);
+// A round button with a short word or number on it (a level's place on a map).
+platform::GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_view caption,
+                                        ButtonTone tone = ButtonTone::Primary);
 // A round or square button showing an icon instead of a word.
 platform::GUIStyle MakeIconButtonStyle(const std::string& name, int size, Icon icon, ButtonTone tone = ButtonTone::Secondary);
 

@@ -1,0 +1,165 @@
+// "Newmenu": the main menu. The hills roll slowly past behind it (the camera
+// circles the hunting ground while a few stags graze), the logo sits on top
+// and the buttons on the left: Play, the gun shop, the campaign and the
+// dinosaur hunt, with Rate, More, Privacy and Quit along the bottom. The
+// dinosaur hunt opens a panel of twenty levels, locked ones under a padlock.
+#include <cmath>
+#include <string>
+
+#include "menus/bgmusic.h"
+#include "menus/main_menu1.h"
+#include "platform/anim/anim.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/render/render.h"
+#include "platform/services/scene_manager.h"
+#include "scenes/content/content_cache.h"
+#include "scenes/content/creature_spawner.h"
+#include "scenes/content/ui/menu_art.h"
+#include "scenes/content/ui/ui_look.h"
+#include "scenes/build_list.h"
+#include "scenes/game_setup.h"
+#include "scenes/hunting_scene.h"
+#include "scenes/menu_kit.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kDinoLevels = 20;
+
+// The backdrop camera: once round the hunting ground in about three minutes.
+class BackdropOrbit : public Behaviour {
+ public:
+  Vector3 centre{0};
+  float radius = 70, height = 18, degreesPerSecond = 2.0f, yaw = 200;
+
+  void LateUpdate() override {
+    yaw += degreesPerSecond * Time::deltaTime;
+    const float a = yaw * Mathf::Deg2Rad;
+    const Vector3 eye = centre + Vector3(std::sin(a) * radius, height, std::cos(a) * radius);
+    transform()->SetPosition(eye);
+    transform()->LookAt(centre + Vector3(0, 6, 0));
+  }
+};
+
+void BuildBackdrop() {
+  HuntingGround ground = BuildHuntingGround("Meadow");
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<Camera>();
+  camera->fieldOfView = 50;
+  camera->nearClipPlane = 0.5f;
+  camera->farClipPlane = 1400;
+  cam->AddComponent<AudioListener>();
+  auto* orbit = cam->AddComponent<BackdropOrbit>();
+  if (!ground.land) return;
+  orbit->centre = ground.middle();
+  orbit->LateUpdate();  // the first frame already looks at the hills
+  const float spots[][3] = {{-10, 4, 30}, {8, -6, 200}, {2, 14, 110}};
+  int n = 0;
+  for (const auto& s : spots) {
+    ++n;
+    const Vector3 at = ground.Ground(ground.middle().x + s[0], ground.middle().z + s[1]);
+    if (GameObject* stag = SpawnCreature("Stag#" + std::to_string(n), "BackdropStag" + std::to_string(n), at,
+                                         Euler(0, s[2], 0)))
+      if (auto* a = stag->GetComponent<Animation>()) a->Play(n % 2 ? "idle1" : "idle2");
+  }
+}
+
+void BuildMenuPanel(MainMenu1* m) {
+  GameObject* menu = GameObject::Create("Menu");
+  Transform* t = menu->transform();
+  MakePictureObject("Logo", MakeLogo("menu.logo", 520, 130), {252, 28, 520, 130}, t);
+  MakePictureObject("MenuPanel", MakePanel("menu.panel", 380, 420), {58, 190, 380, 420}, t);
+  MakeSceneButton("Play", "PLAY", {88, 220, 320, 96}, ButtonTone::Primary, [m] { m->playBtn(); }, t);
+  MakeSceneButton("GunShop", "GUN SHOP", {88, 332, 320, 76}, ButtonTone::Secondary, [m] { m->back(); }, t);
+  MakeSceneButton("Campaign", "CAMPAIGN", {88, 420, 320, 76}, ButtonTone::Secondary, [m] { m->campaign(); }, t);
+  MakeSceneButton("Dinosaurs", "DINOSAURS", {88, 508, 320, 76}, ButtonTone::Secondary, [m] { m->showLevels(); }, t);
+  MakeSceneButton("Rate", "RATE", {58, 676, 150, 60}, ButtonTone::Secondary, [m] { m->rateUs(); }, t);
+  MakeSceneButton("More", "MORE", {218, 676, 150, 60}, ButtonTone::Secondary, [m] { m->btnMore(); }, t);
+  MakeSceneButton("Privacy", "PRIVACY", {378, 676, 170, 60}, ButtonTone::Secondary, [m] { m->policy(); }, t);
+  MakeSceneButton("Quit", "QUIT", {816, 676, 150, 60}, ButtonTone::Danger, [m] { m->quit(); }, t);
+  m->menu = menu;
+}
+
+// A padlock over a level button: it takes the pointer, so a locked level
+// cannot be pressed.
+TexturePtr LockOverlay(int size) {
+  static TexturePtr made;
+  if (made) return made;
+  const UiLook& l = Look();
+  Painter p(size, size);
+  const Rect body{4, 4, size - 8.0f, size - 10.0f};
+  p.FillRoundedRect(body, l.cornerRadius, Paint::Solid({0.05f, 0.06f, 0.06f, 0.72f}));
+  const float s = size * 0.46f;
+  DrawIcon(p, Icon::Lock, {(size - s) / 2, (size - s) / 2 - 2, s, s}, l.textDim);
+  return made = p.Finish("menu.dinolock");
+}
+
+void BuildDinoPanel(MainMenu1* m) {
+  GameObject* panel = GameObject::Create("DinoLevels");
+  Transform* t = panel->transform();
+  MakePictureObject("DinoPanel", MakePanel("menu.dinopanel", 800, 560), {112, 130, 800, 560}, t);
+  MakePictureObject("DinoTitle", MakeTitle("menu.dinotitle", "DINOSAUR HUNT", 440, 84), {292, 96, 440, 84}, t);
+  const float size = 96, gapX = 44, gapY = 18;
+  const float x0 = 112 + (800 - (5 * size + 4 * gapX)) / 2, y0 = 200;
+  for (int level = 1; level <= kDinoLevels; ++level) {
+    const int i = level - 1;
+    const Rect r{x0 + (i % 5) * (size + gapX), y0 + (i / 5) * (size + gapY), size, size};
+    MakeSceneButton("DinoLevel" + std::to_string(level), std::to_string(level), r, ButtonTone::Primary,
+                    [m, level] { m->levelSelect(level); }, t);
+    if (level > 1) m->lockButton.push_back(MakePictureObject("DinoLock" + std::to_string(level), LockOverlay(96), r, t));
+  }
+  MakeSceneButton("DinoBack", "BACK", {142, 620, 200, 60}, ButtonTone::Secondary, [m] { m->no(); }, t);
+  panel->SetActive(false);
+  m->levelselection = panel;
+
+  GameObject* loading = GameObject::Create("DinoLoading");
+  MakePictureObject("DinoLoadingShade", MakeBar("menu.shade", 64, 64, {0, 0, 0, 0.75f}), {0, 0, 1024, 768},
+                    loading->transform());
+  MakeTextObject("DinoLoadingText", "Into the jungle...", {262, 350, 500, 60}, 40, Look().gold,
+                 TextAnchor::MiddleCenter, true, false, loading->transform());
+  loading->SetActive(false);
+  m->loadingScreen = loading;
+}
+
+GameObject* BuildQuestion(const std::string& name, const std::string& text, const std::string& yesName,
+                          std::string_view yes, ButtonTone yesTone, std::function<void()> onYes,
+                          const std::string& noName, std::string_view no, std::function<void()> onNo) {
+  const UiLook& l = Look();
+  GameObject* panel = GameObject::Create(name);
+  Transform* t = panel->transform();
+  MakePictureObject(name + "Shade", MakeBar("menu.shade", 64, 64, {0, 0, 0, 0.75f}), {0, 0, 1024, 768}, t);
+  MakePictureObject(name + "Back", MakePanel("menu.question", 460, 270), {282, 250, 460, 270}, t);
+  MakeTextObject(name + "Text", text, {312, 280, 400, 120}, 28, l.text, TextAnchor::MiddleCenter, true, true, t);
+  MakeSceneButton(yesName, yes, {312, 420, 190, 70}, yesTone, std::move(onYes), t);
+  MakeSceneButton(noName, no, {522, 420, 190, 70}, ButtonTone::Secondary, std::move(onNo), t);
+  panel->SetActive(false);
+  return panel;
+}
+
+void BuildNewmenu(Scene&) {
+  BuildBackdrop();
+
+  auto* m = GameObject::Create("MainMenu1")->AddComponent<MainMenu1>();
+  BuildMenuPanel(m);
+  BuildDinoPanel(m);
+  m->quitPanel = BuildQuestion("QuitPanel", "Leave Ridgeline?", "QuitYes", "YES", ButtonTone::Danger,
+                               [m] { m->quityes(); }, "QuitNo", "NO", [m] { m->no(); });
+  m->rateusPanel = BuildQuestion("RateUsPanel", "Enjoying the hunt? A rating in the store helps a lot.", "RateYes",
+                                 "RATE", ButtonTone::Primary, [m] { m->rateUsYes(); }, "RateNo", "LATER",
+                                 [m] { m->no(); });
+
+  GameObject* music = GameObject::Create("Music");
+  music->AddComponent<AudioSource>();
+  music->AddComponent<bgmusic>()->bgmusicaud = ContentCache::Get().GetAudioClip("MenuMusic");
+}
+
+}  // namespace
+
+void RegisterNewmenuScene() { RegisterScene("Newmenu", BuildNewmenu); }
+
+}  // namespace game
