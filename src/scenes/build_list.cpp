@@ -45,7 +45,6 @@ void RegisterSceneFiles() {
   // own Register call takes the place of its line here.
   RegisterPlaceholderScene("GunSelection", "GUN SHOP", "The gun shop opens soon. Your cash is safe until then.");
   RegisterPlaceholderScene("CampaignMap", "CAMPAIGN", "The campaign map is still being drawn.");
-  RegisterPlaceholderScene("DinoJungle", "DINOSAUR HUNT", "The jungle is not open yet.");
   RegisterLevelScenes();
   RegisterLevel4Scene();
   RegisterLevel5Scene();
