@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/app/modules.h"
 #include "platform/gui/gui.h"
-#include "platform/gui/gui_module.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics_module.h"
 #include "scenes/game_setup.h"
 
 namespace testkit {
@@ -16,16 +15,15 @@ TestGame::TestGame() {
   platform::Prefs::Close();
   platform::Prefs::OpenInMemory();
   platform::Engine::Reset();
-  platform::GUIModule::Install();
-  platform::InstallSimulationModules();
-  // The game's build list, shared-state names and script commands, as start-up
-  // registers them; a test that added scenes of its own leaves no trace.
+  // The modules start-up installs, in its order, and nothing left of the test
+  // before: its settings, its scenes, its class-level state.
+  platform::InstallModules();
+  platform::ResetModules();
   if (std::string problems = game::InstallGame(); !problems.empty()) {
     std::cerr << "the game's set-up is broken:\n" << problems << "\n";
     std::abort();
   }
-  platform::Screen::width = 1024;
-  platform::Screen::height = 768;
+  platform::SharedState::ResetAll();
   openedUrls.clear();
   platform::Application::urlOpener = [](const std::string& url) { openedUrls.push_back(url); };
 }

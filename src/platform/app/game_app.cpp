@@ -7,10 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "platform/gui/gui_module.h"
 #include "platform/gui/screen.h"
-#include "platform/audio/audio_system.h"
-#include "platform/physics/physics_module.h"
+#include "platform/app/modules.h"
 #include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
@@ -103,10 +101,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   // The first scene's Awake already sees the screen it will be drawn on.
   Screen::width = o.width;
   Screen::height = o.height;
-  GUIModule::Install();
-  InstallSimulationModules();  // physics, navigation, animation
-  InstallRenderModule();  // draws nothing headless; attaches to GL once a window exists
-  InstallAudioModule();
+  InstallModules();
   RegisterRenderScriptCommands();
   // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
   engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };

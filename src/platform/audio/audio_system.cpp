@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -22,6 +23,11 @@ void InstallAudioModule() {
   if (installed) return;
   installed = true;
   Engine::Instance().AddModule(&AudioSystem::Instance());
+}
+
+void AudioSystem::ResetState() {
+  AudioListener::volume = 1.0f;
+  AudioListener::pause = false;
 }
 
 void AudioSystem::AfterLateUpdate() {

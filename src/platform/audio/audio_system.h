@@ -18,6 +18,7 @@ class AudioSystem : public EngineModule {
 
   const char* moduleName() const override { return "audio"; }
   void AfterLateUpdate() override;
+  void ResetState() override;  // the listener's volume and pause as at start-up
 
   // Opens the default sound device. Without one the game runs silent; that is
   // said once (in the log and on standard error) and false is returned.

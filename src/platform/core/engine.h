@@ -44,6 +44,7 @@ class Engine {
 
   void AddModule(EngineModule* module);
   void RemoveModule(EngineModule* module);
+  const std::vector<EngineModule*>& modules() const { return modules_; }
   template <class T>
   T* FindModule() const {
     for (auto* m : modules_)

@@ -25,6 +25,10 @@ class EngineModule {
   // Around a scene change.
   virtual void SceneUnloading(Scene& /*old*/) {}
   virtual void SceneLoaded(Scene& /*fresh*/) {}
+  // Back to the state start-up leaves it in: the process-wide settings and
+  // memories the module keeps across scenes (say, which warnings it has
+  // already logged). Tests call it between tests; a scene change never does.
+  virtual void ResetState() {}
 };
 
 }  // namespace platform

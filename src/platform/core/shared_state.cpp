@@ -12,6 +12,7 @@ namespace {
 struct Entry {
   std::variant<bool*, int*, float*, double*, std::string*> field;
   std::function<std::string()> readOnly;
+  SharedState::Value initial;  // what the field held when first registered
 };
 
 std::map<std::string, Entry, std::less<>>& Registry() {
@@ -19,9 +20,19 @@ std::map<std::string, Entry, std::less<>>& Registry() {
   return registry;
 }
 
+std::vector<std::function<void()>>& ResetActions() {
+  static std::vector<std::function<void()>> actions;
+  return actions;
+}
+
 template <class T>
 void Add(std::string name, T* field) {
-  Registry()[std::move(name)] = Entry{field, {}};
+  auto& registry = Registry();
+  auto it = registry.find(name);
+  // Registering the same field again (each test installs the game) keeps the
+  // value it started the process with, which is what a reset goes back to.
+  if (it != registry.end() && it->second.field == decltype(Entry::field)(field)) return;
+  registry[std::move(name)] = Entry{field, {}, *field};
 }
 
 bool ParseBool(std::string_view t, bool& out) {
@@ -83,7 +94,27 @@ void SharedState::Register(std::string name, float* f) { Add(std::move(name), f)
 void SharedState::Register(std::string name, double* f) { Add(std::move(name), f); }
 void SharedState::Register(std::string name, std::string* f) { Add(std::move(name), f); }
 void SharedState::RegisterReadOnly(std::string name, std::function<std::string()> read) {
-  Registry()[std::move(name)] = Entry{static_cast<int*>(nullptr), std::move(read)};
+  Registry()[std::move(name)] = Entry{static_cast<int*>(nullptr), std::move(read), {}};
+}
+
+void SharedState::RegisterReset(std::string name, std::function<void()> reset) {
+  static std::vector<std::string> names;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return;
+  names.push_back(std::move(name));
+  ResetActions().push_back(std::move(reset));
+}
+
+void SharedState::ResetAll() {
+  for (auto& [n, e] : Registry()) {
+    if (e.readOnly) continue;
+    std::visit(
+        [&](auto* p) {
+          using T = std::remove_pointer_t<decltype(p)>;
+          *p = std::get<T>(e.initial);
+        },
+        e.field);
+  }
+  for (auto& reset : ResetActions()) reset();
 }
 
 bool SharedState::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }

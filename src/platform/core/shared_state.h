@@ -21,6 +21,14 @@ class SharedState {
   static void Register(std::string name, std::string* field);
   // A field whose value is worked out (an object reference shown by name, say).
   static void RegisterReadOnly(std::string name, std::function<std::string()> read);
+  // Class-level state that is not a named field (a list of live objects, a
+  // reference): how to put it back. Once per name.
+  static void RegisterReset(std::string name, std::function<void()> reset);
+
+  // Every field back to the value it held when first registered, and every
+  // reset action run: class-level state outlives scene loads and Engine::Reset
+  // by design, so the test kit calls this between tests.
+  static void ResetAll();
 
   static bool Has(std::string_view name);
   // The value as text: true/false, an integer, a decimal, or the text itself.

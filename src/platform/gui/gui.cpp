@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <set>
 #include <string>
 
 #include "platform/core/log.h"
@@ -21,9 +20,8 @@ GUIModule& Module() {
 
 // A missing picture is logged once per kind and size, then skipped quietly.
 void LogMissing(const char* what, const Rect& r) {
-  static std::set<std::string> logged;
   std::string key = std::string(what) + " " + std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height));
-  if (logged.insert(key).second)
+  if (Module().FirstReport(key))
     Debug::Log("gui", std::string(what) + " without a texture (canvas rect " + std::to_string(std::lround(r.x)) + "," +
                           std::to_string(std::lround(r.y)) + " " + key.substr(key.rfind(' ') + 1) + "); skipped");
 }

@@ -78,6 +78,11 @@ void GUIModule::Clear() {
   GUI::color = Color::white();
 }
 
+void GUIModule::ResetState() {
+  Clear();
+  reported_.clear();
+}
+
 void GUIModule::SceneLoaded(Scene&) {
   if (Time::frameCount == 0) return Clear();  // a fresh engine
   // A new scene's buttons are not the ones held down in the old one.

@@ -4,6 +4,7 @@
 // before the OnGUI calls, records what they draw, and keeps the press state of
 // the button being held from one pass to the next. Private to platform/; the
 // runners and the test kit install it, the renderer reads LastDrawRecord().
+#include <set>
 #include <string>
 
 #include "platform/core/engine_module.h"
@@ -43,6 +44,10 @@ class GUIModule : public EngineModule {
   void SceneLoaded(Scene& fresh) override;
 
   void Clear();
+  void ResetState() override;
+  // True the first time `key` is seen since start-up: a missing picture is
+  // logged once per kind and size.
+  bool FirstReport(const std::string& key) { return reported_.insert(key).second; }
   const GuiPointer& pointer() const { return pointer_; }
   const DrawRecord& lastPass() const { return last_; }
 
@@ -73,6 +78,7 @@ class GUIModule : public EngineModule {
   int candidateOrdinal_ = -1;
   std::string candidateIdentity_;
   Ref<ScreenPicture> hovered_;
+  std::set<std::string> reported_;
 };
 
 // True when `screenPoint` (top-left origin pixels) lies in `canvasRect` mapped by `matrix`.

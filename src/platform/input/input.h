@@ -112,6 +112,7 @@ class InputModule : public EngineModule {
 
   // Clears all state and the queue.
   void Clear();
+  void ResetState() override { Clear(); }
   std::size_t queuedEvents() const;
 };
 

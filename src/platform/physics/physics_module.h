@@ -23,6 +23,7 @@ class PhysicsModule : public EngineModule {
   const char* moduleName() const override { return "physics"; }
   void PhysicsStep(float dt) override;
   void SceneLoaded(Scene& fresh) override;
+  void ResetState() override;  // gravity and trigger queries as at start-up
 };
 
 }  // namespace platform

@@ -492,6 +492,11 @@ PhysicsModule& PhysicsModule::Instance() {
   return *module;
 }
 
+void PhysicsModule::ResetState() {
+  Physics::gravity = {0, -9.81f, 0};
+  Physics::queriesHitTriggers = true;
+}
+
 PhysicsModule& PhysicsModule::Install() {
   InstallSimulationModules();
   return Instance();

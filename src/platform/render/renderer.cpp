@@ -41,6 +41,8 @@ void InstallRenderModule() {
   Engine::Instance().AddModule(&Renderer::Instance());
 }
 
+void Renderer::ResetState() { RenderSettings::Reset(); }
+
 bool Renderer::AttachContext(int w, int h, std::string* error) {
   DetachContext();
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

@@ -51,6 +51,7 @@ class Renderer : public EngineModule {
   void Render() override;
   void Present() override;
   void SceneLoaded(Scene& fresh) override;
+  void ResetState() override;  // the environment settings as at start-up
 
   RendererImpl* impl() const { return impl_.get(); }
 

@@ -26,6 +26,12 @@ void Adverts::Initialize() {
 
 bool Adverts::isInitialized() { return initialized_; }
 
+void Adverts::Reset() {
+  initialized_ = false;
+  interstitialsShown = 0;
+  onAdClosed = nullptr;
+}
+
 void Adverts::ShowInterstitial() {
   ++interstitialsShown;
   Debug::Log("ads", "interstitial requested (the local service shows none)");

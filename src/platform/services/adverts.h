@@ -16,6 +16,8 @@ class Adverts {
   static void Initialize();
   static bool isInitialized();
   static void ShowInterstitial();
+  // Forgets the session: not initialised, no adverts shown, no close handler.
+  static void Reset();
   // Called once a shown advert closes; the local service calls it at once.
   static inline std::function<void()> onAdClosed;
   static inline int interstitialsShown = 0;

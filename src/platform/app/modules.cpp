@@ -1,0 +1,41 @@
+#include "platform/app/modules.h"
+
+#include "platform/anim/animation_module.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/engine.h"
+#include "platform/gui/gui_module.h"
+#include "platform/gui/screen.h"
+#include "platform/input/input.h"
+#include "platform/nav/nav_module.h"
+#include "platform/physics/physics_module.h"
+#include "platform/render/renderer.h"
+#include "platform/services/activity_indicator.h"
+#include "platform/services/adverts.h"
+
+namespace platform {
+
+void InstallModules() {
+  GUIModule::Install();  // input first, then the GUI
+  InstallSimulationModules();
+  InstallRenderModule();
+  InstallAudioModule();
+  EngineModule* order[] = {InputModule::Get(),         GUIModule::Get(),           &PhysicsModule::Instance(),
+                           &NavModule::Instance(),     &AnimationModule::Instance(), &Renderer::Instance(),
+                           &AudioSystem::Instance()};
+  Engine& e = Engine::Instance();
+  for (EngineModule* m : order) {
+    e.RemoveModule(m);
+    e.AddModule(m);
+  }
+}
+
+void ResetModules() {
+  for (EngineModule* m : Engine::Instance().modules()) m->ResetState();
+  Screen::width = 1024;
+  Screen::height = 768;
+  Screen::lockCursor = false;
+  ActivityIndicator::Stop();
+  Adverts::Reset();
+}
+
+}  // namespace platform
