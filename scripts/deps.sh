@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libepoxy-dev librecast-dev
   libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  lld
 )
 
 missing=()
