@@ -1,7 +1,10 @@
 #include "scenes/game_setup.h"
 
+#include "animals/animal_fields.h"
 #include "dino/gameplay_controller.h"
-#include "progress/mission_state.h"
+#include "menus/menu_fields.h"
+#include "mission/mission_fields.h"
+#include "player/player_fields.h"
 #include "scenes/build_list.h"
 
 namespace game {
@@ -15,8 +18,12 @@ std::string InstallGame() {
   return problems;
 }
 
+// Each folder names its own fields.
 void RegisterSharedState() {
-  RegisterMissionState();
+  RegisterMissionFields();
+  RegisterPlayerFields();
+  RegisterAnimalFields();
+  RegisterMenuFields();
   RegisterDinoState();
 }
 

@@ -69,3 +69,28 @@ TEST(FormatFloatTest, DefaultDecimalForm) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Live {
+  static inline int objects = 3;  // not a named field: reset by an action
+};
+
+TEST_F(SharedStateTest, ResetPutsFieldsBackToTheirFirstValuesAndRunsResetActions) {
+  Fields::flag = true;
+  Fields::count = 7;
+  Fields::health = 3;
+  Fields::hint = "stale";
+  // Installing again (as every test does) must not make the stale value the one to return to.
+  SharedState::Register("Test.count", &Fields::count);
+  SharedState::RegisterReset("Test.objects", [] { Live::objects = 0; });
+  SharedState::RegisterReset("Test.objects", [] { Live::objects = -1; });  // once per name
+  SharedState::ResetAll();
+  EXPECT_FALSE(Fields::flag);
+  EXPECT_EQ(Fields::count, 0);
+  EXPECT_EQ(Fields::health, 100);
+  EXPECT_EQ(Fields::hint, "");
+  EXPECT_EQ(Live::objects, 0);
+}
+
+}  // namespace

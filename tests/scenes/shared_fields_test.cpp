@@ -1,4 +1,4 @@
-// The shared mission state's names reach the fields they name. (The initial
+// Each folder's shared-state names reach the fields they name. (The initial
 // values are checked by tests/scenarios/mission_state.txt, in a fresh process.)
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "mission/gui_controller.h"
 #include "platform/core/shared_state.h"
 #include "player/hit_body.h"
-#include "progress/mission_state.h"
+#include "scenes/game_setup.h"
 
 TEST(MissionState, EveryFieldIsRegisteredUnderItsOwnersName) {
-  game::RegisterMissionState();
+  game::RegisterSharedState();
   const std::vector<std::string> expected = {
       "GUI_Controller.hint", "GUI_Controller.time_Limit", "GUI_Controller.timerstop", "GUI_Controller.pause",
       "GUI_Controller.resume", "GUI_Controller.missionsuccess", "GUI_Controller.missionfailed",
@@ -33,7 +33,7 @@ TEST(MissionState, EveryFieldIsRegisteredUnderItsOwnersName) {
 }
 
 TEST(MissionState, NamesReachTheirFields) {
-  game::RegisterMissionState();
+  game::RegisterSharedState();
   ASSERT_TRUE(platform::SharedState::Set("GUI_Controller.time_Limit", "23"));
   EXPECT_EQ(game::GUI_Controller::time_Limit, 23);
   ASSERT_TRUE(platform::SharedState::Set("Hit_Body.name", "Stag4"));

@@ -1,0 +1,36 @@
+#include "mission/mission_fields.h"
+
+#include "mission/coins.h"
+#include "mission/dragon_counter.h"
+#include "mission/gui_controller.h"
+#include "mission/gui_score.h"
+#include "mission/player_health.h"
+#include "platform/core/shared_state.h"
+
+namespace game {
+
+void RegisterMissionFields() {
+  using platform::SharedState;
+  SharedState::Register("GUI_Controller.hint", &GUI_Controller::hint);
+  SharedState::Register("GUI_Controller.time_Limit", &GUI_Controller::time_Limit);
+  SharedState::Register("GUI_Controller.timerstop", &GUI_Controller::timerstop);
+  SharedState::Register("GUI_Controller.pause", &GUI_Controller::pause);
+  SharedState::Register("GUI_Controller.resume", &GUI_Controller::resume);
+  SharedState::Register("GUI_Controller.missionsuccess", &GUI_Controller::missionsuccess);
+  SharedState::Register("GUI_Controller.missionfailed", &GUI_Controller::missionfailed);
+  SharedState::Register("GUI_Controller.gameover", &GUI_Controller::gameover);
+  SharedState::Register("GUI_Controller.adstatus", &GUI_Controller::adstatus);
+  SharedState::Register("GUI_Controller.Reward", &GUI_Controller::Reward);
+  SharedState::Register("GUI_Controller.adcount", &GUI_Controller::adcount);
+
+  SharedState::Register("DragonCounter.totalanimals", &DragonCounter::totalanimals);
+  SharedState::Register("DragonCounter.killedanimals", &DragonCounter::killedanimals);
+  SharedState::Register("DragonCounter.headshoots", &DragonCounter::headshoots);
+  SharedState::Register("DragonCounter.bodyshoots", &DragonCounter::bodyshoots);
+
+  SharedState::Register("Coins.earning", &Coins::earning);
+  SharedState::Register("PlayerHealth.playerhealth", &PlayerHealth::playerhealth);
+  SharedState::Register("GUI_Score.score", &GUI_Score::score);
+}
+
+}  // namespace game

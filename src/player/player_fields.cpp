@@ -1,0 +1,38 @@
+#include "player/player_fields.h"
+
+#include <string>
+
+#include "platform/core/shared_state.h"
+#include "player/as_action_camera.h"
+#include "player/bullet_hit.h"
+#include "player/cameramove_new.h"
+#include "player/fps_input_controller.h"
+#include "player/hit_body.h"
+#include "player/hit_head.h"
+
+namespace game {
+
+void RegisterPlayerFields() {
+  using platform::SharedState;
+  SharedState::Register("FPSInputController.firestatus", &FPSInputController::firestatus);
+  SharedState::Register("FPSInputController.firecount", &FPSInputController::firecount);
+  SharedState::Register("FPSInputController.movingTime", &FPSInputController::movingTime);
+
+  SharedState::RegisterReadOnly("Cameramove_New.target", [] {
+    auto* t = Cameramove_New::target.get();
+    return t ? t->name : std::string();
+  });
+  SharedState::Register("AS_ActionCamera.initialFixedTimeStep", &AS_ActionCamera::initialFixedTimeStep);
+  // Not mission state: what scripts check to see the bullet camera take over.
+  SharedState::Register("AS_ActionCamera.actionsStarted", &AS_ActionCamera::actionsStarted);
+  SharedState::Register("AS_ActionCamera.viewTaken", &AS_ActionCamera::viewTaken);
+  SharedState::Register("BulletHit.hitbullet", &BulletHit::hitbullet);
+
+  SharedState::Register("Hit_Body.name", &Hit_Body::name);
+  SharedState::Register("Hit_Body.hitbody", &Hit_Body::hitbody);
+  SharedState::Register("Hit_Body.bodytext", &Hit_Body::bodytext);
+  SharedState::Register("Hit_Head.hithead", &Hit_Head::hithead);
+  SharedState::Register("Hit_Head.headtext", &Hit_Head::headtext);
+}
+
+}  // namespace game
