@@ -100,7 +100,7 @@ class NightSetupTest : public leveltest::LevelSetupTest {
     std::string out = Active({{"wolfnight", 1, 7}, {"boar", 1, 6}, {"Rabbit", 1, 8}, {"Eagle", 1, 10},
                               {"Duck", 1, 12}, {"Stag", 1, 7}});
     for (const char* single : {"rocks", "DuckTree", "StagTree"})
-      if (GameObject* go = GameObject::Find(single)) out += std::string(out.empty() ? "" : " ") + single;
+      if (GameObject::Find(single)) out += std::string(out.empty() ? "" : " ") + single;
     return out;
   }
   static bool LabelShown() { return LastDrawRecord().HasText(NightLevelSetup::kLabel); }
