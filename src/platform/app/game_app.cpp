@@ -104,7 +104,10 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   InstallModules();
   RegisterRenderScriptCommands();
   // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
-  engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };
+  engine.onSceneLoaded = [&hooks](Scene& fresh) {
+    Prefs::Checkpoint();
+    if (hooks.sceneLoaded) hooks.sceneLoaded(fresh);
+  };
   engine.LoadNow(first ? *first : SceneEntry{"Boot", 0, {}});
 
   int code = o.headless ? RunHeadless(o) : RunWindowed(o);
