@@ -110,7 +110,7 @@ void Gun_Select::OnGUI() {
         if (GUI::Button({W - 280, H - 80, 192, 68}, "", buyStyle1)) Purchase();
       }
     }
-    if (GUI::Button({10, H - 135, 200, 150}, "", backbtn) && !leaving_) {
+    if (GUI::Button(BackRect(), "", backbtn) && !leaving_) {
       leaving_ = true;
       StartCoroutine(waitforMenu());
     }

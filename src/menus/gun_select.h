@@ -54,6 +54,10 @@ class Gun_Select : public platform::Behaviour {
   static constexpr double kBackWait = 0.4;
   static constexpr double kEquipWait = 0.6;
 
+  // Back sits in the bottom left corner, as wide as the other buttons are tall
+  // (a 200 x 150 area would run off the bottom of the screen and stretch its picture).
+  platform::Rect BackRect() const { return {10, originalHeight - 95, 200, 70}; }
+
   void Awake() override;
   void OnGUI() override;
 

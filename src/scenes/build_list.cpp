@@ -43,7 +43,7 @@ void RegisterSceneFiles() {
   RegisterLevelSelectionScene();
   // Screens still being made show a plain panel with a way back; a scene's
   // own Register call takes the place of its line here.
-  RegisterPlaceholderScene("GunSelection", "GUN SHOP", "The gun shop opens soon. Your cash is safe until then.");
+  RegisterGunSelectionScene();
   RegisterPlaceholderScene("CampaignMap", "CAMPAIGN", "The campaign map is still being drawn.");
   RegisterLevelScenes();
   RegisterLevel4Scene();

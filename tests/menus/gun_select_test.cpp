@@ -15,7 +15,7 @@ const Rect kPrevious{25, H / 2, 53, 71};
 const Rect kNext{W - 80, H / 2, 53, 71};
 const Rect kAction{W / 2 - 100, H - 150, 192, 80};
 const Rect kBuy{W - 280, H - 80, 192, 68};
-const Rect kBack{10, H - 135, 200, 150};
+const Rect kBack{10, H - 95, 200, 70};
 const Rect kClose{W / 2 - 57, H / 2 - 30, 120, 120};
 
 struct Shop {
