@@ -44,7 +44,7 @@ void RegisterSceneFiles() {
   // Screens still being made show a plain panel with a way back; a scene's
   // own Register call takes the place of its line here.
   RegisterGunSelectionScene();
-  RegisterPlaceholderScene("CampaignMap", "CAMPAIGN", "The campaign map is still being drawn.");
+  RegisterCampaignMapScene();
   RegisterLevelScenes();
   RegisterLevel4Scene();
   RegisterLevel5Scene();

@@ -37,6 +37,7 @@ void RegisterNewmenuScene();          // "Newmenu": the main menu
 void RegisterAnimalSelectionScene();  // "AnimalSelection": the animal showcase
 void RegisterLevelSelectionScene();   // "LevelSelection": the six animals' level screens
 void RegisterGunSelectionScene();     // "GunSelection": the gun shop
+void RegisterCampaignMapScene();      // "CampaignMap": the 25 campaign levels on a map
 // A plain panel saying the screen is on its way, with Back to the main menu.
 void RegisterPlaceholderScene(const std::string& scene, const std::string& title, const std::string& line);
 void RegisterLevelScenes();       // "Level1" ... "Level9", bare but for the mission rig

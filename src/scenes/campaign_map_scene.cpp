@@ -1,0 +1,94 @@
+// "CampaignMap": the campaign's 25 levels as numbered markers along a trail over
+// a painted country. The map grows with the campaign: its first picture shows
+// the trail through the first six levels, the later ones carry it on into the
+// hills, the woods and the snowfields. A marker opens the level's description
+// on a dark board, with its goal, reward, count and time, and Play or Unlock.
+#include <string>
+#include <vector>
+
+#include "menus/select_level_script.h"
+#include "platform/audio/audio.h"
+#include "scenes/build_list.h"
+#include "scenes/content/content_cache.h"
+#include "scenes/content/ui/menu_art.h"
+#include "scenes/content/ui/painter.h"
+#include "scenes/content/ui/ui_art.h"
+#include "scenes/content/ui/ui_look.h"
+#include "scenes/game_setup.h"
+#include "scenes/menu_kit.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+// The maps are painted at half the canvas and drawn stretched over it.
+constexpr int kMapW = 512, kMapH = 384;
+
+// The trail through levels 1 .. last, in map pixels.
+std::vector<Vector2> TrailStops(const SelectLevelScript& map, int last) {
+  std::vector<Vector2> stops;
+  for (int k = 1; k <= last; ++k) {
+    const Rect r = map.LevelRect(k);
+    stops.push_back({(r.x + r.width / 2) * kMapW / map.originalWidth, (r.y + r.height / 2) * kMapH / map.originalHeight});
+  }
+  return stops;
+}
+
+// The description's board, painted at half the canvas: a solid panel with the
+// captions of the three figures the screen writes at its right.
+TexturePtr DescriptionBoard() {
+  const UiLook& l = Look();
+  Painter p(512, 384);
+  const Rect body{4, 4, 504, 376};
+  p.FillRoundedRect(body, l.cornerRadius * 0.5f, Paint::Vertical(body, {0.12f, 0.17f, 0.14f, 1}, {0.06f, 0.09f, 0.08f, 1}));
+  p.StrokeRoundedRect(body, l.cornerRadius * 0.5f, 2, Paint::Solid(l.panelEdge));
+  // Beside the count, the reward and the time (canvas y H/2 - 170, - 137, - 102, 20 high).
+  const char* captions[] = {"TARGET", "REWARD", "TIME"};
+  const float ys[] = {384 / 2 - 170 / 2.0f, 384 / 2 - 137 / 2.0f, 384 / 2 - 102 / 2.0f};
+  for (int i = 0; i < 3; ++i)
+    p.Text(captions[i], {512 - 212 / 2.0f - 60, ys[i] - 2, 56, 14}, l.smallSize * 0.5f, true, Paint::Solid(l.textDim),
+           TextAnchor::MiddleRight);
+  return p.Finish("campaign.description");
+}
+
+void BuildCampaignMap(Scene&) {
+  const UiLook& l = Look();
+  MakeFlatCamera({0.07f, 0.10f, 0.09f, 1});
+  GameObject* go = GameObject::Create("CampaignMap");
+  go->AddComponent<AudioSource>();
+  auto* map = go->AddComponent<SelectLevelScript>();
+
+  // Each stage's picture shows the trail as far as the levels it is used for.
+  map->map1 = MakeLevelMap("campaign.map1", MapTheme::Meadow, kMapW, kMapH, TrailStops(*map, 6));
+  map->map2 = MakeLevelMap("campaign.map2", MapTheme::Hills, kMapW, kMapH, TrailStops(*map, 16));
+  map->map3 = MakeLevelMap("campaign.map3", MapTheme::Forest, kMapW, kMapH, TrailStops(*map, 21));
+  map->map4 = MakeLevelMap("campaign.map4", MapTheme::Peaks, kMapW, kMapH, TrailStops(*map, 25));
+  map->lvldestex = DescriptionBoard();
+  map->warningpopup = MakePanel("campaign.popup", 450, 300);
+  map->success = MakeTitle("campaign.success", "UNLOCKED", 300, 40);
+  map->inappbox = MakePanel("campaign.cashbox", 930, 460);
+  for (int k = 1; k <= 25; ++k) {
+    const bool small = k >= 21;
+    map->levelstyle[static_cast<std::size_t>(k - 1)] =
+        MakeButtonStyle("CampaignLevel" + std::to_string(k), small ? 67 : 72, small ? 93 : 98, std::to_string(k));
+  }
+  map->headlinestyle = MakeTextStyle("Headline", l.titleSize * 0.8f, l.text, TextAnchor::MiddleCenter, true);
+  map->coinstyle = MakeTextStyle("Cash", l.bodySize + 6, l.gold, TextAnchor::MiddleLeft, true);
+  map->Labelstyle = MakeTextStyle("Description", l.bodySize + 2, l.text, TextAnchor::MiddleLeft);
+  map->rewardstyle = MakeTextStyle("Figure", l.bodySize, l.gold, TextAnchor::MiddleLeft, true);
+  map->warningstyle = MakeTextStyle("PopupLine", l.bodySize, l.text, TextAnchor::MiddleCenter);
+  map->inappstyle = MakeTextStyle("CashLine", l.bodySize + 4, l.text, TextAnchor::MiddleLeft, true);
+  map->menustyle = MakeIconButtonStyle("Back", 78, Icon::Back);
+  map->playstyle = MakeButtonStyle("Play", 220, 70, "PLAY");
+  map->buytyle = MakeButtonStyle("Unlock", 220, 70, "");
+  map->closestyle = MakeIconButtonStyle("Close", 78, Icon::Close, ButtonTone::Danger);
+  map->btnaudio = ContentCache::Get().GetAudioClip("ButtonClick");
+}
+
+}  // namespace
+
+void RegisterCampaignMapScene() { RegisterScene("CampaignMap", BuildCampaignMap); }
+
+}  // namespace game
