@@ -36,11 +36,11 @@ struct ShowcaseAnimal {
 // In the order "SelectedAnimal" counts them.
 const ShowcaseAnimal kAnimals[6] = {
     {"Stag", "idle1", "STAG", "Grazes in herds and bolts at the first shot.", 1.2f, 6.0f},
-    {"Rabbit", "idle1", "RABBIT", "Small and quick: a steady hand wins.", 0.25f, 2.6f},
+    {"Rabbit", "idle1", "RABBIT", "Small and quick: a steady hand wins.", 0.2f, 2.0f},
     {"Wolf", "idleNormal", "WOLF", "Hunts in packs and charges the hunter.", 0.7f, 4.6f},
     {"Boar", "idle1", "BOAR", "Heavy, short-tempered, hard to drop.", 0.6f, 4.4f},
     {"Eagle", "idle", "EAGLE", "Soars high over the ridges: lead your shot.", 0.4f, 3.4f},
-    {"Duck", "idle", "DUCK", "Takes off from the lake in a rush of wings.", 0.25f, 2.6f},
+    {"Duck", "idle", "DUCK", "Takes off from the lake in a rush of wings.", 0.2f, 2.2f},
 };
 
 // The showcase's own touches: the camera draws nearer to small animals, and

@@ -33,7 +33,7 @@ const ScreenArt kScreens[keys::kAnimalCount] = {
     {Animal::Stag, MapTheme::Meadow, "STAG HUNT", "The herd grazes the high meadows"},
     {Animal::Rabbit, MapTheme::Spring, "RABBIT HUNT", "Quick ears in the spring grass"},
     {Animal::Wolf, MapTheme::Hills, "WOLF HUNT", "The pack roams the grey hills"},
-    {Animal::Boar, MapTheme::Forest, "BOAR HUNT", "Tusks in the oak woods"},
+    {Animal::Boar, MapTheme::Forest, "BOAR HUNT", "Tusks under the forest pines"},
     {Animal::Eagle, MapTheme::Peaks, "EAGLE HUNT", "Wings over the mountain peaks"},
     {Animal::Duck, MapTheme::Lake, "DUCK HUNT", "Dawn on the reed lake"},
 };

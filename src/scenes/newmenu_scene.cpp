@@ -91,11 +91,15 @@ TexturePtr LockOverlay(int size) {
   static TexturePtr made;
   if (made) return made;
   const UiLook& l = Look();
+  const float f = static_cast<float>(size);
   Painter p(size, size);
-  const Rect body{4, 4, size - 8.0f, size - 10.0f};
-  p.FillRoundedRect(body, l.cornerRadius, Paint::Solid({0.05f, 0.06f, 0.06f, 0.72f}));
-  const float s = size * 0.46f;
-  DrawIcon(p, Icon::Lock, {(size - s) / 2, (size - s) / 2 - 2, s, s}, l.textDim);
+  // The same body as the level buttons (a shadow below, the face above), in the locked grey.
+  const Rect body{2, 2, f - 4, f - 8};
+  p.DropShadow(body, l.cornerRadius, 4, {0, 3}, l.shadow);
+  p.FillRoundedRect(body, l.cornerRadius, Paint::Vertical(body, l.lockedTop, l.lockedBottom));
+  p.StrokeRoundedRect(body, l.cornerRadius, l.edgeWidth, Paint::Solid(l.lockedEdge));
+  const float s = f * 0.44f;
+  DrawIcon(p, Icon::Lock, {(f - s) / 2, (f - s) / 2 - 3, s, s}, l.textDim);
   return made = p.Finish("menu.dinolock");
 }
 
@@ -104,21 +108,21 @@ void BuildDinoPanel(MainMenu1* m) {
   Transform* t = panel->transform();
   MakePictureObject("DinoPanel", MakePanel("menu.dinopanel", 800, 560), {112, 130, 800, 560}, t);
   MakePictureObject("DinoTitle", MakeTitle("menu.dinotitle", "DINOSAUR HUNT", 440, 84), {292, 96, 440, 84}, t);
-  const float size = 96, gapX = 44, gapY = 18;
-  const float x0 = 112 + (800 - (5 * size + 4 * gapX)) / 2, y0 = 200;
+  const float size = 92, gapX = 46, gapY = 14;
+  const float x0 = 112 + (800 - (5 * size + 4 * gapX)) / 2, y0 = 196;
   for (int level = 1; level <= kDinoLevels; ++level) {
     const int i = level - 1;
     const Rect r{x0 + (i % 5) * (size + gapX), y0 + (i / 5) * (size + gapY), size, size};
     MakeSceneButton("DinoLevel" + std::to_string(level), std::to_string(level), r, ButtonTone::Primary,
                     [m, level] { m->levelSelect(level); }, t);
-    if (level > 1) m->lockButton.push_back(MakePictureObject("DinoLock" + std::to_string(level), LockOverlay(96), r, t));
+    if (level > 1) m->lockButton.push_back(MakePictureObject("DinoLock" + std::to_string(level), LockOverlay(92), r, t));
   }
-  MakeSceneButton("DinoBack", "BACK", {142, 620, 200, 60}, ButtonTone::Secondary, [m] { m->no(); }, t);
+  MakeSceneButton("DinoBack", "BACK", {142, 618, 200, 58}, ButtonTone::Secondary, [m] { m->no(); }, t);
   panel->SetActive(false);
   m->levelselection = panel;
 
   GameObject* loading = GameObject::Create("DinoLoading");
-  MakePictureObject("DinoLoadingShade", MakeBar("menu.shade", 64, 64, {0, 0, 0, 0.75f}), {0, 0, 1024, 768},
+  MakePictureObject("DinoLoadingShade", MakeShade("menu.shade", {0, 0, 0, 0.7f}), {0, 0, 1024, 768},
                     loading->transform());
   MakeTextObject("DinoLoadingText", "Into the jungle...", {262, 350, 500, 60}, 40, Look().gold,
                  TextAnchor::MiddleCenter, true, false, loading->transform());
@@ -132,7 +136,7 @@ GameObject* BuildQuestion(const std::string& name, const std::string& text, cons
   const UiLook& l = Look();
   GameObject* panel = GameObject::Create(name);
   Transform* t = panel->transform();
-  MakePictureObject(name + "Shade", MakeBar("menu.shade", 64, 64, {0, 0, 0, 0.75f}), {0, 0, 1024, 768}, t);
+  MakePictureObject(name + "Shade", MakeShade("menu.shade", {0, 0, 0, 0.7f}), {0, 0, 1024, 768}, t);
   MakePictureObject(name + "Back", MakePanel("menu.question", 460, 270), {282, 250, 460, 270}, t);
   MakeTextObject(name + "Text", text, {312, 280, 400, 120}, 28, l.text, TextAnchor::MiddleCenter, true, true, t);
   MakeSceneButton(yesName, yes, {312, 420, 190, 70}, yesTone, std::move(onYes), t);

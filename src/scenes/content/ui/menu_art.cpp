@@ -204,6 +204,13 @@ TexturePtr MakeCoinBadge(const std::string& name, int w, int h) {
   });
 }
 
+TexturePtr MakeShade(const std::string& name, Color color) {
+  return Cached(name, [&] {
+    Painter p(4, 4, color);
+    return p.Finish(name);
+  });
+}
+
 TexturePtr MakeBar(const std::string& name, int w, int h, Color color) {
   return Cached(name, [&] {
     Painter p(w, h);

@@ -26,6 +26,8 @@ platform::TexturePtr MakeLogo(const std::string& name, int w, int h);
 // for the level screens' cash corner.
 platform::TexturePtr MakeCashPlaque(const std::string& name, int w, int h);
 platform::TexturePtr MakeCoinBadge(const std::string& name, int w, int h);
+// A flat, even shade (laid over the screen behind a question).
+platform::TexturePtr MakeShade(const std::string& name, platform::Color color);
 // A flat rounded bar (track or fill of a loading bar).
 platform::TexturePtr MakeBar(const std::string& name, int w, int h, platform::Color color);
 
