@@ -53,6 +53,29 @@ class KillLabelView : public Behaviour {
   void LateUpdate() override { Aim(); }
 };
 
+// Keeps the torso collider on the body as the pose moves it: a stag that falls
+// must not leave a standing capsule a metre up, stopping shots aimed past it.
+class TorsoFollowsBody : public Behaviour {
+ public:
+  Ref<Transform> body;          // the rig's body part
+  Ref<CapsuleCollider> torso;   // on the animal's own object
+  Vector3 centreOnBody{0};      // the capsule's centre in the body part's space
+
+ protected:
+  void LateUpdate() override {
+    Transform* part = body.get();
+    CapsuleCollider* capsule = torso.get();
+    if (!part || !capsule) return;
+    capsule->center = transform()->InverseTransformPoint(part->TransformPoint(centreOnBody));
+  }
+};
+
+// The part's zone box, or its whole mesh when it has none.
+Bounds ZoneBounds(const RigPart& part) {
+  if (part.zoneMax.x > part.zoneMin.x) return Bounds{part.zoneMin, part.zoneMax};
+  return ComputeBounds(part.mesh);
+}
+
 }  // namespace
 
 float HuntingGround::Height(float x, float z) const { return terrain ? terrain->SampleHeight({x, 0, z}) : 0; }
@@ -97,6 +120,7 @@ GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, V
   // The torso: a capsule along the body, from the body part's own size.
   auto* torso = root->AddComponent<CapsuleCollider>();
   torso->direction = 2;
+  auto* poser = root->GetComponent<RigPoser>();
   if (rig) {
     const int bodyPart = rig->FindPart("Body");
     if (bodyPart >= 0) {
@@ -104,6 +128,12 @@ GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, V
       torso->center = rig->parts[static_cast<std::size_t>(bodyPart)].pivot + b.center();
       torso->radius = std::max(0.15f, 0.5f * std::min(b.size().x, b.size().y));
       torso->height = std::max(torso->radius * 2, b.size().z);
+      if (poser && bodyPart < static_cast<int>(poser->parts.size())) {
+        auto* follow = root->AddComponent<TorsoFollowsBody>();
+        follow->body = poser->parts[static_cast<std::size_t>(bodyPart)];
+        follow->torso = torso;
+        follow->centreOnBody = b.center();
+      }
     }
   }
   auto* body = root->AddComponent<Hit_Body>();
@@ -114,13 +144,12 @@ GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, V
   if (headZone) {
     const int headIndex = rig ? rig->FindPart("Head") : -1;
     Transform* headPart = nullptr;
-    if (auto* poser = root->GetComponent<RigPoser>(); poser && headIndex >= 0)
-      headPart = poser->parts[static_cast<std::size_t>(headIndex)].get();
+    if (poser && headIndex >= 0) headPart = poser->parts[static_cast<std::size_t>(headIndex)].get();
     GameObject* head = GameObject::Create(name, headPart ? headPart : root->transform());
     auto* ball = head->AddComponent<SphereCollider>();
     ball->radius = 0.22f;
     if (headPart) {
-      Bounds b = ComputeBounds(rig->parts[static_cast<std::size_t>(headIndex)].mesh);
+      Bounds b = ZoneBounds(rig->parts[static_cast<std::size_t>(headIndex)]);
       ball->center = b.center();
       ball->radius = std::max(0.12f, 0.5f * std::max({b.size().x, b.size().y, b.size().z * 0.7f}));
     }

@@ -1,8 +1,11 @@
 // Scenario commands for the player and the rifle:
 //   aim NAME            turn the view so the main camera looks at the centre of
 //                       NAME's colliders
-//   aim NAME head|body  ... at the head or body zone of NAME (the zone among its
-//                       children, or beside it under the same root)
+//   aim NAME head|body  ... at the colliders of NAME's head or body zone alone
+//                       (the zone among its children, or beside it under the
+//                       same root)
+//   NAME may end in *   (aim Stag* head): the nearest active, living object
+//                       whose name starts so
 //   fire                hold a finger on the fire button until a shot leaves the
 //                       rifle, at most 2 seconds; no shot fails the run
 //   zoom                a tap on the zoom button
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "platform/app/script_command.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/gui/screen.h"
@@ -56,9 +60,10 @@ struct WorldBox {
   }
 };
 
-bool CollidersCentre(const GameObject& go, Vector3& centre) {
+// The centre of a box round the colliders given.
+bool CollidersCentre(const std::vector<Collider*>& colliders, Vector3& centre) {
   WorldBox box;
-  for (Collider* c : go.GetComponentsInChildren<Collider>()) {
+  for (Collider* c : colliders) {
     if (!c->enabled()) continue;
     const Transform& t = *c->transform();
     const ColliderShape s = c->shape();
@@ -85,6 +90,33 @@ GameObject* FindZone(GameObject& go) {
   if (Z* z = go.GetComponentInChildren<Z>()) return z->gameObject();
   if (Z* z = go.transform()->root()->gameObject()->GetComponentInChildren<Z>()) return z->gameObject();
   return nullptr;
+}
+
+// A name, or a name that ends in * for the nearest active, living object whose
+// name starts with what comes before it and that `usable` accepts (it has the
+// zone asked for). An object under another match of the same pattern (a stag's
+// head zone bears the stag's name) is part of that one.
+template <class Usable>
+GameObject* FindTarget(const std::string& pattern, Usable&& usable) {
+  if (pattern.empty() || pattern.back() != '*') return GameObject::Find(pattern);
+  const std::string_view prefix(pattern.data(), pattern.size() - 1);
+  auto matches = [&](const GameObject& go) { return go.name.starts_with(prefix); };
+  GameObject* eye = GameObject::FindWithTag("MainCamera");
+  const Vector3 from = eye ? eye->transform()->position() : Vector3(0);
+  GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (GameObject* go : Engine::Instance().scene().objects()) {
+    if (!go->activeInHierarchy() || go->CompareTag("deadbody") || !matches(*go) || !usable(*go)) continue;
+    bool inner = false;
+    for (Transform* up = go->transform()->parent(); up && !inner; up = up->parent()) inner = matches(*up->gameObject());
+    if (inner) continue;
+    const float d = Distance(from, go->transform()->position());
+    if (d < bestDistance) {
+      best = go;
+      bestDistance = d;
+    }
+  }
+  return best;
 }
 
 FPSInputController* Player(ScriptContext& c) {
@@ -131,13 +163,27 @@ ScriptAction ParseAim(const ScriptArgs& a, std::string& e) {
     if (!input) return StepResult::Done;
     FPSController* look = input->FPSmotor.get();
     if (!look) return c.Error("the player has no look controller"), StepResult::Done;
-    GameObject* go = GameObject::Find(name);
-    if (!go) return c.Error("no active object named " + name), StepResult::Done;
-    if (part == "head") go = FindZone<Hit_Head>(*go);
-    if (part == "body") go = FindZone<Hit_Body>(*go);
-    if (!go) return c.Error(name + " has no " + part + " zone"), StepResult::Done;
+    GameObject* go = FindTarget(name, [&part](GameObject& candidate) {
+      if (part == "head") return FindZone<Hit_Head>(candidate) != nullptr;
+      if (part == "body") return FindZone<Hit_Body>(candidate) != nullptr;
+      return candidate.GetComponentInChildren<Collider>() != nullptr;
+    });
+    if (!go)
+      return c.Error(name.ends_with('*') ? "no active, living object matches " + name : "no active object named " + name),
+             StepResult::Done;
+    // A zone is aimed at through its own colliders only: the body's box must
+    // not take in the head (or the antlers) that hang below the same object.
+    std::vector<Collider*> colliders;
+    if (part.empty()) {
+      colliders = go->GetComponentsInChildren<Collider>();
+    } else {
+      GameObject* zone = part == "head" ? FindZone<Hit_Head>(*go) : FindZone<Hit_Body>(*go);
+      if (!zone) return c.Error(go->name + " has no " + part + " zone"), StepResult::Done;
+      colliders = zone->GetComponents<Collider>();
+      go = zone;
+    }
     Vector3 centre;
-    if (!CollidersCentre(*go, centre)) return c.Error(go->name + " has no colliders to aim at"), StepResult::Done;
+    if (!CollidersCentre(colliders, centre)) return c.Error(go->name + " has no colliders to aim at"), StepResult::Done;
     AimAt(*look, centre);
     return StepResult::Done;
   };
@@ -234,7 +280,7 @@ ScriptAction ParseExpectCamera(const ScriptArgs& a, std::string& e) {
 }  // namespace
 
 void RegisterPlayerScriptCommands() {
-  RegisterScriptCommand("aim", "aim NAME [head|body]", ParseAim);
+  RegisterScriptCommand("aim", "aim NAME|PATTERN* [head|body]", ParseAim);
   RegisterScriptCommand("fire", "fire", ParseFire);
   RegisterScriptCommand("zoom", "zoom", ParseZoom);
   RegisterScriptCommand("expect camera", "expect camera NAME on|off [within S]", ParseExpectCamera);

@@ -117,6 +117,13 @@ TEST_F(RangeTest, TheBulletLeavesOnTheLineOfSightScopedOrNot) {
     const platform::Vector3 across = off - cam->forward() * glm::dot(off, cam->forward());
     EXPECT_LT(glm::length(across), 1e-3f) << "off the line of sight by " << glm::length(across) << " m";
     EXPECT_GT(glm::dot(bullet->transform()->forward(), cam->forward()), 0.99999f);
+    // ...and stays on it in flight: nothing of the shooter turns it aside.
+    const platform::Vector3 eye = cam->position(), sight = cam->forward();
+    game.Frames(4);
+    ASSERT_NE(platform::GameObject::FindWithTag("Bullet"), nullptr);
+    const platform::Vector3 flown = bullet->transform()->position() - eye;
+    EXPECT_GT(glm::dot(flown, sight), 3.0f);
+    EXPECT_LT(glm::length(flown - sight * glm::dot(flown, sight)), 0.005f) << "after " << glm::dot(flown, sight) << " m";
   }
 }
 

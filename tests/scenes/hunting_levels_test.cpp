@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "animals/stag_controller.h"
@@ -13,6 +14,7 @@
 #include "mission/stag_instantiate.h"
 #include "mission/wolf_instantiate.h"
 #include "platform/anim/anim.h"
+#include "platform/app/script_session.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
 #include "player/hit_body.h"
@@ -154,6 +156,76 @@ TEST_F(HuntingLevelTest, HillWolvesBearTheirNamesAndChargeTheKnollInSight) {
   }
   for (const char* p : {"BoarCamPoint1", "eagle1campoint", "eagle1campoint2"})
     EXPECT_NE(GameObject::Find(p), nullptr) << p;
+}
+
+// A head shot pays double, so the head zone is the skull (antlers left out),
+// smaller than the torso; the torso goes down with the body when the stag dies,
+// and stays a target.
+TEST_F(HuntingLevelTest, StagZonesFitTheSkullAndTheFallingBody) {
+  ASSERT_TRUE(game.Load("Level5"));
+  game.Frames(1);
+  for (int n = 1; n <= 10; ++n) {
+    GameObject* stag = GameObject::Find("Stag" + std::to_string(n));
+    if (!stag) continue;
+    SCOPED_TRACE(stag->name);
+    auto* head = stag->GetComponentInChildren<Hit_Head>()->GetComponent<SphereCollider>();
+    auto* torso = stag->GetComponent<CapsuleCollider>();
+    ASSERT_TRUE(head && torso);
+    EXPECT_LE(head->radius, 0.25f);
+    EXPECT_LT(head->radius, torso->radius);
+  }
+  GameObject* stag = GameObject::Find("Stag1");
+  auto* torso = stag->GetComponent<CapsuleCollider>();
+  const float ground = stag->transform()->position().y;
+  const float standing = stag->transform()->TransformPoint(torso->center).y - ground;
+  // A body hit, as the bullet leaves it on the zone.
+  auto* zone = stag->GetComponent<Hit_Body>();
+  zone->bodyshoot = true;
+  zone->bodyname = stag->name;
+  game.Seconds(3);
+  ASSERT_TRUE(stag->CompareTag("deadbody"));
+  const float lying = stag->transform()->TransformPoint(torso->center).y - ground;
+  EXPECT_GT(standing, 0.8f);
+  EXPECT_LT(lying, standing - 0.4f) << "standing " << standing;
+  EXPECT_TRUE(torso->enabled());
+}
+
+// `aim` at a zone looks at that zone's own colliders: a body aim meets the
+// torso, not the space between torso and head. A pattern picks the nearest
+// living match.
+TEST_F(HuntingLevelTest, AimFindsTheZoneItNames) {
+  std::ostringstream out, err;
+  auto run = [&](const std::string& text) {
+    platform::ScriptSession script("aim.txt", text, out, err);
+    while (script.Step()) game.engine().Frame(1.0);
+    return script.exitCode();
+  };
+  game.SetPref("Staglevel3", 1);
+  ASSERT_EQ(run("scene Level5\nframes 2\n"), 0) << err.str();
+  Transform* cam = GameObject::FindWithTag("MainCamera")->transform();
+  auto firstStruck = [&]() -> Collider* {
+    RaycastHit hit;
+    return Physics::Raycast(cam->position(), cam->forward(), hit, 500) ? hit.collider.get() : nullptr;
+  };
+  GameObject* stag1 = GameObject::Find("Stag1");
+  GameObject* stag2 = GameObject::Find("Stag2");
+  ASSERT_TRUE(stag1 && stag2);
+  ASSERT_EQ(run("aim Stag1 body\n"), 0) << err.str();
+  EXPECT_EQ(firstStruck(), stag1->GetComponent<CapsuleCollider>());
+  ASSERT_EQ(run("aim Stag2 head\n"), 0) << err.str();
+  EXPECT_EQ(firstStruck(), stag2->GetComponentInChildren<Hit_Head>()->GetComponent<Collider>());
+
+  const Vector3 eye = cam->position();
+  const bool oneIsNearer = Distance(eye, stag1->transform()->position()) < Distance(eye, stag2->transform()->position());
+  GameObject* nearer = oneIsNearer ? stag1 : stag2;
+  GameObject* farther = oneIsNearer ? stag2 : stag1;
+  ASSERT_EQ(run("aim Stag* head\n"), 0) << err.str();
+  EXPECT_EQ(firstStruck(), nearer->GetComponentInChildren<Hit_Head>()->GetComponent<Collider>());
+  nearer->tag = "deadbody";
+  ASSERT_EQ(run("aim Stag* body\n"), 0) << err.str();
+  EXPECT_EQ(firstStruck(), farther->GetComponent<CapsuleCollider>());
+  EXPECT_EQ(run("aim Moose* body\n"), 2);
+  EXPECT_NE(err.str().find("no active, living object matches Moose*"), std::string::npos) << err.str();
 }
 
 }  // namespace

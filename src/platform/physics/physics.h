@@ -65,6 +65,13 @@ class Physics {
   // do this themselves; exposed for code that reads body poses directly.
   static void SyncTransforms();
 
+  // Whether objects on these two layers touch at all (contacts and triggers);
+  // rays are not affected. Every pair touches until told otherwise. A bullet
+  // that leaves from inside the shooter's body, for one, must not be knocked
+  // aside by it.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
   static bool LayerInMask(int layer, int layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
   }

@@ -3,7 +3,9 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -40,6 +42,20 @@ const BodyRecord* OwnerBody(const btCollisionObject* o) {
   if (o->getUserIndex() == kBodyObject) return static_cast<const BodyRecord*>(o->getUserPointer());
   if (o->getUserIndex() == kColliderObject) return static_cast<const ColliderRecord*>(o->getUserPointer())->follows;
   return nullptr;
+}
+
+// Which layer pairs never touch: bit j of row i. Process-wide, like the rest of
+// the physics settings.
+std::array<std::uint32_t, 32>& IgnoredLayerPairs() {
+  static std::array<std::uint32_t, 32> rows{};
+  return rows;
+}
+
+int LayerOf(const btCollisionObject* o) {
+  const Component* owner = nullptr;
+  if (o->getUserIndex() == kBodyObject) owner = static_cast<const BodyRecord*>(o->getUserPointer())->owner;
+  if (o->getUserIndex() == kColliderObject) owner = static_cast<const ColliderRecord*>(o->getUserPointer())->owner;
+  return owner ? owner->gameObject()->layer : 0;
 }
 
 constexpr float kMinExtent = 1e-4f;
@@ -477,6 +493,7 @@ bool PhysicsWorld::ObjectPasses(const btCollisionObject* object, int layerMask, 
 bool PhysicsWorld::PairWanted(const btCollisionObject* a, const btCollisionObject* b) {
   const BodyRecord* ownerA = OwnerBody(a);
   if (ownerA && ownerA == OwnerBody(b)) return false;
+  if (Physics::GetIgnoreLayerCollision(LayerOf(a), LayerOf(b))) return false;
   const Category ca = CategoryOf(a), cb = CategoryOf(b);
   if (ca == Category::Trigger && cb == Category::Trigger) return ownerA || OwnerBody(b);
   if (ca == Category::Trigger || cb == Category::Trigger) return true;
@@ -484,6 +501,22 @@ bool PhysicsWorld::PairWanted(const btCollisionObject* a, const btCollisionObjec
 }
 
 }  // namespace physics_detail
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return;
+  auto& rows = physics_detail::IgnoredLayerPairs();
+  const auto set = [&](int row, int bit) {
+    if (ignore) rows[static_cast<std::size_t>(row)] |= 1u << bit;
+    else rows[static_cast<std::size_t>(row)] &= ~(1u << bit);
+  };
+  set(layer1, layer2);
+  set(layer2, layer1);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return false;
+  return (physics_detail::IgnoredLayerPairs()[static_cast<std::size_t>(layer1)] >> layer2) & 1u;
+}
 
 // --- the module -------------------------------------------------------------------
 

@@ -490,6 +490,14 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
   MeshData head = BuildHead(s, rng);
   Finalize(head, rng, 0.05f);
   L.head = rig.AddPart({"Head", L.neck, neckDir * s.neckLength, std::move(head)});
+  {
+    // The skull and muzzle of BuildHead, without antlers, tusks or ears: what a
+    // head shot has to strike.
+    const float skull = s.headLength - s.snoutLength;
+    RigPart& part = rig.parts[static_cast<std::size_t>(L.head)];
+    part.zoneMin = {-s.headWidth * 0.5f, -s.headHeight * 0.5f, skull * (0.35f - 0.62f)};
+    part.zoneMax = {s.headWidth * 0.5f, s.headHeight * 0.5f, s.headLength};
+  }
   MeshData jaw =
       Blob({0, -s.headHeight * 0.06f, s.headLength * 0.36f},
            {s.headWidth * 0.28f, s.headHeight * 0.12f, s.headLength * 0.36f}, Mix(s.coat, s.belly, 0.5f), 6, 4);

@@ -40,6 +40,9 @@ struct RigPart {
   std::string material;
   // False: the rig poser leaves this part alone (the jeep's wheels belong to the wheel spinner).
   bool posed = true;
+  // The box a hit zone on this part covers, in the part's space; an empty box
+  // means the whole mesh. A stag's head zone is its skull, not its antlers.
+  platform::Vector3 zoneMin{0}, zoneMax{0};
 };
 
 struct ClipInfo {

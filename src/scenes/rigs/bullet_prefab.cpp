@@ -21,8 +21,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBulletLayer = 2;  // "ignore raycast": no bullet ray ever meets another bullet
-
 MaterialPtr PartMaterial(const std::string& kind) {
   // The content kit's "Tracer" parts glow; everything else is the lit vertex-colour look.
   static MaterialPtr lit = Material::Create("Standard", "bullet.lit");

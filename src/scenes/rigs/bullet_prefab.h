@@ -12,6 +12,8 @@ namespace game {
 // tracer. The bullet hides its model until it is 5 units from the main camera.
 // Its own impact effect is MakeImpactPrefab(ImpactKind::Surface).
 platform::Prefab MakeBulletPrefab();
+// The bullets' layer: "ignore raycast", so no bullet ray ever meets another bullet.
+inline constexpr int kBulletLayer = 2;
 
 enum class ImpactKind {
   Terrain,  // a puff of dust and clods thrown up out of the ground

@@ -313,6 +313,9 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
 
   // The seven rifles in shop order, all put away: the holder equips one.
   const Prefab bullet = MakeBulletPrefab();
+  // A bullet leaves from inside the hunter's body (the eye sits at its top):
+  // without this the body would knock every shot off the line of sight.
+  platform::Physics::IgnoreLayerCollision(kBulletLayer, kPlayerLayer);
   const Prefab shell = MakeShellPrefab();
   const TexturePtr crosshair = CrosshairTexture(), scope = ScopeOverlayTexture();
   // One scope picture for whichever rifle is up, made before the fire button's
