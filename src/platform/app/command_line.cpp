@@ -109,7 +109,9 @@ std::string UsageText(const std::string& program) {
          "  --data-dir DIR         keep saved progress in DIR/progress.db\n"
          "  --memory-store         keep progress in memory only; nothing is saved\n"
          "  --seed N               seed the random numbers (replays a run)\n"
-         "  --log FILE             write the diagnostic log to FILE instead of standard error\n";
+         "  --log FILE             write the diagnostic log to FILE (- for standard error; by default\n"
+         "                         headless runs log to standard error, windows to ridgeline.log in the\n"
+         "                         data folder)\n";
 }
 
 }  // namespace platform

@@ -37,6 +37,16 @@ bool OpenStore(const CommandLine& o) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> LogFileFor(const CommandLine& o) {
+  if (o.logFile) {
+    if (*o.logFile == "-") return std::nullopt;
+    return std::filesystem::path(*o.logFile);
+  }
+  if (o.headless) return std::nullopt;
+  const std::filesystem::path dir = o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultDataDir();
+  return dir / "ridgeline.log";
+}
+
 int RunGame(int argc, char** argv, const GameHooks& hooks) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string program = "ridgeline";
@@ -59,8 +69,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
                  "screenshots without a display\n";
     return 2;
   }
-  if (o.logFile && !Debug::SetLogFile(*o.logFile))
-    std::cerr << program << ": cannot write the log to " << *o.logFile << "; logging to standard error\n";
+  if (std::optional<std::filesystem::path> log = LogFileFor(o)) {
+    std::error_code ignored;
+    if (!o.logFile) std::filesystem::create_directories(log->parent_path(), ignored);
+    // The window's own log holds the latest run; a file named on the command line grows.
+    if (!Debug::SetLogFile(log->string(), o.logFile.has_value()))
+      std::cerr << program << ": cannot write the log to " << log->string() << "; logging to standard error\n";
+  }
   if (o.seed) Random::InitState(*o.seed);
 
   if (hooks.install) {

@@ -1,7 +1,9 @@
 #pragma once
 // Start-up: the command line, the log, the random seed, the saved progress store,
 // the game's build list, the first scene, then the runner (headless or windowed).
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/app/command_line.h"
@@ -26,6 +28,11 @@ struct GameHooks {
 };
 
 int RunGame(int argc, char** argv, const GameHooks& hooks);
+
+// Where the diagnostic log goes, nothing for standard error: the file of --log
+// ("--log -" is standard error); headless, standard error; in a window,
+// ridgeline.log in the data folder, so a player's terminal stays clean.
+std::optional<std::filesystem::path> LogFileFor(const CommandLine& options);
 
 // The runners, called by RunGame once the modules are installed and the screen
 // size is set. Each returns the process exit code.

@@ -42,8 +42,8 @@ void Debug::LogError(std::string_view tag, std::string_view message) {
   Write(line, true);
 }
 
-bool Debug::SetLogFile(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "a");
+bool Debug::SetLogFile(const std::string& path, bool append) {
+  FILE* f = std::fopen(path.c_str(), append ? "a" : "w");
   if (!f) return false;
   if (g_file) std::fclose(g_file);
   g_file = f;

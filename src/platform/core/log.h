@@ -1,6 +1,7 @@
 #pragma once
-// The diagnostic log: one line per message on standard error, or in the file
-// given with --log. Nothing in the game depends on what is written here.
+// The diagnostic log: one line per message on standard error, or in a file (in
+// a window, ridgeline.log in the data folder; or the file given with --log).
+// Nothing in the game depends on what is written here.
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ class Debug {
   // Failures the player must know about: also goes to standard error when logging to a file.
   static void LogError(std::string_view tag, std::string_view message);
 
-  // Sends the log to FILE (appending); returns false and keeps standard error when it cannot open.
-  static bool SetLogFile(const std::string& path);
+  // Sends the log to FILE, appending or starting it afresh; returns false and
+  // keeps standard error when it cannot open.
+  static bool SetLogFile(const std::string& path, bool append = true);
   // Tests capture the log through this; empty function restores normal output.
   using Sink = void (*)(std::string_view line, void* context);
   static void SetSink(Sink sink, void* context);
