@@ -14,6 +14,7 @@
 #include "platform/store/prefs.h"
 #include "player/fps_input_controller.h"
 #include "player/gun.h"
+#include "progress/campaign_progress.h"
 #include "progress/progress_keys.h"
 
 namespace game {
@@ -37,6 +38,8 @@ void GameplayController::Awake() {
   GUI_Controller::pause = false;
   GUI_Controller::missionfailed = false;
   GUI_Controller::missionsuccess = false;
+  // Whatever the last hunt was, it is not a campaign level any more.
+  progress::campaignLevelInPlay = 0;
   KillCamera::Reset();
   currentLevel = dino::PlayableMission(Prefs::GetInt(keys::DinoMission));
   const std::size_t layout = static_cast<std::size_t>(currentLevel - 1);

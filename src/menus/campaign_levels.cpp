@@ -88,7 +88,7 @@ const std::vector<const char*>& CampaignKeyGroup(const std::string& scene) {
 
 void BeginCampaignMission(const CampaignLevel& level) {
   progress::ClearAllLevelKeys();
-  for (const char* key : keys::kCampaignLevelKeys) platform::Prefs::SetInt(key, 0);
+  progress::ClearCampaignLevelKeys();
   std::vector<std::string> group;
   for (const char* key : CampaignKeyGroup(level.scene)) group.emplace_back(key);
   progress::SelectOneHot(level.variantKey, group);

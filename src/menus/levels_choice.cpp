@@ -15,6 +15,7 @@ void LevelsChoice::Start() {
     for (int i = 0; i < keys::kAnimalCount; ++i)
       if (auto* go = screens[i]->get()) go->SetActive(i == chosen);
   progress::ClearAllLevelKeys();
+  progress::ClearCampaignLevelKeys();
 }
 
 }  // namespace game

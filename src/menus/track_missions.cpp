@@ -7,6 +7,7 @@
 #include "mission/gui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/store/prefs.h"
+#include "progress/campaign_progress.h"
 #include "progress/progress_rules.h"
 
 namespace game {
@@ -102,6 +103,7 @@ std::optional<Animal> ParseAnimalName(std::string_view name) {
 }
 
 void BeginTrackMission(const TrackMission& mission) {
+  progress::campaignLevelInPlay = 0;
   progress::SelectTrackLevel(mission.animal, mission.level);
   for (const char* key : mission.alsoCleared) platform::Prefs::SetInt(key, 0);
   DragonCounter::totalanimals = mission.count;

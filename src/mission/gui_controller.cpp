@@ -16,6 +16,7 @@
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
 #include "player/fps_input_controller.h"
+#include "progress/campaign_progress.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
 
@@ -230,12 +231,21 @@ void GUI_Controller::ProcessSuccess() {
   bonus = r.bonus;
   otherbonus = r.otherbonus;
   total = r.total;
+  // A campaign level pays the reward its map announced, moves the map on, and
+  // leaves the tracks' completion keys alone; a track level pays no reward.
+  const int campaignLevel = progress::campaignLevelInPlay;
+  campaignReward = campaignLevel > 0 ? std::max(0, Reward) : 0;
+  total = rules::AddCash(total, campaignReward);
   earn = rules::AddCash(Coins::earning, total);
   earnings(earn);
   platform::SceneInfo scene = platform::SceneManager::GetActiveScene();
   level = scene.buildIndex + 1;
-  for (const auto& raise : rules::CompletionRaises(scene.name, [](const std::string& k) { return Prefs::GetInt(k); }))
-    Prefs::SetInt(raise.completionKey, raise.value);
+  if (campaignLevel > 0) {
+    progress::RaiseCampaignProgress(campaignLevel);
+  } else {
+    for (const auto& raise : rules::CompletionRaises(scene.name, [](const std::string& k) { return Prefs::GetInt(k); }))
+      Prefs::SetInt(raise.completionKey, raise.value);
+  }
   adstatus = false;
 }
 
@@ -251,14 +261,19 @@ void GUI_Controller::ProcessFailure() {
 
 void GUI_Controller::DrawSuccessScreen() {
   const float W = originalWidth, H = originalHeight;
-  GUI::DrawTexture({0, 0, W, H}, gameoverTexture);
+  const bool campaign = progress::campaignLevelInPlay > 0;
+  GUI::DrawTexture({0, 0, W, H}, campaign && campaignbackdrop ? campaignbackdrop : gameoverTexture);
   GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(headbonus), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(otherbonus), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(bonus), rewardstyle);
-  GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(total), rewardstyle);
-  GUI::Label({W / 2 + 60, H / 2 + 175, 130, 20}, std::to_string(earn), rewardstyle);
+  // A campaign level's reward has a row of its own, so the rows below move down one.
+  const float shift = campaign ? 55.0f : 0.0f;
+  if (campaign) GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(campaignReward), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 120 + shift, 130, 20}, std::to_string(total), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 175 + shift, 130, 20}, std::to_string(earn), rewardstyle);
   GUI::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext);
-  if (ClickButton({40, H - 80, 200, 64}, nextstyle)) LoadWithIndicator("LevelSelection");
+  // Next goes on along the road the level came from.
+  if (ClickButton({40, H - 80, 200, 64}, nextstyle)) LoadWithIndicator(campaign ? "CampaignMap" : "LevelSelection");
   if (ClickButton({W - 240, H - 80, 200, 64}, retrystyle))
     LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
   if (ClickButton({W - 240, H - 250, 200, 64}, homestyle)) {

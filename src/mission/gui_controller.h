@@ -44,6 +44,7 @@ class GUI_Controller : public platform::Behaviour {
   int timeCount = 0;        // seconds left
   int bonus = 0, headbonus = 0, otherbonus = 0, total = 0;
   int earn = 0;             // cash after the last result
+  int campaignReward = 0;   // the campaign level's reward paid with the last success (0 on track levels)
   int level = 0;            // build index of the level scene + 1, set on success
   int savedlevel = 1;       // the level to beat before "LastLevel" is written
 
@@ -55,6 +56,9 @@ class GUI_Controller : public platform::Behaviour {
   // The failure screen's backdrop when it should differ from the success
   // screen's (its rows are other figures); gameoverTexture when unset.
   platform::TexturePtr failedbackdrop;
+  // The success screen's backdrop on a campaign level, with a row for the
+  // level's reward above the total; gameoverTexture when unset.
+  platform::TexturePtr campaignbackdrop;
   platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
       nextstyle, rewardstyle, upgradebtn;
 

@@ -6,6 +6,7 @@
 #include "mission/gui_score.h"
 #include "mission/player_health.h"
 #include "platform/core/shared_state.h"
+#include "progress/campaign_progress.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void RegisterMissionFields() {
   SharedState::Register("GUI_Controller.adstatus", &GUI_Controller::adstatus);
   SharedState::Register("GUI_Controller.Reward", &GUI_Controller::Reward);
   SharedState::Register("GUI_Controller.adcount", &GUI_Controller::adcount);
+  // The campaign level being played (0 for a track level): the result screen pays its reward.
+  SharedState::Register("Campaign.levelInPlay", &progress::campaignLevelInPlay);
 
   SharedState::Register("DragonCounter.totalanimals", &DragonCounter::totalanimals);
   SharedState::Register("DragonCounter.killedanimals", &DragonCounter::killedanimals);

@@ -42,10 +42,15 @@ void ClearAllLevelKeys() {
     for (int k = 1; k <= keys::kLevelsPerTrack; ++k) Prefs::SetInt(keys::LevelKey(a, k), 0);
 }
 
+void ClearCampaignLevelKeys() {
+  for (const char* key : keys::kCampaignLevelKeys) Prefs::SetInt(key, 0);
+}
+
 void WalkTheMenuRoad() {
   DefaultGun();
   DefaultSoundSwitches();
   ClearAllLevelKeys();
+  ClearCampaignLevelKeys();
 }
 
 void AddCash(int delta) { Prefs::SetInt(keys::Earnings, Prefs::GetInt(keys::Earnings) + delta); }

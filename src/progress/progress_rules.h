@@ -27,10 +27,15 @@ void SelectOneHot(const std::string& chosen, const std::vector<std::string>& sib
 void SelectTrackLevel(keys::Animal animal, int level);
 // Every one of the 48 level keys to 0 (the level selection scene does this as it starts).
 void ClearAllLevelKeys();
+// Every one of the 16 campaign-only scene keys to 0: the level screens on
+// arrival and any start of a track level, so that a campaign key left from an
+// earlier mission cannot switch on that mission's animals in a track level.
+void ClearCampaignLevelKeys();
 // What the menus do on the way to a level button, for a start that skips them
 // (`--mission`): the selection screen's rifle default, the main menu's sound
-// defaults, then the level screen's arrival, which clears all 48 level keys so
-// a key left at 1 by an earlier run cannot switch the chosen level's animals off.
+// defaults, then the level screen's arrival, which clears all 48 level keys and
+// the campaign keys so a key left at 1 by an earlier run cannot switch the
+// chosen level's animals off (or another level's on).
 void WalkTheMenuRoad();
 // Adds `delta` to "Earnings" (negative to spend); the callers check prices first.
 void AddCash(int delta);

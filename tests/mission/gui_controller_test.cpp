@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/gui/draw_record.h"
 #include "player/fps_input_controller.h"
+#include "progress/campaign_progress.h"
 #include "platform/audio/audio.h"
 #include "scenes/rigs/mission_rig.h"
 
@@ -179,6 +180,52 @@ TEST_F(MissionTest, SuccessRaisesTheCompletionKeyOfTheLevelPlayed) {
     ASSERT_TRUE(GUI_Controller::missionsuccess);
     EXPECT_EQ(game.Pref("StagLevelCompleted"), after);
   }
+}
+
+TEST_F(MissionTest, CampaignWinPaysItsRewardOnceMovesTheMapOnAndNextGoesBackToTheMap) {
+  game.SetPref("Earnings", 100);
+  game.SetPref("LastLevel", 3);
+  game.SetPref("Staglevel2", 1);
+  game.SetPref("StagLevelCompleted", 1);
+  progress::campaignLevelInPlay = 2;
+  GUI_Controller::Reward = 400;
+  Enter("Level3", 3, 25, 0);
+  PressStart();
+  game.Seconds(2);
+  ASSERT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_EQ(controller->campaignReward, 400);
+  EXPECT_EQ(controller->total, controller->bonus + 400);
+  EXPECT_EQ(game.Pref("Earnings"), 100 + controller->total);
+  EXPECT_EQ(game.Pref("LastLevel"), 4) << "level 3 appears on the map";
+  EXPECT_EQ(game.Pref("StagLevelCompleted"), 1) << "a campaign win leaves the tracks alone";
+  EXPECT_TRUE(LastDrawRecord().HasText("400"));
+  game.Seconds(3);
+  EXPECT_EQ(game.Pref("Earnings"), 100 + controller->total) << "paid once";
+  Tap({40, H - 80, 200, 64});
+  game.Frames(2);
+  EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "CampaignMap");
+}
+
+TEST_F(MissionTest, NoRewardOnAFailureOrOnATrackLevel) {
+  struct Case {
+    int campaignLevel;
+    bool win;
+  } cases[] = {{5, false}, {0, true}, {0, false}};
+  for (const Case& c : cases) {
+    game.SetPref("Earnings", 0);
+    game.SetPref("LastLevel", 0);
+    progress::campaignLevelInPlay = c.campaignLevel;
+    GUI_Controller::Reward = 900;  // as a campaign Play would have left it
+    Enter("Level3", 3, c.win ? 25 : 2, c.win ? 0 : 3);
+    PressStart();
+    game.Seconds(3);
+    ASSERT_TRUE(c.win ? GUI_Controller::missionsuccess : GUI_Controller::missionfailed);
+    EXPECT_EQ(controller->campaignReward, 0);
+    EXPECT_EQ(game.Pref("Earnings"), controller->total);
+    EXPECT_EQ(controller->total, controller->bonus + 0) << c.campaignLevel << c.win;
+    EXPECT_EQ(game.Pref("LastLevel"), 0);
+  }
+  progress::campaignLevelInPlay = 0;
 }
 
 TEST_F(MissionTest, SuccessWinsWhenBothFlagsRiseInOnePass) {

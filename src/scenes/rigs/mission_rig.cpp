@@ -33,7 +33,9 @@ TexturePtr MakeResultBoard(const std::string& name, const std::vector<const char
   const int w = 1024, h = 728;
   Painter p(w, h, Color::clear());
   p.FillRect({0, 0, float(w), float(h)}, Paint::Solid({0, 0, 0, 0.55f}));
-  platform::Rect board{w / 2.0f - 300, h / 2.0f - 150, 600, 380};
+  // Five rows fill the board; each further row makes it one row taller.
+  const float extraRows = rows.size() > 5 ? float(rows.size() - 5) : 0.0f;
+  platform::Rect board{w / 2.0f - 300, h / 2.0f - 150, 600, 380 + 55 * extraRows};
   p.DropShadow(board, look.cornerRadius, 18, {0, 8}, look.shadow);
   p.FillRoundedRect(board, look.cornerRadius, Paint::Vertical(board, look.panelTop, look.panelBottom));
   p.StrokeRoundedRect(board, look.cornerRadius, look.edgeWidth, Paint::Solid(look.panelEdge));
@@ -77,6 +79,8 @@ void DressMissionController(GUI_Controller& c) {
   // figures (success: five rows from H/2 - 45, failure: four).
   c.gameoverTexture = MakeResultBoard("mission.successboard",
                                       {"Head shot bonus", "Kill bonus", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
+  c.campaignbackdrop = MakeResultBoard(
+      "mission.campaignboard", {"Head shot bonus", "Kill bonus", "Time bonus", "Reward", "Total", "Cash"}, 728 / 2.0f - 45);
   c.failedbackdrop = MakeResultBoard("mission.failureboard", {"Kills", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
 
   c.textstyle = MakeTextStyle("mission.text", look.bodySize, look.text, TextAnchor::MiddleLeft, false, true);
