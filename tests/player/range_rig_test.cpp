@@ -119,7 +119,7 @@ TEST_F(RangeTest, TheBulletLeavesOnTheLineOfSightScopedOrNot) {
     EXPECT_GT(glm::dot(bullet->transform()->forward(), cam->forward()), 0.99999f);
     // ...and stays on it in flight: nothing of the shooter turns it aside.
     const platform::Vector3 eye = cam->position(), sight = cam->forward();
-    game.Frames(4);
+    game.Frames(2);  // short of the 50 m target even for the fastest rifle
     ASSERT_NE(platform::GameObject::FindWithTag("Bullet"), nullptr);
     const platform::Vector3 flown = bullet->transform()->position() - eye;
     EXPECT_GT(glm::dot(flown, sight), 3.0f);
