@@ -33,6 +33,7 @@ constexpr BuildSlot kBuildList[] = {
     {16, "Gallery"},
     {17, "Sandbox"},
     {18, "RenderCheck"},
+    {19, "Zoo"},
 };
 
 // Each scene file's Register function, one line per file.
@@ -53,6 +54,7 @@ void RegisterSceneFiles() {
   RegisterRenderCheckScene();
   RegisterSandboxScene();
   RegisterDinoJungleScene();
+  RegisterZooScene();
 }
 
 struct Builders {

@@ -48,5 +48,6 @@ void RegisterGalleryScene();      // "Gallery": every creature, rifle, sky and l
 void RegisterRenderCheckScene();  // "RenderCheck": the renderer's own test scene
 void RegisterDinoJungleScene();  // "DinoJungle": the dinosaur mode's twenty missions
 void RegisterSandboxScene();      // "Sandbox": a button and a label, for script tests
+void RegisterZooScene();          // "Zoo": a pen for each family of animals
 
 }  // namespace game

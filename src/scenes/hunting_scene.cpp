@@ -8,6 +8,7 @@
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/gui/text_3d.h"
 #include "platform/physics/physics.h"
@@ -76,6 +77,22 @@ Bounds ZoneBounds(const RigPart& part) {
   return ComputeBounds(part.mesh);
 }
 
+// `wanted`, or the first of "wanted 2", "wanted 3" ... that no other animal body of the scene bears.
+std::string UniqueAnimalName(const GameObject& self, const std::string& wanted) {
+  auto taken = [&](const std::string& n) {
+    return self.scene()->FindObject(
+               [&](const GameObject& o) { return &o != &self && o.name == n && o.GetComponent<Hit_Body>(); }) != nullptr;
+  };
+  if (!taken(wanted)) return wanted;
+  for (int n = 2;; ++n) {
+    std::string candidate = wanted + " " + std::to_string(n);
+    if (taken(candidate)) continue;
+    Debug::Log("scene", "a second animal named " + wanted + " is called " + candidate +
+                            ", so that one shot does not kill both");
+    return candidate;
+  }
+}
+
 }  // namespace
 
 float HuntingGround::Height(float x, float z) const { return terrain ? terrain->SampleHeight({x, 0, z}) : 0; }
@@ -94,17 +111,19 @@ HuntingGround BuildHuntingGround(std::string_view landscape, std::string_view sk
   return ground;
 }
 
-GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, Vector3 position, float yaw,
-                            bool headZone) {
+GameObject* BuildAnimalBody(const std::string& requested, std::string_view rigName, Vector3 position, float yaw,
+                            bool headZone, bool shareName) {
   const Quaternion facing = Euler(0, yaw, 0);
   auto rig = ContentCache::Get().GetRig(rigName);
-  GameObject* root = SpawnRig(rig, name, position, facing);
+  GameObject* root = SpawnRig(rig, requested, position, facing);
   if (!root) {
     // The cache has logged the unknown rig: the animal still lives, unseen.
-    root = GameObject::Create(name);
+    root = GameObject::Create(requested);
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(facing);
   }
+  if (!shareName) root->name = UniqueAnimalName(*root, requested);
+  const std::string& name = root->name;
   if (auto* clips = root->GetComponent<Animation>()) {
     // The rig's resting clip plays from the start; the controllers take over from it.
     clips->playAutomatically = false;
@@ -134,6 +153,20 @@ GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, V
         follow->torso = torso;
         follow->centreOnBody = b.center();
       }
+    }
+  }
+  // A bird is mostly wing: a flat box across the spread wings is body too, so
+  // a shot through a wing brings the bird down as it would in the field.
+  if (rig) {
+    const int wing = rig->FindPart("WingL");
+    if (wing >= 0) {
+      const RigPart& inner = rig->parts[static_cast<std::size_t>(wing)];
+      const int tip = rig->FindPart("WingLOuter");
+      float half = std::abs(inner.pivot.x) + ComputeBounds(inner.mesh).size().x;
+      if (tip >= 0) half += ComputeBounds(rig->parts[static_cast<std::size_t>(tip)].mesh).size().x;
+      auto* wings = root->AddComponent<BoxCollider>();
+      wings->size = {2 * half, 0.12f, std::max(0.15f, ComputeBounds(inner.mesh).size().z)};
+      wings->center = {0, inner.pivot.y, inner.pivot.z};
     }
   }
   auto* body = root->AddComponent<Hit_Body>();

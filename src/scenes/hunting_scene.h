@@ -46,8 +46,13 @@ HuntingGround BuildHuntingGround(std::string_view landscape, std::string_view sk
 // with `headZone`, a head zone (Hit_Head with a sphere) on a child of the
 // "Head" part, so it follows the head down to the grass. Both zones' objects
 // bear `name`, which is what the animals compare hits with.
+//
+// Animals that bear one name die of one shot together, so every body gets a
+// name of its own: a name another animal body of the scene already bears is
+// followed by " 2", " 3" ... (and logged). A level that means a group to share
+// a name and fall together says so with `shareName`.
 platform::GameObject* BuildAnimalBody(const std::string& name, std::string_view rigName, platform::Vector3 position,
-                                      float yaw, bool headZone);
+                                      float yaw, bool headZone, bool shareName = false);
 
 // The level bearing in degrees from `from` to `to` (0 along +Z, positive to the right).
 float Bearing(platform::Vector3 from, platform::Vector3 to);
