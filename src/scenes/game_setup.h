@@ -20,6 +20,10 @@ bool StartMissionFromCommandLine(const std::string& animal, const std::string& l
 // `--mission` starts only marked levels.
 void MarkTrackPlayable(std::string_view scene, keys::Animal animal);
 bool IsTrackPlayable(std::string_view scene, keys::Animal animal);
+// The same for the campaign: a scene marks itself once it sets up the campaign
+// levels played in it, and `--mission campaign N` starts only those.
+void MarkCampaignScenePlayable(std::string_view scene);
+bool IsCampaignScenePlayable(std::string_view scene);
 void RegisterSharedState();
 // The scenario commands that drive the player: aim, fire, zoom, expect camera.
 void RegisterPlayerScriptCommands();

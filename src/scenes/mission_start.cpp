@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dino/dino_missions.h"
+#include "menus/campaign_levels.h"
 #include "menus/track_missions.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
@@ -39,7 +40,26 @@ std::string PlayableList() {
   return out.empty() ? "none yet" : out;
 }
 
+std::vector<std::string>& PlayableCampaignScenes() {
+  static std::vector<std::string> scenes;
+  return scenes;
+}
+
+bool ParseLevelNumber(const std::string& text, int& n) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
 }  // namespace
+
+void MarkCampaignScenePlayable(std::string_view scene) {
+  if (!IsCampaignScenePlayable(scene)) PlayableCampaignScenes().emplace_back(scene);
+}
+
+bool IsCampaignScenePlayable(std::string_view scene) {
+  const auto& scenes = PlayableCampaignScenes();
+  return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+}
 
 void MarkTrackPlayable(std::string_view scene, keys::Animal animal) {
   if (!IsTrackPlayable(scene, animal)) PlayableTracks().emplace_back(std::string(scene), animal);
@@ -67,12 +87,32 @@ static bool StartDinoMission(const std::string& level, std::string& scene, std::
   return true;
 }
 
+// `--mission campaign N`: what Play in campaign level N's description does.
+static bool StartCampaignMission(const std::string& level, std::string& scene, std::string& error) {
+  int n = 0;
+  const CampaignLevel* campaign = ParseLevelNumber(level, n) ? FindCampaignLevel(n) : nullptr;
+  if (!campaign) {
+    error = "no campaign level '" + level + "' (1 to " + std::to_string(kCampaignLevelCount) + ")";
+    return false;
+  }
+  if (!IsCampaignScenePlayable(campaign->scene)) {
+    error = "campaign level " + std::to_string(n) + " cannot be played yet: its scene " + campaign->scene +
+            " does not set up campaign levels";
+    return false;
+  }
+  progress::WalkTheMenuRoad();
+  BeginCampaignMission(*campaign);
+  scene = campaign->scene;
+  return true;
+}
+
 bool StartMissionFromCommandLine(const std::string& animal, const std::string& level, std::string& scene,
                                  std::string& error) {
   if (animal == "dino") return StartDinoMission(level, scene, error);
+  if (animal == "campaign") return StartCampaignMission(level, scene, error);
   auto which = ParseAnimalName(animal);
   if (!which) {
-    error = "no animal track called '" + animal + "' (stag, rabbit, wolf, boar, eagle, duck, or dino)";
+    error = "no animal track called '" + animal + "' (stag, rabbit, wolf, boar, eagle, duck, dino or campaign)";
     return false;
   }
   int n = 0;

@@ -81,6 +81,23 @@ TEST_F(MissionStartTest, ALevelWhoseSceneLacksItsAnimalsIsRefusedAndWritesNothin
   EXPECT_EQ(game.Pref("RabbitLevel1"), 0);
 }
 
+TEST_F(MissionStartTest, ACampaignLevelStartsAsItsPlayButtonWouldOnceItsSceneSetsItUp) {
+  std::string scene, error;
+  game.SetPref("Staglevel3", 1);  // left by an earlier track mission
+  EXPECT_FALSE(StartMissionFromCommandLine("campaign", "26", scene, error));
+  EXPECT_FALSE(StartMissionFromCommandLine("campaign", "0", scene, error));
+  MarkCampaignScenePlayable("Level8");
+  ASSERT_TRUE(StartMissionFromCommandLine("campaign", "11", scene, error)) << error;
+  EXPECT_EQ(scene, "Level8");
+  EXPECT_EQ(game.Pref("Lionlevel1"), 1);
+  EXPECT_EQ(game.Pref("Staglevel3"), 0);
+  EXPECT_EQ(game.Pref("FX"), 1);
+  EXPECT_EQ(GUI_Controller::Reward, 1500);
+  std::string inPlay;
+  ASSERT_TRUE(platform::SharedState::Get("Campaign.levelInPlay", inPlay));
+  EXPECT_EQ(inPlay, "11");
+}
+
 TEST_F(MissionStartTest, UnknownAnimalsAndLevelsAreRefused) {
   std::string scene, error;
   EXPECT_FALSE(StartMissionFromCommandLine("moose", "1", scene, error));

@@ -102,6 +102,7 @@ std::string UsageText(const std::string& program) {
          "  --scene NAME           start in scene NAME instead of the first one\n"
          "  --mission ANIMAL N     start level N of an animal's track (stag, rabbit, wolf, boar, eagle, duck)\n"
          "                         or dinosaur mission N (--mission dino N, 1 to 20)\n"
+         "                         or campaign level N (--mission campaign N, 1 to 25)\n"
          "  --script FILE          run a scenario script\n"
          "  --exit-after-script    in a window, quit when the script ends\n"
          "  --screenshot FILE.png  write the frame after --frames N frames (default 1) and exit\n"
