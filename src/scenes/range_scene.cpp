@@ -16,6 +16,7 @@
 #include "mission/gui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/shared_state.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
@@ -165,6 +166,14 @@ void BuildRange(Scene&) {
 
 }  // namespace
 
-void RegisterRangeScene() { RegisterScene("Range", BuildRange); }
+void RegisterRangeScene() {
+  RegisterScene("Range", BuildRange);
+  // The range's pick outlives its scene on purpose (a rifle change reloads it);
+  // tests start from none.
+  platform::SharedState::RegisterReset("Range.rifle", [] {
+    rangeRifle = 0;
+    progress::SetSessionRifle(0);
+  });
+}
 
 }  // namespace game
