@@ -21,6 +21,7 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/menu_kit.h"
+#include "scenes/store_notice_overlay.h"
 
 namespace game {
 
@@ -145,7 +146,7 @@ GameObject* BuildQuestion(const std::string& name, const std::string& text, cons
   return panel;
 }
 
-void BuildNewmenu(Scene&) {
+void BuildNewmenu(Scene& scene) {
   BuildBackdrop();
 
   auto* m = GameObject::Create("MainMenu1")->AddComponent<MainMenu1>();
@@ -160,6 +161,7 @@ void BuildNewmenu(Scene&) {
   GameObject* music = GameObject::Create("Music");
   music->AddComponent<AudioSource>();
   music->AddComponent<bgmusic>()->bgmusicaud = ContentCache::Get().GetAudioClip("MenuMusic");
+  AddStoreNoticeOverlay(scene);  // last, so it is drawn over the menu
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// The store's problems shown over whatever screen is up when a scene loads
-// while one is pending (in practice the first screen the player sees), in the
-// game's look, until the player presses OK.
+// The store's problems shown over the main menu, in the game's look, until the
+// player presses OK.
 #include "platform/core/scene.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-// The store's notice as the player meets it: over the first screen, in the
-// game's look, gone for good once OK is pressed.
+// The store's notice as the player meets it: over the main menu, in the game's
+// look, gone for good once OK is pressed.
 #include "scenes/store_notice_overlay.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::LastDrawRecord;
 
-TEST(StoreNoticeOverlay, ShowsTheMovedFileOnceAndOkPutsItAway) {
+TEST(StoreNoticeOverlay, MainMenuShowsTheMovedFileOnceAndOkPutsItAway) {
   testkit::TestGame game;
   const fs::path dir = fs::temp_directory_path() / ("ridgeline-notice-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -26,7 +26,7 @@ TEST(StoreNoticeOverlay, ShowsTheMovedFileOnceAndOkPutsItAway) {
   auto report = platform::Prefs::Open(dir);
   ASSERT_FALSE(report.movedAside.empty());
 
-  game.LoadBuilder("NoticeScreen", 0, game::AddStoreNoticeOverlay);
+  ASSERT_TRUE(game.Load("Newmenu"));
   game.Frames(2);
   EXPECT_TRUE(LastDrawRecord().HasText(report.message));
   const auto* ok = LastDrawRecord().FindNamed("storenotice.ok");
@@ -38,8 +38,8 @@ TEST(StoreNoticeOverlay, ShowsTheMovedFileOnceAndOkPutsItAway) {
   game.Frames(2);
   EXPECT_FALSE(LastDrawRecord().HasText(report.message));
   EXPECT_EQ(platform::Prefs::Notice(), "");
-  // A later scene finds nothing left to say.
-  game.LoadBuilder("NextScreen", 1, game::AddStoreNoticeOverlay);
+  // Coming back to the menu finds nothing left to say.
+  ASSERT_TRUE(game.Load("Newmenu"));
   game.Frames(2);
   EXPECT_EQ(LastDrawRecord().FindNamed("storenotice.ok"), nullptr);
 

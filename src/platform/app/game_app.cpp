@@ -119,10 +119,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   InstallModules();
   RegisterRenderScriptCommands();
   // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
-  engine.onSceneLoaded = [&hooks](Scene& fresh) {
-    Prefs::Checkpoint();
-    if (hooks.sceneLoaded) hooks.sceneLoaded(fresh);
-  };
+  engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };
   engine.LoadNow(first ? *first : SceneEntry{"Boot", 0, {}});
 
   int code = o.headless ? RunHeadless(o) : RunWindowed(o);

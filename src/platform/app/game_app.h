@@ -10,8 +10,6 @@
 
 namespace platform {
 
-class Scene;
-
 // What the game plugs into start-up.
 struct GameHooks {
   // Registers the game's scenes and shared state, before anything loads.
@@ -22,9 +20,6 @@ struct GameHooks {
   // then) and names the scene to start in; false with a message when it cannot.
   std::function<bool(const std::string& animal, const std::string& level, std::string& scene, std::string& error)>
       startMission;
-  // After each scene has loaded (and the store has checkpointed): the game adds
-  // what every screen carries, such as the store's notice.
-  std::function<void(Scene&)> sceneLoaded;
 };
 
 int RunGame(int argc, char** argv, const GameHooks& hooks);
