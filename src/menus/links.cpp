@@ -35,7 +35,10 @@ std::string PrivacyPage() {
   places.push_back(fs::path(RIDGELINE_SOURCE_DIR) / kPrivacyFile);
   for (const fs::path& p : places) {
     const fs::path full = fs::weakly_canonical(p, ec);
-    if (!ec && fs::is_regular_file(full, ec)) return "file://" + full.string();
+    if (!ec && fs::is_regular_file(full, ec)) {
+      platform::Application::AllowShippedPage(full.string());
+      return "file://" + full.string();
+    }
   }
   platform::Debug::Log("menu", "the privacy page is missing beside the game");
   return "file://" + (fs::path(RIDGELINE_SOURCE_DIR) / kPrivacyFile).string();

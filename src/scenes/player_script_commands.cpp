@@ -261,7 +261,7 @@ ScriptAction ParseExpectCamera(const ScriptArgs& a, std::string& e) {
   if (a.size() > 2) {
     if (!a.Word(2, "within", within, e) || within != "within")
       return e = "after the state only \"within S\" may follow", ScriptAction{};
-    if (!a.Number(3, "S", seconds, e) || !a.AtMost(4, e)) return {};
+    if (!a.Seconds(3, "S", seconds, e) || !a.AtMost(4, e)) return {};
   }
   const bool want = state == "on";
   const int frames = ScriptFramesFor(seconds);

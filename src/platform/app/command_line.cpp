@@ -7,6 +7,9 @@
 namespace platform {
 namespace {
 
+// A day at 60 frames a second: more is a mistake, not a run.
+constexpr long long kMostFrames = 24LL * 60 * 60 * 60;
+
 bool ParseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');
   if (x == std::string::npos) return false;
@@ -40,7 +43,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--script", [&](const std::string& v) { return !v.empty() && (o.script = v, true); }},
       {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
       {"--seed", [&](const std::string& v) { unsigned s; return ParseInteger(v, s) && (o.seed = s, true); }},
-      {"--frames", [&](const std::string& v) { long long n; return ParseInteger(v, n) && n >= 0 && (o.frames = n, true); }},
+      {"--frames", [&](const std::string& v) { long long n; return ParseInteger(v, n) && n >= 0 && n <= kMostFrames && (o.frames = n, true); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -77,6 +80,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
+    // "--data-dir --script x" is a forgotten value, not a folder named "--script".
+    if (value.starts_with("--")) {
+      r.error = "option '" + arg + "' needs a value, not '" + value + "'";
+      return r;
+    }
     if (!v->second(value)) {
       r.error = "bad value '" + value + "' for " + arg;
       return r;
@@ -106,7 +114,7 @@ std::string UsageText(const std::string& program) {
          "  --script FILE          run a scenario script\n"
          "  --exit-after-script    in a window, quit when the script ends\n"
          "  --screenshot FILE.png  write the frame after --frames N frames (default 1) and exit\n"
-         "  --frames N             run N frames, then exit\n"
+         "  --frames N             run N frames (at most 5184000, a day at 60 fps), then exit\n"
          "  --data-dir DIR         keep saved progress in DIR/progress.db\n"
          "  --memory-store         keep progress in memory only; nothing is saved\n"
          "  --seed N               seed the random numbers (replays a run)\n"

@@ -73,8 +73,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::error_code ignored;
     if (!o.logFile) std::filesystem::create_directories(log->parent_path(), ignored);
     // The window's own log holds the latest run; a file named on the command line grows.
-    if (!Debug::SetLogFile(log->string(), o.logFile.has_value()))
-      std::cerr << program << ": cannot write the log to " << log->string() << "; logging to standard error\n";
+    std::string why;
+    if (!Debug::SetLogFile(log->string(), o.logFile.has_value(), &why)) {
+      std::cerr << program << ": cannot write the log to " << log->string() << ": " << why << "\n";
+      // A log asked for by name that cannot be kept ends the run; the window's own
+      // log falls back to standard error.
+      if (o.logFile) return 1;
+    }
   }
   if (o.seed) Random::InitState(*o.seed);
 
@@ -126,6 +131,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   // Tear the scene down while every module it reaches is still alive, then save.
   Engine::Reset();
   Prefs::Close();
+  // A log asked for and not kept is a failed run, as a screenshot is.
+  if (o.logFile && Debug::LogFileFailed() && code == 0) code = 1;
   return code;
 }
 

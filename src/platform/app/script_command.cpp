@@ -1,5 +1,7 @@
 #include "platform/app/script_command.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -48,6 +50,17 @@ bool ScriptArgs::Number(std::size_t i, const char* what, double& out, std::strin
   out = std::strtod(t.c_str(), &end);
   if (tokens_[i].quoted || t.empty() || end != t.c_str() + t.size() || !std::isfinite(out)) {
     error = std::string(what) + " must be a number, not \"" + t + "\"";
+    return false;
+  }
+  return true;
+}
+
+bool ScriptArgs::Seconds(std::size_t i, const char* what, double& out, std::string& error) const {
+  if (!Number(i, what, out, error)) return false;
+  if (out < 0) return error = std::string(what) + " must not be negative", false;
+  if (out > kMostScriptSeconds) {
+    error = std::string(what) + " must be at most " + std::to_string(static_cast<int>(kMostScriptSeconds)) +
+            " seconds, not \"" + tokens_[i].text + "\"";
     return false;
   }
   return true;
@@ -109,6 +122,9 @@ std::vector<std::string> ScriptCommandNames() {
   return out;
 }
 
-int ScriptFramesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+int ScriptFramesFor(double seconds) {
+  if (!(seconds > 0)) return 0;
+  return static_cast<int>(std::lround(std::min(seconds, kMostScriptSeconds) * 60.0));
+}
 
 }  // namespace platform

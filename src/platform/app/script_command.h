@@ -37,6 +37,8 @@ class ScriptArgs {
   // `error` ("missing X", "X must be a whole number, not \"abc\"") and returns false.
   bool Int(std::size_t i, const char* what, long long& out, std::string& error) const;
   bool Number(std::size_t i, const char* what, double& out, std::string& error) const;
+  // A length of game time in seconds, from 0 to kMostScriptSeconds.
+  bool Seconds(std::size_t i, const char* what, double& out, std::string& error) const;
   bool Word(std::size_t i, const char* what, std::string& out, std::string& error) const;
   bool Quoted(std::size_t i, const char* what, std::string& out, std::string& error) const;
   // No argument beyond `count`.
@@ -96,7 +98,12 @@ struct ScriptCommandEntry {
 const ScriptCommandEntry* FindScriptCommand(const std::vector<ScriptToken>& tokens, std::size_t& wordsUsed);
 std::vector<std::string> ScriptCommandNames();
 
-// Frames that `seconds` of 60 Hz play take (rounded).
+// The longest wait one line may ask for: an hour of play, far beyond any
+// scenario and far inside what a frame count holds.
+constexpr double kMostScriptSeconds = 3600;
+constexpr long long kMostScriptFrames = 3600 * 60;
+
+// Frames that `seconds` of 60 Hz play take (rounded), held within 0..kMostScriptFrames.
 int ScriptFramesFor(double seconds);
 
 }  // namespace platform

@@ -234,13 +234,13 @@ ScriptAction ParseFrames(const ScriptArgs& a, std::string& e) {
   long long n = 0;
   if (!a.Int(0, "N", n, e) || !a.AtMost(1, e)) return {};
   if (n < 0) return e = "N must not be negative", ScriptAction{};
+  if (n > kMostScriptFrames) return e = "N must be at most " + std::to_string(kMostScriptFrames), ScriptAction{};
   return FramesAction(n);
 }
 
 ScriptAction ParseSeconds(const ScriptArgs& a, std::string& e) {
   double s = 0;
-  if (!a.Number(0, "S", s, e) || !a.AtMost(1, e)) return {};
-  if (s < 0) return e = "S must not be negative", ScriptAction{};
+  if (!a.Seconds(0, "S", s, e) || !a.AtMost(1, e)) return {};
   return FramesAction(ScriptFramesFor(s));
 }
 
@@ -253,8 +253,7 @@ bool ParsePoint(const ScriptArgs& a, std::size_t i, const char* xName, const cha
 
 bool ParseDuration(const ScriptArgs& a, std::size_t i, int& frames, std::string& e) {
   double s = 0;
-  if (!a.Number(i, "S", s, e)) return false;
-  if (s < 0) return e = "S must not be negative", false;
+  if (!a.Seconds(i, "S", s, e)) return false;
   frames = std::max(1, ScriptFramesFor(s));
   return true;
 }

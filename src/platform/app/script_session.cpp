@@ -1,6 +1,12 @@
 #include "platform/app/script_session.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <iostream>
 #include <sstream>
 
@@ -174,16 +180,65 @@ ScriptSession::ScriptSession(std::string fileName, std::string_view text, std::o
   impl_->Parse(text);
 }
 
+namespace {
+
+// Scripts are small text files; the cap keeps a wrong path (/dev/zero, a huge
+// log) from eating memory before the first line is even read.
+constexpr std::size_t kMostScriptBytes = 16u << 20;
+
+// The whole file, or empty with WHY set. Only regular files are read: a FIFO
+// would block for ever, a device never ends, a folder reads as nothing.
+std::string ReadScriptFile(const std::string& path, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return why = std::string("cannot read the script file: ") + std::strerror(errno), "";
+  struct stat st{};
+  std::string text;
+  if (::fstat(fd, &st) != 0) {
+    why = std::string("cannot read the script file: ") + std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    why = "is a folder, not a script file";
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "is not a regular file (a device, a pipe or a socket); scripts are read from files only";
+  } else if (static_cast<unsigned long long>(st.st_size) > kMostScriptBytes) {
+    why = "is " + std::to_string(st.st_size) + " bytes; a script may be at most " +
+          std::to_string(kMostScriptBytes >> 20) + " MB";
+  } else {
+    // Files in /proc say 0 bytes and may hold more, or fail to read at all.
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = std::string("cannot read the script file: ") + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+      if (text.size() > kMostScriptBytes) {
+        why = "is more than " + std::to_string(kMostScriptBytes >> 20) + " MB; a script may be at most that";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (!why.empty()) text.clear();
+  return text;
+}
+
+}  // namespace
+
 ScriptSession ScriptSession::FromFile(const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string why;
+  std::string text = ReadScriptFile(path, why);
+  if (!why.empty()) {
     ScriptSession s(path, "", out, err);
-    s.impl_->ParseError(0, "cannot read the script file");
+    s.impl_->ParseError(0, why);
     return s;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return ScriptSession(path, buf.str(), out, err);
+  ScriptSession s(path, text, out, err);
+  // A script that runs nothing proves nothing: most likely the wrong file.
+  if (!s.impl_->error && s.impl_->commands.empty()) s.impl_->ParseError(0, "holds no commands");
+  return s;
 }
 
 ScriptSession ScriptSession::FromFile(const std::string& path) { return FromFile(path, std::cout, std::cerr); }

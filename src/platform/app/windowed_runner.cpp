@@ -180,6 +180,8 @@ int RunWindowed(const CommandLine& options) {
     }
   }
   stats.Print(dw, dh);
+  // A screenshot asked for and not written is a failed run, whatever else went well.
+  if (renderer.failedScreenshots() > 0 && exitCode == 0) exitCode = 1;
   // The scene goes while its GL objects' context and the registries its
   // components leave are still there (not in the static teardown after main).
   Engine::Reset();

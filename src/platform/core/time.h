@@ -41,9 +41,13 @@ class Application {
   static void Quit();
   static bool IsQuitRequested();
   static void ClearQuit();
-  // Opens an https:// or file:// address in the system browser (xdg-open, no shell).
-  // Anything else, an address starting with '-' or holding control characters, is refused.
+  // Opens an https:// address, or file:// for a page the game ships, in the system
+  // browser (xdg-open, no shell). Anything else, an address starting with '-' or
+  // holding control characters, is refused. False, with the reason in the log,
+  // when it was refused or xdg-open could not be started.
   static bool OpenURL(const char* url);
+  // Names a page the game ships (an absolute path) so file:// may open it.
+  static void AllowShippedPage(const std::string& path);
   // Where an accepted address goes instead of the browser, when set: tests and
   // scripted runs put a recorder here so nothing they do starts a browser.
   static inline std::function<void(const std::string&)> urlOpener;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/engine.h"
+#include "platform/core/file_write.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -105,6 +106,8 @@ const Renderer::FrameStats& Renderer::lastFrame() const {
   return impl_ ? impl_->stats : none;
 }
 
+int Renderer::failedScreenshots() const { return impl_ ? impl_->failedShots : 0; }
+
 void Renderer::Render() {
   if (impl_) impl_->RenderFrame();
 }
@@ -115,9 +118,21 @@ void Renderer::Present() {
 
 void Renderer::SceneLoaded(Scene&) { RenderSettings::Reset(); }
 
-bool WritePng(const std::string& path, const Texture& image) {
-  if (image.width() <= 0 || image.height() <= 0) return false;
-  return stbi_write_png(path.c_str(), image.width(), image.height(), 4, image.pixels().data(), image.width() * 4) != 0;
+bool WritePng(const std::string& path, const Texture& image, std::string* error) {
+  std::string why = "there is no frame";
+  bool ok = false;
+  if (image.width() > 0 && image.height() > 0) {
+    // Encoded in memory, then written with every failure seen (stb ignores them).
+    std::string bytes;
+    auto append = [](void* into, void* data, int size) {
+      static_cast<std::string*>(into)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    ok = stbi_write_png_to_func(append, &bytes, image.width(), image.height(), 4, image.pixels().data(),
+                                image.width() * 4) != 0 &&
+         WriteWholeFile(path, bytes, why);
+  }
+  if (!ok && error) *error = why;
+  return ok;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -202,8 +217,13 @@ void RendererImpl::PresentFrame() {
   if (!pendingShots.empty()) {
     TexturePtr frame = ReadPixels();
     for (const std::string& path : pendingShots) {
-      if (WritePng(path, *frame)) Debug::Log("render", "wrote " + path);
-      else Debug::LogError("render", "cannot write the screenshot " + path);
+      std::string why;
+      if (WritePng(path, *frame, &why)) {
+        Debug::Log("render", "wrote " + path);
+      } else {
+        ++failedShots;
+        Debug::LogError("render", "cannot write the screenshot " + path + ": " + why);
+      }
     }
     pendingShots.clear();
   }

@@ -38,6 +38,9 @@ class Renderer : public EngineModule {
   // Writes the frame being drawn to FILE.png when this frame's drawing ends.
   // Without a context (headless) it says so in the log and writes nothing.
   void RequestScreenshot(std::string path);
+  // Screenshots that could not be written (a full disk, a folder that is not
+  // there); the run then ends with exit code 1.
+  int failedScreenshots() const;
 
   struct FrameStats {
     int cameras = 0;
@@ -70,6 +73,6 @@ void InstallRenderModule();
 void RegisterRenderScriptCommands();
 
 // Writes an RGBA texture (top row first) as a PNG; false when the file cannot be written.
-bool WritePng(const std::string& path, const Texture& image);
+bool WritePng(const std::string& path, const Texture& image, std::string* error = nullptr);
 
 }  // namespace platform

@@ -62,6 +62,7 @@ class RendererImpl {
   int drawableW, drawableH;
   Renderer::FrameStats stats;
   std::vector<std::string> pendingShots;
+  int failedShots = 0;
   OverlayPainter overlay;
   bool finishEachFrame = false;
 

@@ -1,6 +1,10 @@
 // Application services that talk to the operating system.
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <string>
@@ -10,6 +14,18 @@
 #include "platform/services/url_policy.h"
 
 namespace platform {
+namespace {
+
+// Marks every descriptor from FIRST up close-on-exec.
+void CloseOnExecFrom(int first) {
+#ifdef SYS_close_range
+  if (::syscall(SYS_close_range, first, ~0U, 4 /* CLOSE_RANGE_CLOEXEC */) == 0) return;
+#endif
+  const long most = ::sysconf(_SC_OPEN_MAX);
+  for (int fd = first; fd < (most > 0 ? most : 1024); ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+}  // namespace
 
 void Application::Quit() { quitRequested_ = true; }
 bool Application::IsQuitRequested() { return quitRequested_; }
@@ -25,23 +41,54 @@ bool Application::OpenURL(const char* url) {
     urlOpener(url);
     return true;
   }
-  // Launched by fork and exec, never through a shell, so nothing in the address is interpreted.
+  // Launched by fork and exec, never through a shell, so nothing in the address
+  // is interpreted. The pipe closes on exec, so a word back means exec failed.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    Debug::LogError("app", std::string("could not open ") + url + ": " + std::strerror(errno));
+    return false;
+  }
   pid_t child = fork();
   if (child < 0) {
-    Debug::Log("app", std::string("could not start xdg-open: ") + std::strerror(errno));
+    ::close(report[0]);
+    ::close(report[1]);
+    Debug::LogError("app", std::string("could not start xdg-open: ") + std::strerror(errno));
     return false;
   }
   if (child == 0) {
     // Grandchild does the work so xdg-open never lingers as our zombie.
-    if (fork() == 0) {
+    pid_t grandchild = fork();
+    if (grandchild == 0) {
+      // None of the game's files (the log, the store) go along to the browser.
+      CloseOnExecFrom(3);
       execlp("xdg-open", "xdg-open", url, static_cast<char*>(nullptr));
+      const int error = errno;
+      if (::write(report[1], &error, sizeof error) < 0) _exit(126);
       _exit(127);
     }
-    _exit(0);
+    _exit(grandchild < 0 ? 1 : 0);
   }
-  waitpid(child, nullptr, 0);
+  ::close(report[1]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  int error = 0;
+  ssize_t n;
+  while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  ::close(report[0]);
+  if (n == static_cast<ssize_t>(sizeof error)) {
+    Debug::LogError("app", std::string("could not open ") + url + ": xdg-open " +
+                               (error == ENOENT ? "is not installed" : std::string("failed: ") + std::strerror(error)));
+    return false;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    Debug::LogError("app", std::string("could not open ") + url + ": could not start xdg-open");
+    return false;
+  }
   Debug::Log("app", std::string("opening ") + url);
   return true;
 }
+
+void Application::AllowShippedPage(const std::string& path) { platform::AllowShippedPage(path); }
 
 }  // namespace platform

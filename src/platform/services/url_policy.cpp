@@ -1,6 +1,20 @@
 #include "platform/services/url_policy.h"
 
+#include <set>
+
 namespace platform {
+namespace {
+
+std::set<std::string, std::less<>>& ShippedPages() {
+  static std::set<std::string, std::less<>> pages;
+  return pages;
+}
+
+}  // namespace
+
+void AllowShippedPage(const std::string& path) {
+  if (!path.empty() && path.front() == '/') ShippedPages().insert(path);
+}
 
 bool IsOpenableUrl(std::string_view url, std::string* why) {
   auto fail = [&](const char* reason) {
@@ -11,10 +25,13 @@ bool IsOpenableUrl(std::string_view url, std::string* why) {
   if (url.front() == '-') return fail("address starts with '-'");
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return fail("address holds a control character");
-  bool https = url.starts_with("https://") && url.size() > 8;
-  bool file = url.starts_with("file://") && url.size() > 7;
-  if (!https && !file) return fail("only https:// and file:// addresses are opened");
-  return true;
+  if (url.starts_with("https://") && url.size() > 8) return true;
+  if (url.starts_with("file://")) {
+    // A file address could show any file on the machine; only our own pages go.
+    if (ShippedPages().contains(url.substr(7))) return true;
+    return fail("only the game's own pages are opened from files");
+  }
+  return fail("only https:// addresses and the game's own pages are opened");
 }
 
 }  // namespace platform

@@ -30,6 +30,11 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
       {{"--frames", "-3"}, "bad value"},
       {{"--headless=yes"}, "unknown option"},
       {{"stray"}, "unknown option 'stray'"},
+      // A forgotten value must not swallow the next option.
+      {{"--data-dir", "--script", "run.txt"}, "option '--data-dir' needs a value, not '--script'"},
+      {{"--log=--headless"}, "needs a value, not '--headless'"},
+      {{"--frames", "4294967295"}, "bad value '4294967295' for --frames"},
+      {{"--frames", "5184001"}, "bad value"},
   };
   for (const auto& [args, message] : cases) {
     ParseResult r = ParseCommandLine(args);

@@ -5,10 +5,16 @@
 
 using platform::IsOpenableUrl;
 
-TEST(UrlPolicy, OnlyHttpsAndFileAddressesWithoutTricks) {
+TEST(UrlPolicy, OnlyHttpsAndTheGamesOwnPagesWithoutTricks) {
+  platform::AllowShippedPage("/opt/ridgeline/data/privacy.html");
   const std::pair<const char*, bool> cases[] = {
       {"https://example.org/privacy", true},
-      {"file:///usr/share/doc/ridgeline/index.html", true},
+      {"file:///opt/ridgeline/data/privacy.html", true},
+      // Any other file, or ours with more on the end, could be anything on the machine.
+      {"file:///etc/passwd", false},
+      {"file:///opt/ridgeline/data/privacy.html/../../../../etc/passwd", false},
+      {"file:///opt/ridgeline/data/privacy.html?x=1", false},
+      {"file://", false},
       {"http://example.org", false},
       {"javascript:alert(1)", false},
       {"-https://example.org", false},
