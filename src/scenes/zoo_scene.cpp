@@ -1,7 +1,8 @@
 // "Zoo" (build index 19): one fenced pen for each family of animals, each
 // animal running its real behaviour, for looking at them (ridgeline --scene
 // Zoo) and for scripts. The hunter stands on the meadow's shooting spot with
-// the rifle; the pens fan out in front of him, each with a sign:
+// the rifle of the strongest scope; the pens fan out in front of him, each
+// with a sign:
 //
 //   "BoarPen"   a boar walking its four-waypoint route ("boar1")
 //   "StagPen"   a stag walking its route, with head and body zones ("Stag1")
@@ -67,6 +68,9 @@ class ZooKeeper : public Behaviour {
     Time::timeScale = 1;
   }
 
+  // The keeper's rifle is the zoo's own: leaving hands the saved "Gun" back to every other scene.
+  void OnDestroy() override { progress::SetSessionRifle(0); }
+
   void OnGUI() override {
     const Matrix4x4 saved = GUI::matrix;
     GUI::matrix = CanvasMatrix(1024, 768);
@@ -120,15 +124,15 @@ void BuildFence(const HuntingGround& ground, Vector3 centre, float radius, Trans
   go->AddComponent<MeshRenderer>(Mesh::Create(std::move(fence)), ContentMaterial(""));
 }
 
-// The pen's object on the ground at its centre, its fence and a sign over its
-// front edge, turned to the hunter.
+// The pen's object on the ground at its centre, its fence and a sign high over
+// its far edge, turned to the hunter, so the sign never hides the animal.
 Transform* BuildPen(const HuntingGround& ground, const Frame& f, const PenSpot& pen, Vector3 eye) {
   const Vector3 flat = f.Flat(pen.out, pen.side);
   Transform* root = PlaceMarker(pen.name, ground.Ground(flat.x, flat.z), nullptr);
   BuildFence(ground, root->position(), pen.radius, root);
   GameObject* sign = GameObject::Create(std::string(pen.name) + "Sign", root);
-  const Vector3 front = flat - f.down * pen.radius;
-  sign->transform()->SetPosition(ground.Ground(front.x, front.z) + Vector3(0, 2.4f, 0));
+  const Vector3 back = flat + f.down * pen.radius;
+  sign->transform()->SetPosition(ground.Ground(back.x, back.z) + Vector3(0, 3.2f, 0));
   Vector3 toEye = eye - sign->transform()->position();
   toEye.y = 0;
   // 3D text reads from behind: the sign faces away from the hunter.
@@ -152,8 +156,13 @@ GrazingLoop PenLoop(Transform* pen, float radius) {
   return GrazingLoop{c.x, c.z, 0, radius};
 }
 
+// The keeper's rifle: the one with the strongest scope, so the small animals
+// can be looked at closely.
+constexpr int kKeepersRifle = 7;
+
 void BuildZoo(Scene&) {
   progress::DefaultGun();
+  progress::SetSessionRifle(kKeepersRifle);
   progress::DefaultSoundSwitches();
   HuntingGround ground = BuildHuntingGround("Meadow", "Day");
   if (!ground.land) return;
@@ -189,8 +198,9 @@ void BuildZoo(Scene&) {
   Transform* idlePen = BuildPen(ground, f, kIdle, eye);
   const Vector3 idle = idlePen->position();
   const float facing = yaw + 180 + 50;  // side-on to the hunter
-  PlaceIdle<Rabbit_Idle>("Rabbit1", "Rabbit#1", ground.Ground(idle.x - 1.5f * f.across.x, idle.z - 1.5f * f.across.z),
-                         facing)
+  // The rabbit sits toward the back of the pen, clear of the front rail.
+  const Vector3 nibble = idle - 1.5f * f.across + 1.5f * f.down;
+  PlaceIdle<Rabbit_Idle>("Rabbit1", "Rabbit#1", ground.Ground(nibble.x, nibble.z), facing)
       ->deathsound = DeathCry("Rabbit");
   PlaceIdle<Wolf_Idle>("wolf1", "Wolf#1", ground.Ground(idle.x + 1.8f * f.across.x, idle.z + 1.8f * f.across.z),
                        facing - 100)
@@ -200,14 +210,16 @@ void BuildZoo(Scene&) {
   Transform* bearPen = BuildPen(ground, f, kBear, eye);
   const Vector3 bc = bearPen->position();
   Transform* bearArea = PlacePatrolArea("BearPatrol", ground, {bc.x, bc.z},
-                                        {{-5 * f.across.x + 3 * f.down.x, -5 * f.across.z + 3 * f.down.z},
-                                         {5 * f.across.x + 4 * f.down.x, 5 * f.across.z + 4 * f.down.z},
-                                         {f.across.x - 1 * f.down.x, f.across.z - 1 * f.down.z}});
+                                        {{-5 * f.across.x + 5 * f.down.x, -5 * f.across.z + 5 * f.down.z},
+                                         {5 * f.across.x + 5 * f.down.x, 5 * f.across.z + 5 * f.down.z},
+                                         {f.across.x + 2 * f.down.x, f.across.z + 2 * f.down.z}});
   bearArea->SetParent(bearPen);
   const Vector3 front = bc - f.down * (kBear.radius - 2);
   GameObject* dummy = Instantiate(MakeZonePostPrefab("Keeper"), ground.Ground(front.x, front.z),
                                   LookRotation(f.down));
-  auto* bear = PlacePatroller<BearEnemy1>("bear1", "Bear#1", ground.Ground(bc.x, bc.z), yaw, bearArea,
+  // It patrols the back of the pen, well out of biting reach of its keeper at the front.
+  const Vector3 den = bc + 4.0f * f.down;
+  auto* bear = PlacePatroller<BearEnemy1>("bear1", "Bear#1", ground.Ground(den.x, den.z), yaw, bearArea,
                                          dummy->transform());
   bear->Speed = 1.5f;
   bear->runspeed = 5;
@@ -217,7 +229,7 @@ void BuildZoo(Scene&) {
   Transform* duckPen = BuildPen(ground, f, kDuck, eye);
   const Vector3 dc = duckPen->position();
   auto* duck = PlaceBird<Duck_ControllerNew>("Duck1", "Duck#1", dc + Vector3(0, 6, 0), yaw);
-  duck->moveSpeed = 2;
+  duck->moveSpeed = 1;  // a lazy loop, slow enough to hit without leading the shot
   const float heights[4] = {5, 8, 6, 9};
   Ref<Transform>* loop[4] = {&duck->starttarget, &duck->target2, &duck->target3, &duck->target4};
   for (int i = 0; i < 4; ++i) {
