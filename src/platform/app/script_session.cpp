@@ -91,8 +91,14 @@ std::string Trimmed(std::string_view line) {
 struct Command {
   int line = 0;
   std::string text;
-  ScriptAction action;
+  ScriptAction action;  // empty for "repeat N"
+  long long repeats = 0;
+  long long repeated = 0;
 };
+
+// "repeat N" sends the run back to the first line N times: a long run (a soak)
+// without a script N times the size.
+constexpr long long kMostRepeats = 1000000;
 
 }  // namespace
 
@@ -154,6 +160,16 @@ struct ScriptSession::Impl : ScriptContext {
     std::string why;
     if (!Tokenize(raw, tokens, why)) return ParseError(number, why);
     if (tokens.empty()) return;
+    if (tokens[0].text == "repeat" && !tokens[0].quoted) {
+      ScriptArgs args(std::vector<ScriptToken>(tokens.begin() + 1, tokens.end()));
+      long long n = 0;
+      if (!args.Int(0, "N", n, why) || !args.AtMost(1, why)) return ParseError(number, why + " (usage: repeat N)");
+      if (n < 1 || n > kMostRepeats) {
+        return ParseError(number, "N must be from 1 to " + std::to_string(kMostRepeats) + " (usage: repeat N)");
+      }
+      commands.push_back({number, Trimmed(raw), {}, n, 0});
+      return;
+    }
     std::size_t used = 0;
     const ScriptCommandEntry* entry = FindScriptCommand(tokens, used);
     if (!entry) {
@@ -263,7 +279,16 @@ bool ScriptSession::Step() {
     return false;
   }
   while (s.pc < s.commands.size()) {
-    const StepResult r = s.commands[s.pc].action(s, s.calls++);
+    Command& c = s.commands[s.pc];
+    if (!c.action) {
+      s.pc = c.repeated < c.repeats ? 0 : s.pc + 1;
+      ++c.repeated;
+      s.calls = 0;
+      // Lines without a frame between them must not spin for ever inside one step.
+      if (s.pc == 0) return true;
+      continue;
+    }
+    const StepResult r = c.action(s, s.calls++);
     if (s.error) {
       s.Finish();
       return false;

@@ -105,7 +105,8 @@ void SharedState::RegisterReset(std::string name, std::function<void()> reset) {
 }
 
 void SharedState::ResetAll() {
-  for (auto& [n, e] : Registry()) {
+  for (auto& named : Registry()) {
+    auto& e = named.second;  // not a structured binding: clang 14 cannot capture one
     if (e.readOnly) continue;
     std::visit(
         [&](auto* p) {

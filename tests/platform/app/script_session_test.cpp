@@ -84,6 +84,9 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndLineAndStopTheRun) {
       {"state set ScriptTest.count 2.5\n", "t.txt:1: ScriptTest.count holds a whole number; 2.5 does not fit"},
       {"expect state ScriptTest.flag > true\n", "t.txt:1: ScriptTest.flag: only == and != compare"},
       {"scene NoSuchScene\n", "t.txt:1: unknown scene NoSuchScene"},
+      {"seconds 40000000\n", "t.txt:1: S must be at most 3600 seconds"},
+      {"frames 99999999999\n", "t.txt:1: N must be at most"},
+      {"repeat 0\n", "t.txt:1: N must be from 1 to"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -107,6 +110,15 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndLineAndStopTheRun) {
   EXPECT_FALSE(missing.Step());
   EXPECT_EQ(missing.exitCode(), 2);
   EXPECT_NE(err.str().find("/nonexistent/s.txt: cannot read"), std::string::npos);
+}
+
+TEST_F(ScriptTest, RepeatRunsTheScriptAgainFromItsFirstLine) {
+  const ScriptRun r = Script("state set ScriptTest.count 0\nframes 2\nexpect state ScriptTest.count == 0\n"
+                             "state set ScriptTest.count 5\nrepeat 3\n");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
+  EXPECT_EQ(count, 5);
+  EXPECT_GE(r.frames, 8);
 }
 
 TEST_F(ScriptTest, ExpectationsSayOkOrFailWithWhatWasThere) {
