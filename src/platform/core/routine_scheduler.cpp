@@ -77,9 +77,11 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   slot->root = root;
   slot->resumePoint = root;
   Slot* raw = slot.get();
+  const RoutineId id = raw->id;
   slots_.push_back(std::move(slot));
+  // A routine that ends before its first wait is freed inside Resume.
   Resume(*raw);
-  return raw->id;
+  return id;
 }
 
 void RoutineScheduler::Resume(Slot& slot) {

@@ -203,3 +203,29 @@ TEST(Invoke, DelayedCallRunsOnceAtItsTimeAndCanBeCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+class Quick : public Behaviour {
+ public:
+  int ran = 0;
+  Routine Run() {
+    ++ran;
+    co_return;
+  }
+};
+
+// Started outside the frame loop (from a trigger, say), a routine that ends
+// before its first wait is freed at once; starting it must not touch it after.
+TEST(RoutineTest, ARoutineThatEndsBeforeItsFirstWaitIsStartedCleanly) {
+  testkit::TestGame game;
+  auto* q = game.CreateWith<Quick>("q");
+  const RoutineId first = q->StartCoroutine(q->Run());
+  const RoutineId second = q->StartCoroutine(q->Run());
+  EXPECT_EQ(q->ran, 2);
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(first, second);
+  game.Frames(1);
+}
+
+}  // namespace
