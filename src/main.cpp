@@ -1,4 +1,4 @@
-#include "platform/app/game_app.h"
+#include "platform/app/app.h"
 #include "scenes/game_setup.h"
 
 int main(int argc, char** argv) {

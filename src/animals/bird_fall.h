@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"

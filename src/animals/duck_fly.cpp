@@ -1,7 +1,7 @@
 #include "animals/duck_fly.h"
 
 #include "animals/steering.h"
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/core/transform.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "animals/ground_following.h"
 
 #include "platform/core/transform.h"
-#include "platform/physics/terrain.h"
+#include "platform/physics/physics.h"
 
 namespace game {
 

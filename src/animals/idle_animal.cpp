@@ -3,11 +3,11 @@
 #include "animals/ground_following.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "player/hit_body.h"
 #include "progress/progress_rules.h"
 

@@ -4,7 +4,7 @@
 // them and counts as a kill.
 #include <string>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 

@@ -1,6 +1,6 @@
 #include "animals/menu_birds.h"
 
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 

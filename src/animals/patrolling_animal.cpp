@@ -5,7 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "player/hit_body.h"
 #include "progress/progress_rules.h"
 

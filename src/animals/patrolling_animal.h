@@ -3,7 +3,7 @@
 // the player it may go for, its death sound, and the kill by a body hit that
 // bears its name.
 #include "animals/tagged_patrol.h"
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio.h"
 
 namespace game {
 

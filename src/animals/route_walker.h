@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"

@@ -1,7 +1,7 @@
 #include "animals/tagged_patrol.h"
 
 #include "mission/gui_controller.h"
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"

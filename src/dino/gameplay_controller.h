@@ -14,7 +14,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "platform/gui/screen_text.h"
+#include "platform/gui/gui.h"
 
 namespace game {
 

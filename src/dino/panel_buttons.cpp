@@ -1,6 +1,6 @@
 #include "dino/panel_buttons.h"
 
-#include "platform/gui/screen.h"
+#include "platform/gui/gui.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "platform/anim/anim.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/gui/text_3d.h"
+#include "platform/gui/gui.h"
 #include "platform/nav/nav.h"
 #include "platform/store/prefs.h"
 #include "player/hit_body.h"

@@ -1,7 +1,7 @@
 #include "effects/atmo_xfade.h"
 
 #include "platform/core/game_object.h"
-#include "platform//core/time.h"
+#include "platform/core/time.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "effects/billboard_script.h"
 
 #include "platform/core/game_object.h"
-#include "platform//core/transform.h"
+#include "platform/core/transform.h"
 #include "platform/render/render.h"
 
 namespace game {

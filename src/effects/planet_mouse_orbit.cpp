@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform//core/time.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 
 namespace game {

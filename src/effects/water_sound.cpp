@@ -1,7 +1,7 @@
 #include "effects/water_sound.h"
 
 #include "platform/core/game_object.h"
-#include "platform//store/prefs.h"
+#include "platform/store/prefs.h"
 
 namespace game {
 

@@ -2,8 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/services/activity_indicator.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "player/cameramove_new.h"
 #include "progress/progress_keys.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"

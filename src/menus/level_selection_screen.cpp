@@ -5,8 +5,7 @@
 #include "menus/track_missions.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/services/activity_indicator.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_rules.h"
 

@@ -3,8 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/services/activity_indicator.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_keys.h"
 

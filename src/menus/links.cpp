@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/services/services.h"
 
 #ifndef RIDGELINE_SOURCE_DIR
 #define RIDGELINE_SOURCE_DIR "."

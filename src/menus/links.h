@@ -4,6 +4,7 @@
 // pages are web addresses. Every one goes through Application::OpenURL, the one
 // place tests replace so nothing they press starts a browser.
 #include <string>
+#include "platform/services/services.h"
 
 namespace game {
 

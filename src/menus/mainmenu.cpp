@@ -2,8 +2,7 @@
 
 #include "menus/links.h"
 #include "platform/core/game_object.h"
-#include "platform/services/adverts.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 
 namespace game {
 

@@ -5,8 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/services/activity_indicator.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "progress/progress_rules.h"
 
 namespace game {

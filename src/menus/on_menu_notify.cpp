@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/gui/gui.h"
-#include "platform/render/texture.h"
+#include "platform/render/render.h"
 
 namespace game {
 

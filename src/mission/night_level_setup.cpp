@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "mission/gui_controller.h"
-#include "platform/gui/screen.h"
+#include "platform/gui/gui.h"
 #include "platform/store/prefs.h"
 
 namespace game {

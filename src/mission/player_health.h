@@ -2,7 +2,7 @@
 // The player's health: 100 when the level starts; at 0 or below the mission fails.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/render/texture.h"
+#include "platform/render/render.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
-#include "platform/render/material.h"
+#include "platform/render/render.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
-#include "platform/render/camera.h"
+#include "platform/render/render.h"
 
 namespace game {
 

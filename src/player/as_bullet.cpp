@@ -4,7 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/render.h"
 #include "platform/store/prefs.h"
 #include "player/as_action_camera.h"
 #include "player/as_action_preset.h"

@@ -1,6 +1,6 @@
 #include "player/bullet_hit.h"
 
-#include "platform/physics/collision.h"
+#include "platform/physics/physics.h"
 
 namespace game {
 

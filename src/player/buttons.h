@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/gui/screen_picture.h"
-#include "platform/render/texture.h"
+#include "platform/gui/gui.h"
+#include "platform/render/render.h"
 
 namespace game {
 

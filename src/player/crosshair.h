@@ -3,7 +3,7 @@
 // size, slightly see-through, on every GUI pass. The rifle draws its own the
 // same way while the scope is down.
 #include "platform/core/component.h"
-#include "platform/render/texture.h"
+#include "platform/render/render.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
-#include "platform/gui/screen.h"
-#include "platform/physics/rigidbody.h"
+#include "platform/gui/gui.h"
+#include "platform/physics/physics.h"
 #include "player/look_rules.h"
 
 namespace game {

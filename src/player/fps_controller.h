@@ -4,7 +4,7 @@
 // sway, and bobs the view camera gently each physics step.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/render/camera.h"
+#include "platform/render/render.h"
 #include "player/character_motor.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/store/prefs.h"
+#include "platform/services/services.h"
 #include "player/fps_controller.h"
 #include "player/gun_handdle.h"
 #include "progress/progress_keys.h"

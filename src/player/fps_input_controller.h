@@ -12,7 +12,6 @@
 
 #include "platform/core/component.h"
 #include "platform/gui/gui.h"
-#include "platform/gui/screen_picture.h"
 #include "player/touch_screen_val.h"
 
 namespace game {

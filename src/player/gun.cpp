@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/render/camera.h"
+#include "platform/physics/physics.h"
+#include "platform/render/render.h"
 #include "platform/store/prefs.h"
 #include "player/crosshair.h"
 #include "player/fps_controller.h"

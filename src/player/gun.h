@@ -16,7 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 #include "platform/gui/gui.h"
-#include "platform/render/texture.h"
+#include "platform/render/render.h"
 
 namespace platform {
 class Animation;

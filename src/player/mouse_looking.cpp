@@ -5,7 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
-#include "platform/gui/screen.h"
+#include "platform/gui/gui.h"
 #include "player/look_rules.h"
 
 namespace game {

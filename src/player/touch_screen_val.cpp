@@ -1,6 +1,6 @@
 #include "player/touch_screen_val.h"
 
-#include "platform/gui/screen.h"
+#include "platform/gui/gui.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/transform.h"
 #include "platform/render/render.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "player/cameramove_new.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"

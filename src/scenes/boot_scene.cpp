@@ -6,7 +6,7 @@
 #include "menus/loading_script.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/content/ui/menu_art.h"
 #include "scenes/content/ui/ui_look.h"
 #include "scenes/build_list.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/game_setup.h"
 
 namespace game {

@@ -35,7 +35,7 @@
 #include "platform/gui/gui.h"
 #include "platform/nav/nav.h"
 #include "platform/physics/physics.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"

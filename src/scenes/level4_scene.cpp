@@ -14,7 +14,7 @@
 #include "animals/wolf_controller.h"
 #include "mission/wolf_instantiate.h"
 #include "platform/core/transform.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"

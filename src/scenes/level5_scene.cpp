@@ -13,7 +13,7 @@
 #include "animals/stag_controller.h"
 #include "mission/stag_instantiate.h"
 #include "platform/core/transform.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "scenes/build_list.h"

@@ -8,7 +8,7 @@
 #include "menus/level_selection_screen.h"
 #include "menus/levels_choice.h"
 #include "platform/audio/audio.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/ui/menu_art.h"
 #include "scenes/content/ui/ui_look.h"

@@ -12,9 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app/script_command.h"
+#include "platform/app/app.h"
 #include "platform/core/game_object.h"
-#include "platform/gui/draw_record.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "scenes/game_setup.h"

@@ -13,7 +13,7 @@
 #include "menus/track_missions.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_rules.h"
 #include "scenes/game_setup.h"

@@ -12,7 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/render.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
 #include "scenes/content/ui/menu_art.h"

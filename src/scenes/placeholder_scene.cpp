@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/gui/gui.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
 #include "scenes/build_list.h"

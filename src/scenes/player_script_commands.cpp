@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/script_command.h"
+#include "platform/app/app.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/gui/screen.h"
+#include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "platform/render/camera.h"
+#include "platform/render/render.h"
 #include "player/fps_controller.h"
 #include "player/fps_input_controller.h"
 #include "player/gun_handdle.h"

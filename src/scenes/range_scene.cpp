@@ -21,7 +21,7 @@
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "player/fps_input_controller.h"
 #include "player/gun_handdle.h"

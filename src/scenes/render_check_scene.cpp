@@ -21,7 +21,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/build_list.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"

@@ -8,7 +8,7 @@
 #include "platform/core/shared_state.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "scenes/build_list.h"
 #include "scenes/content/ui/ui_art.h"

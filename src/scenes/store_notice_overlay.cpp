@@ -1,6 +1,6 @@
 #include "scenes/store_notice_overlay.h"
 
-#include "platform/app/store_notice.h"
+#include "platform/app/app.h"
 #include "platform/core/game_object.h"
 #include "platform/store/prefs.h"
 #include "scenes/content/ui/ui_art.h"

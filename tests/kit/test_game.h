@@ -14,6 +14,7 @@
 #include "platform/gui/draw_record.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
+#include "platform/services/services.h"
 
 namespace testkit {
 

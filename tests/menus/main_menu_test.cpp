@@ -11,6 +11,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/services/services.h"
 
 namespace {
 

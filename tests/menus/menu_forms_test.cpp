@@ -21,6 +21,7 @@
 #include "platform/gui/draw_record.h"
 #include "platform/input/input.h"
 #include "platform/services/adverts.h"
+#include "platform/services/services.h"
 #include "scenes/game_setup.h"
 
 namespace {

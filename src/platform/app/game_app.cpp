@@ -12,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
+#include "platform/services/application.h"
 
 namespace platform {
 namespace {

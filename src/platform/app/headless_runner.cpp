@@ -8,6 +8,7 @@
 #include "platform/app/script_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "platform/services/application.h"
 
 namespace platform {
 namespace {

@@ -9,8 +9,7 @@
 #include "platform/nav/nav_module.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/renderer.h"
-#include "platform/services/activity_indicator.h"
-#include "platform/services/adverts.h"
+#include "platform/services/services_module.h"
 
 namespace platform {
 
@@ -21,7 +20,7 @@ void InstallModules() {
   InstallAudioModule();
   EngineModule* order[] = {InputModule::Get(),         GUIModule::Get(),           &PhysicsModule::Instance(),
                            &NavModule::Instance(),     &AnimationModule::Instance(), &Renderer::Instance(),
-                           &AudioSystem::Instance()};
+                           &AudioSystem::Instance(),   &ServicesModule::Instance()};
   Engine& e = Engine::Instance();
   for (EngineModule* m : order) {
     e.RemoveModule(m);
@@ -34,8 +33,6 @@ void ResetModules() {
   Screen::width = 1024;
   Screen::height = 768;
   Screen::lockCursor = false;
-  ActivityIndicator::Stop();
-  Adverts::Reset();
 }
 
 }  // namespace platform

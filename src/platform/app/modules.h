@@ -5,7 +5,7 @@ namespace platform {
 
 // Plugs in, once and in this order: input; the GUI, which reads it; physics,
 // navigation and animation; rendering (it draws nothing until a window gives it
-// a context); sound. A module some earlier call plugged in on its own is moved
+// a context); sound; the services. A module some earlier call plugged in on its own is moved
 // to its place in the order.
 void InstallModules();
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/core/time.h"
+#include "platform/services/application.h"
 
 namespace platform {
 namespace {

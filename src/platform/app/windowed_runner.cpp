@@ -24,6 +24,7 @@
 #include "platform/gui/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/services/application.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/services/activity_indicator.h"
 
 namespace platform {
 namespace {
@@ -42,8 +41,6 @@ void Engine::Reset() {
   e.reset(new Engine());
   e->modules_ = modules;
   Time::Reset();
-  Application::ClearQuit();
-  ActivityIndicator::Stop();
   for (auto* m : modules) m->SceneLoaded(*e->scene_);
 }
 
@@ -134,8 +131,7 @@ void Engine::LoadNow(const SceneEntry& entry) {
   scene_->BeginConstruction();
   if (entry.build) entry.build(*scene_);
   scene_->EndConstruction();
-  // The "working" spinner a button started before the load has done its job.
-  ActivityIndicator::Stop();
+  ForEachModule([&](EngineModule* m) { m->SceneBuilt(*scene_); });
   if (onSceneLoaded) onSceneLoaded(*scene_);
 }
 

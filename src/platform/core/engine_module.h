@@ -25,6 +25,8 @@ class EngineModule {
   // Around a scene change.
   virtual void SceneUnloading(Scene& /*old*/) {}
   virtual void SceneLoaded(Scene& /*fresh*/) {}
+  // Once the new scene's builder has run.
+  virtual void SceneBuilt(Scene& /*fresh*/) {}
   // Back to the state start-up leaves it in: the process-wide settings and
   // memories the module keeps across scenes (say, which warnings it has
   // already logged). Tests call it between tests; a scene change never does.

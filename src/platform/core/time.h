@@ -2,9 +2,6 @@
 // Game time. Scaled time is kept in units of a 60 Hz frame, so 23 whole seconds
 // are exactly 23 x 60 frames at time scale 1 (adding 1/60 in floating point
 // would drift, and the mission clocks count whole seconds).
-#include <functional>
-#include <string>
-
 namespace platform {
 
 class Time {
@@ -33,27 +30,5 @@ class Time {
   static inline double realFrames_ = 0;
 };
 
-class Application {
- public:
-  static inline int targetFrameRate = -1;  // the game asks for 60
-  static inline bool isPlaying = true;
-  // Ends the main loop after this frame.
-  static void Quit();
-  static bool IsQuitRequested();
-  static void ClearQuit();
-  // Opens an https:// address, or file:// for a page the game ships, in the system
-  // browser (xdg-open, no shell). Anything else, an address starting with '-' or
-  // holding control characters, is refused. False, with the reason in the log,
-  // when it was refused or xdg-open could not be started.
-  static bool OpenURL(const char* url);
-  // Names a page the game ships (an absolute path) so file:// may open it.
-  static void AllowShippedPage(const std::string& path);
-  // Where an accepted address goes instead of the browser, when set: tests and
-  // scripted runs put a recorder here so nothing they do starts a browser.
-  static inline std::function<void(const std::string&)> urlOpener;
-
- private:
-  static inline bool quitRequested_ = false;
-};
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "platform/core/math.h"
+#include "platform/gui/draw_record.h"
 #include "platform/gui/font.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/screen.h"

@@ -12,6 +12,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/render/terrain_renderer.h"
 #include "platform/render/texture.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/core/time.h"
+#include "platform/services/application.h"
 #include "platform/services/url_policy.h"
 
 namespace platform {

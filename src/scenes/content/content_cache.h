@@ -15,9 +15,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/audio/audio_clip.h"
-#include "platform/render/mesh_data.h"
-#include "platform/render/texture.h"
+#include "platform/audio/audio.h"
+#include "platform/render/render.h"
 #include "scenes/content/landscape.h"
 #include "scenes/content/rig.h"
 #include "scenes/content/sound_synth.h"

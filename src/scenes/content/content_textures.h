@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/texture.h"
+#include "platform/render/render.h"
 
 namespace game {
 

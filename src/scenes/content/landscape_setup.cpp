@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/core/transform.h"
-#include "platform/render/terrain_renderer.h"
+#include "platform/render/render.h"
 #include "scenes/content/creature_spawner.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/render/render.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "scenes/rigs/action_camera_rig.h"
 
 #include "platform/audio/audio.h"
-#include "platform/render/camera.h"
+#include "platform/render/render.h"
 #include "player/as_action_camera.h"
 #include "player/as_action_preset.h"
 #include "player/how_to.h"

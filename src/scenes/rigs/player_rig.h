@@ -13,7 +13,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
-#include "platform/render/texture.h"
+#include "platform/render/render.h"
 
 namespace platform {
 class Camera;

@@ -10,6 +10,7 @@
 #include "platform/app/script_session.h"
 #include "platform/gui/gui_fixture.h"
 #include "platform/services/scene_manager.h"
+#include "platform/services/application.h"
 
 namespace {
 
