@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 

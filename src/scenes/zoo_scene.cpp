@@ -30,7 +30,6 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
-#include "platform/gui/text_3d.h"
 #include "platform/render/render.h"
 #include "player/hit_body.h"
 #include "progress/progress_rules.h"
