@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/core/time.h"
+#include "platform/services/application.h"
 
 namespace {
 
