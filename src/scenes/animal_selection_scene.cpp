@@ -85,8 +85,8 @@ void BuildAnimalSelection(Scene&) {
   screenGo->AddComponent<AudioSource>();
   screen->bg = MakeShowcaseFrame("select.frame", 1024, 768);
   screen->huntbtn = MakeButtonStyle("Hunt", 200, 62, "HUNT");
-  screen->RightArrowStyle = MakeIconButtonStyle("Next", 71, Icon::Next);
-  screen->LeftArrowStyle = MakeIconButtonStyle("Previous", 71, Icon::Back);
+  screen->RightArrowStyle = MakeIconButtonStyle("Next", 53, 71, Icon::Next);
+  screen->LeftArrowStyle = MakeIconButtonStyle("Previous", 53, 71, Icon::Back);
   screen->backbutton = MakeButtonStyle("Back", 196, 62, "BACK", ButtonTone::Secondary);
   screen->btnClick = ContentCache::Get().GetAudioClip("ButtonClick");
 

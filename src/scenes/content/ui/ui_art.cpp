@@ -110,16 +110,20 @@ GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view
 }
 
 GUIStyle MakeIconButtonStyle(const std::string& name, int size, Icon icon, ButtonTone tone) {
+  return MakeIconButtonStyle(name, size, size, icon, tone);
+}
+
+GUIStyle MakeIconButtonStyle(const std::string& name, int w, int h, Icon icon, ButtonTone tone) {
   GUIStyle s(name);
   const ControlState states[] = {ControlState::Normal, ControlState::Hover, ControlState::Active};
   const char* suffix[] = {"", ".hover", ".active"};
   for (int i = 0; i < 3; ++i) {
     const std::string n = name + suffix[i];
     TexturePtr t = Cached(n, [&] {
-      Painter p(size, size);
-      const Rect body = PaintButtonBody(p, size, size, tone, states[i], size * 0.5f);
-      const float inset = body.height * 0.24f;
-      DrawIcon(p, icon, {body.x + inset, body.y + inset, body.width - 2 * inset, body.height - 2 * inset}, Look().text);
+      Painter p(w, h);
+      const Rect body = PaintButtonBody(p, w, h, tone, states[i], std::min(w, h) * 0.5f);
+      const float side = std::min(body.width, body.height) * 0.52f;
+      DrawIcon(p, icon, {body.x + (body.width - side) / 2, body.y + (body.height - side) / 2, side, side}, Look().text);
       return p.Finish(n);
     });
     (i == 0 ? s.normal : i == 1 ? s.hover : s.active).background = t;

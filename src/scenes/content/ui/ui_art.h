@@ -28,6 +28,9 @@ platform::GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::
                                         ButtonTone tone = ButtonTone::Primary);
 // A round or square button showing an icon instead of a word.
 platform::GUIStyle MakeIconButtonStyle(const std::string& name, int size, Icon icon, ButtonTone tone = ButtonTone::Secondary);
+// The same on a w x h pill (an arrow at a screen's side).
+platform::GUIStyle MakeIconButtonStyle(const std::string& name, int w, int h, Icon icon,
+                                       ButtonTone tone = ButtonTone::Secondary);
 
 // A dark panel with a brass edge and a soft shadow.
 platform::TexturePtr MakePanel(const std::string& name, int w, int h);
