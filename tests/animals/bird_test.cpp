@@ -3,6 +3,8 @@
 // bird only once it is down; both land on flat ground and count once; a bird
 // near the ground lands at once; over a void a bird is never landed.
 #include "animal_fixture.h"
+#include "animals/duck_fly.h"
+#include "animals/menu_birds.h"
 
 namespace animals_test {
 namespace {
@@ -127,6 +129,62 @@ INSTANTIATE_TEST_SUITE_P(Birds, BirdFallTest,
                                            FallCase{"Duck_Controller", "FallingToHitTheFloor", false},
                                            FallCase{"Eagle_Controller", "hitTheGround", false}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(AnimalTest, MenuDuckLoopsItsThreePointsAtItsOwnHeight) {
+  Transform* points[] = {At("m1", 0, 10), At("m2", 10, 10), At("m3", 10, 0)};
+  game.scene().BeginConstruction();
+  GameObject* go = game.Create("MenuDuck");
+  go->transform()->SetPosition({0, kGround + 6, 0});
+  auto* clips = go->AddComponent<Animation>();
+  clips->AddClip("fly", 1, WrapMode::Loop);
+  auto* duck = go->AddComponent<MenuDuck>();
+  duck->Speed = 5;
+  duck->point1 = points[0];
+  duck->point2 = points[1];
+  duck->point3 = points[2];
+  game.scene().EndConstruction();
+  // Starting for point3, then point1, point2, point3 ... each reached exactly.
+  std::vector<int> paths;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    game.Frames(1);
+    if (paths.empty() || paths.back() != duck->path) paths.push_back(duck->path);
+    ASSERT_FLOAT_EQ(Pos(duck).y, kGround + 6);
+  }
+  ASSERT_GE(paths.size(), 5u);
+  EXPECT_EQ(std::vector<int>(paths.begin(), paths.begin() + 5), (std::vector<int>{0, 1, 2, 0, 1}));
+  EXPECT_TRUE(clips->IsPlaying("fly"));
+}
+
+TEST_F(AnimalTest, DuckFlyTakesOffASecondAfterTheSignalAndFliesItsLoop) {
+  game.scene().BeginConstruction();
+  GameObject* go = game.Create("DuckFly");
+  go->transform()->SetPosition({0, kGround + 3, 0});
+  go->AddComponent<Animation>()->AddClip("fly", 1, WrapMode::Loop);
+  auto* duck = go->AddComponent<DuckFly>();
+  duck->one = Point("one", {0, kGround + 8, 20});
+  duck->two = Point("two", {20, kGround + 12, 20});
+  duck->three = Point("three", {20, kGround + 8, 0});
+  duck->four = Point("four", {0, kGround + 5, -5});
+  duck->target = duck->one;
+  DuckFly::fire = true;  // cleared as the duck is created
+  game.scene().EndConstruction();
+  game.Seconds(2);
+  EXPECT_FALSE(duck->flystate) << "nothing has raised the signal";
+  EXPECT_FLOAT_EQ(Pos(duck).z, 0);
+  DuckFly::fire = true;
+  game.Seconds(0.9);
+  EXPECT_FALSE(duck->flystate);
+  game.Seconds(0.2);
+  EXPECT_TRUE(duck->flystate);
+  std::vector<std::string> targets;
+  for (int frame = 0; frame < 60 * 30 && targets.size() < 5; ++frame) {
+    game.Frames(1);
+    const std::string& now = duck->target->gameObject()->name;
+    if (targets.empty() || targets.back() != now) targets.push_back(now);
+  }
+  EXPECT_EQ(targets, (std::vector<std::string>{"one", "two", "three", "four", "one"}));
+  DuckFly::fire = false;
+}
 
 }  // namespace
 }  // namespace animals_test
