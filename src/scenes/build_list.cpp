@@ -47,8 +47,10 @@ void RegisterSceneFiles() {
   RegisterGunSelectionScene();
   RegisterCampaignMapScene();
   RegisterLevelScenes();
+  RegisterLevel1Scene();
   RegisterLevel4Scene();
   RegisterLevel5Scene();
+  RegisterLevel6Scene();
   RegisterRangeScene();
   RegisterGalleryScene();
   RegisterRenderCheckScene();

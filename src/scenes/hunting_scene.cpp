@@ -107,7 +107,7 @@ HuntingGround BuildHuntingGround(std::string_view landscape, std::string_view sk
     return ground;
   }
   ground.terrain = BuildLandscapeObjects(ground.land).terrain;
-  CreateSkyLights(GetSkyPreset(sky.empty() ? std::string_view(ground.land->sky) : sky));
+  ground.lights = CreateSkyLights(GetSkyPreset(sky.empty() ? std::string_view(ground.land->sky) : sky));
   return ground;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/core/prefab.h"
 #include "scenes/content/landscape.h"
+#include "scenes/content/landscape_setup.h"
 
 namespace platform {
 class Terrain;
@@ -23,6 +24,7 @@ class GrazingAnimal;
 struct HuntingGround {
   platform::Terrain* terrain = nullptr;
   std::shared_ptr<const Landscape> land;
+  SkyLights lights;  // "Main Light" (the sun, off at night) and "Fill Light"
 
   float Height(float x, float z) const;
   // The point on the ground at (x, z).

@@ -1,25 +1,29 @@
-// "Level4" (build index 10): open hills on a clear day, played by the
-// wolf levels 1 and 2 (and, once those animals come, boar levels 1, 2, 4, 8
-// and eagle levels 1, 2, 3, 4, 7). The hunter stands on a knoll; three wolves
-// roam 70 to 85 units out. At the first shot they look round for three
-// seconds and then come for the hunter: a loping zig-zag across the hills, and
-// for the last forty units a straight run at the knoll. A steady shooter has
-// the whole straight run to stop each wolf; one who does not shoot back is
-// bitten down in a second or two once they arrive.
+// "Level4": open hills on a clear day, played by wolf levels 1 and 2, boar
+// levels 1, 2, 4, 8 and eagle levels 1, 2, 3, 4, 7. The hunter stands on a
+// knoll; each track has its own camera point on it.
 //
-// WolfInstantiate picks the level's wolves and camera point from the level keys.
-#include <cmath>
+// What each animal is, so the levels of a track grow harder:
+//   wolf1, wolf2  stand idle on the slope below the knoll (wolf level 1);
+//   wolf3         roams a little farther and charges once shooting starts
+//                 (wolf level 2 adds it), slowly enough to be stopped;
+//   boar1, boar2  root about, idle, close by (boar level 1);
+//   boar3         walks a small loop close by (level 2);
+//   boar4, boar5  walk farther out (level 4);
+//   boar6..boar8  walk the far end of the hills (level 8, a better scope helps);
+//   eagle1..4, eagle11, eagle12  circle low and slow near the knoll (levels 1, 2);
+//   eagle5..eagle10              fly wider, higher patrols (levels 3, 4, 7).
+//
+// WolfInstantiate picks the level's animals and camera point from the level keys.
 #include <string>
 
 #include "animals/wolf_controller.h"
 #include "mission/wolf_instantiate.h"
 #include "platform/core/transform.h"
-#include "platform/services/services.h"
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
+#include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
-#include "scenes/content/content_cache.h"
 
 namespace game {
 
@@ -27,54 +31,15 @@ using namespace platform;
 
 namespace {
 
-struct WolfSpot {
-  float x, z;
-  float loopTurn;  // degrees: where on its loop the wolf starts
+// Spots are offsets (x, z) from the knoll's top at (0, -25).
+struct Spot {
+  float dx, dz;
+  float turn;
 };
-// From the knoll at (0, -25): wolf1 and wolf2 are the pair of level 1, wolf3
-// joins them in level 2, a little farther off, so the pack arrives one by one.
-const WolfSpot kWolves[3] = {{-16, 42, 40}, {12, 48, 200}, {30, 54, 300}};
 
-// Balance: a wolf trots its loop slowly and charges at a lope that crosses
-// the 75 units to the knoll in about 9 seconds.
-constexpr float kRoamSpeed = 1.6f;
-constexpr float kChargeSpeed = 9.5f;
-constexpr float kLoopRadius = 6.5f;
-
-// The charge: share of the way from the wolf's home to the knoll and how far
-// off the straight line each attack point lies (the fifth is on the line).
-struct ChargeStep {
-  float along, across;
-};
-const ChargeStep kCharge[5] = {{0.18f, 9}, {0.36f, -8}, {0.52f, 5}, {0.6f, 0}, {0.75f, 0}};
-
-Wolf_Controller* BuildWolf(int number, const HuntingGround& ground, Transform* player, Transform* markers) {
-  const WolfSpot& s = kWolves[number - 1];
-  const std::string name = "wolf" + std::to_string(number);
-  const GrazingLoop loop{s.x, s.z, s.loopTurn, kLoopRadius};
-  const Vector3 home = loop.Home(ground);
-  // Wolves carry no head zone: one body hit kills, and the body zone bears the wolf's name.
-  auto* wolf = PlaceGrazingAnimal<Wolf_Controller>(name, "Wolf#" + std::to_string(number), ground, loop, false);
-  wolf->moveSpeed = kRoamSpeed;
-  wolf->runSpeed = kChargeSpeed;
-  SetGrazingRoute(*wolf, ground, loop, name + " roam", {0, 95, 185, 275}, player, markers);
-
-  const Vector3 knoll = ground.spot();
-  Vector3 in = knoll - home;
-  in.y = 0;
-  const float length = glm::length(in);
-  in /= length;
-  const Vector3 side(in.z, 0, -in.x);
-  const float swing = number % 2 ? 1.0f : -1.0f;
-  Ref<Transform>* points[5] = {&wolf->attackpoint1, &wolf->attackpoint2, &wolf->attackpoint3, &wolf->attackpoint4,
-                               &wolf->attackpoint5};
-  for (int i = 0; i < 5; ++i) {
-    Vector3 p = home + in * (length * kCharge[i].along) + side * (kCharge[i].across * swing);
-    *points[i] = PlaceMarker(name + " attack" + std::to_string(i + 1), ground.Ground(p.x, p.z), markers);
-  }
-  wolf->deathsound = ContentCache::Get().GetAudioClip("WolfDeath");
-  return wolf;
-}
+const Spot kIdleWolves[2] = {{-5, 13, 0}, {4, 14, 0}};
+const Spot kBoars[8] = {{-9, 11, 0},  {-2, 13, 0},  {-12, 7, 40},   {-26, 30, 120},
+                        {-6, 44, 200}, {-40, 70, 60}, {-14, 95, 300}, {-52, 88, 160}};
 
 void BuildLevel4(Scene&) {
   // A clear day: a grey wolf against the evening hills is all but invisible.
@@ -86,17 +51,44 @@ void BuildLevel4(Scene&) {
   auto* setup = GameObject::Create("WolfInstantiate")->AddComponent<WolfInstantiate>();
 
   const HunterStand stand = PlaceHunter(ground);
-  Transform* player = stand.player;
-  setup->player = player;
-  setup->wolfcampoint = PlaceCameraPoint("wolfcampoint", stand.eye, 4, stand.eyeOffset);
-  setup->BoarCamPoint1 = stand.CameraPoint(ground, "BoarCamPoint1", 4, 2, -12);
+  setup->player = stand.player;
+  // The first levels' quarry is close below the knoll: the wolves' and boars'
+  // points stand at its north edge, from where the slope does not hide them.
+  setup->wolfcampoint = stand.CameraPoint(ground, "wolfcampoint", 0, 4, 4);
+  setup->BoarCamPoint1 = stand.CameraPoint(ground, "BoarCamPoint1", -1, 4, -20);
   setup->BoarCamPoint2 = stand.CameraPoint(ground, "BoarCamPoint2", -4, 2, 12);
   setup->eagle1campoint = stand.CameraPoint(ground, "eagle1campoint", -3, -1, 0);
   setup->eagle1campoint2 = stand.CameraPoint(ground, "eagle1campoint2", 2, -3, 25);
 
-  Transform* markers = GameObject::Create("WolfPoints")->transform();
-  Ref<GameObject>* slots[3] = {&setup->wolf1, &setup->wolf2, &setup->wolf3};
-  for (int i = 0; i < 3; ++i) *slots[i] = BuildWolf(i + 1, ground, player, markers)->gameObject();
+  const Vector3 knoll = ground.spot();
+  auto at = [&](float dx, float dz, float turn, float radius) {
+    return AnimalSpot{knoll.x + dx, knoll.z + dz, turn, radius};
+  };
+  HuntContext hunt{&ground, stand.player, GameObject::Create("HuntPoints")->transform()};
+
+  Ref<GameObject>* wolves[3] = {&setup->wolf1, &setup->wolf2, &setup->wolf3};
+  for (int i = 0; i < 2; ++i) {
+    const Spot& s = kIdleWolves[i];
+    const AnimalSpot spot = at(s.dx, s.dz, 0, 0);
+    // Side-on to the hunter: the whole length of the wolf shows.
+    *wolves[i] = PlaceIdle(hunt, "Wolf", "wolf" + std::to_string(i + 1), i + 1, spot, i ? -80.0f : 80.0f);
+  }
+  *wolves[2] = PlaceChargingWolf(hunt, "wolf3", 3, at(9, 14, 300, 3.0f), 1.2f, 5.0f)->gameObject();
+
+  Ref<GameObject>* boars[8] = {&setup->boar1, &setup->boar2, &setup->boar3, &setup->boar4,
+                               &setup->boar5, &setup->boar6, &setup->boar7, &setup->boar8};
+  for (int i = 0; i < 8; ++i) {
+    const Spot& s = kBoars[i];
+    const std::string name = "boar" + std::to_string(i + 1);
+    if (i < 2)
+      *boars[i] = PlaceIdle(hunt, "Boar", name, i + 1, at(s.dx, s.dz, 0, 0), i ? 70.0f : -100.0f);
+    else
+      *boars[i] = PlaceWalker(hunt, "Boar", name, i + 1, at(s.dx, s.dz, s.turn, i < 3 ? 3.0f : 5.0f), 1.3f);
+  }
+
+  // The hills as built are empty: the set-up brings out the level's animals.
+  for (auto* w : wolves) (*w)->SetActive(false);
+  for (auto* b : boars) (*b)->SetActive(false);
 
   BuildMissionRig();
 }
@@ -106,6 +98,7 @@ void BuildLevel4(Scene&) {
 void RegisterLevel4Scene() {
   RegisterScene("Level4", BuildLevel4);
   MarkTrackPlayable("Level4", keys::Animal::Wolf);
+  MarkTrackPlayable("Level4", keys::Animal::Boar);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 namespace game {
 
 void RegisterLevelScenes() {
-  // "Level4" and "Level5" have their own files.
-  for (const char* name : {"Level1", "Level2", "Level3", "Level6", "Level8", "Level9"})
+  // "Level1" to "Level6" have their own files.
+  for (const char* name : {"Level2", "Level3", "Level8", "Level9"})
     RegisterScene(name, [](platform::Scene&) { BuildMissionRig(); });
 }
 

@@ -67,8 +67,9 @@ std::vector<LandscapeDesc> MakeDescs() {
     d.name = "Lakeside";
     d.terrain.seed = 7;
     d.terrain.lakeDepth = 6;
-    d.terrain.lakeCenter = {70, 95};
-    d.terrain.lakeRadius = 50;
+    // Near enough that the ducks' circuits over the shore pass within a first rifle's reach.
+    d.terrain.lakeCenter = {24, 42};
+    d.terrain.lakeRadius = 30;
     d.sky = "Day";
     d.water = true;
     d.waterLevel = -1.6f;
@@ -149,6 +150,36 @@ std::vector<LandscapeDesc> MakeDescs() {
     d.layers[3].playDensity = 0.3f;
     d.layers[4].playDensity = 0.12f;
     d.layers[4].reach = 130;
+    out.push_back(d);
+  }
+  {
+    // Open upland heath: heather and bracken over rolling ground, granite tors
+    // on the skyline, a few wind-bent dead trees; hares and eagles country.
+    LandscapeDesc d;
+    d.name = "Heath";
+    d.terrain.seed = 19;
+    d.terrain.ridges = 0.35f;
+    d.terrain.hillHeight = 24;
+    d.terrain.hillScale = 120;
+    d.terrain.horizonHeight = 70;
+    d.terrain.playRelief = 1.8f;
+    d.sky = "Dusk";
+    d.palette.grass = Color(0.46f, 0.42f, 0.27f);
+    d.palette.grassDry = Color(0.5f, 0.36f, 0.38f);  // heather in flower
+    d.palette.dirt = Color(0.36f, 0.28f, 0.22f);
+    d.palette.rock = Color(0.58f, 0.56f, 0.52f);
+    d.palette.dirtSlope = 18;
+    d.palette.rockSlope = 26;
+    d.palette.snowLine = 1e9f;
+    d.layers = {Layer(PlantKind::Bush, 9, 0.45f, PlantZone::Everywhere, 0.7f),
+                Layer(PlantKind::Fern, 6, 0.3f, PlantZone::Everywhere, 0.6f),
+                Layer(PlantKind::Rock, 24, 0.3f, PlantZone::Outside, 0.8f),
+                Layer(PlantKind::DeadTree, 40, 0.18f, PlantZone::Everywhere, 0.3f),
+                Layer(PlantKind::Conifer, 30, 0.12f, PlantZone::Outside, 0.8f),
+                Layer(PlantKind::GrassTuft, 4, 0.4f, PlantZone::PlayArea, 0.3f)};
+    d.layers[0].playDensity = 0.12f;
+    d.layers[1].playDensity = 0.1f;
+    d.layers[2].maxSlope = 45;
     out.push_back(d);
   }
   return out;

@@ -1,7 +1,7 @@
 #pragma once
 // Whole places: a terrain, its colours, its plants and water, and the sky that
-// goes with it. Six of them: "Meadow", "ForestNight", "Lakeside", "HillRange",
-// "Snowfield", "Jungle". Plants are placed by seeded scattering and merged into a
+// goes with it. Seven of them: "Meadow", "ForestNight", "Lakeside", "HillRange",
+// "Snowfield", "Jungle", "Heath". Plants are placed by seeded scattering and merged into a
 // few chunk meshes so a forest costs a handful of draw calls.
 #include <string>
 #include <string_view>

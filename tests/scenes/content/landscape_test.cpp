@@ -23,7 +23,7 @@ using platform::Vector3;
 
 class LandscapeTest : public ::testing::Test {
  protected:
-  // Built once for the suite: six landscapes take a moment.
+  // Built once for the suite: seven landscapes take a moment.
   static const std::vector<game::Landscape>& All() {
     static const std::vector<game::Landscape> all = [] {
       std::vector<game::Landscape> v;
@@ -35,7 +35,7 @@ class LandscapeTest : public ::testing::Test {
 };
 
 TEST_F(LandscapeTest, PlayAreaIsGentleTheSpotIsRaisedAndHillsRiseBeyond) {
-  ASSERT_EQ(All().size(), 6u);
+  ASSERT_EQ(All().size(), 7u);
   for (const game::LandscapeDesc& d : game::LandscapeDescs()) {
     const game::Landscape& land = All()[&d - &game::LandscapeDescs()[0]];
     SCOPED_TRACE(d.name);
