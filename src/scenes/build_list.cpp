@@ -48,6 +48,8 @@ void RegisterSceneFiles() {
   RegisterCampaignMapScene();
   RegisterLevelScenes();
   RegisterLevel1Scene();
+  RegisterLevel2Scene();
+  RegisterLevel3Scene();
   RegisterLevel4Scene();
   RegisterLevel5Scene();
   RegisterLevel6Scene();

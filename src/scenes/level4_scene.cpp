@@ -23,6 +23,7 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
+#include "scenes/level_birds.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -86,6 +87,14 @@ void BuildLevel4(Scene&) {
       *boars[i] = PlaceWalker(hunt, "Boar", name, i + 1, at(s.dx, s.dz, s.turn, i < 3 ? 3.0f : 5.0f), 1.3f);
   }
 
+  std::vector<GameObject*> flight = BuildHillEagles(hunt);
+  Ref<GameObject>* eagles[12] = {&setup->eagle1, &setup->eagle2, &setup->eagle3,  &setup->eagle4,
+                                 &setup->eagle5, &setup->eagle6, &setup->eagle7,  &setup->eagle8,
+                                 &setup->eagle9, &setup->eagle10, &setup->eagle11, &setup->eagle12};
+  for (std::size_t i = 0; i < flight.size() && i < 12; ++i) *eagles[i] = flight[i];
+  for (auto* e : eagles)
+    if (GameObject* go = e->get()) go->SetActive(false);
+
   // The hills as built are empty: the set-up brings out the level's animals.
   for (auto* w : wolves) (*w)->SetActive(false);
   for (auto* b : boars) (*b)->SetActive(false);
@@ -99,6 +108,7 @@ void RegisterLevel4Scene() {
   RegisterScene("Level4", BuildLevel4);
   MarkTrackPlayable("Level4", keys::Animal::Wolf);
   MarkTrackPlayable("Level4", keys::Animal::Boar);
+  MarkTrackPlayable("Level4", keys::Animal::Eagle);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void RegisterLevelScenes() {
   // "Level1" to "Level6" have their own files.
-  for (const char* name : {"Level2", "Level3", "Level8", "Level9"})
+  for (const char* name : {"Level8", "Level9"})
     RegisterScene(name, [](platform::Scene&) { BuildMissionRig(); });
 }
 

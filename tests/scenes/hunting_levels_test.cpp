@@ -1,13 +1,13 @@
 // The meadow ("Level5") and the hills ("Level4") as built: every animal is
-// wired to its own zones, points and sound; its zones bear the name it compares
-// hits with; and from the camera points each animal of a level is in front of
-// the hunter, in rifle range, and not hidden behind the ground.
+// wired to its own zones, points and sound, and its zones bear the name it
+// compares hits with. (Sight and range of every level: track_levels_test.)
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 #include <string>
 
+#include "animals/idle_animal.h"
 #include "animals/stag_controller.h"
 #include "animals/wolf_controller.h"
 #include "kit/test_game.h"
@@ -34,35 +34,6 @@ class HuntingLevelTest : public ::testing::Test {
     InstallGame();
   }
 
-  // Where the eye of a player standing at `point` is, and which way it looks.
-  static Vector3 Eye(Transform* point, Transform* player) {
-    Transform* cam = GameObject::FindWithTag("MainCamera")->transform();
-    return point->position() + (cam->position() - player->position());
-  }
-
-  // The animal is ahead (within `cone` degrees of the camera point's facing), at
-  // a rifle's range, and the first thing a ray from the eye to its body meets.
-  static void ExpectInSight(GameObject* animal, Transform* point, Vector3 eye, float nearest, float farthest,
-                            float cone) {
-    SCOPED_TRACE(animal->name + " from " + point->name());
-    auto* body = animal->GetComponent<Collider>();
-    ASSERT_NE(body, nullptr);
-    const Vector3 target = animal->transform()->TransformPoint(animal->GetComponent<CapsuleCollider>()->center);
-    const Vector3 to = target - eye;
-    const float range = glm::length(to);
-    EXPECT_GE(range, nearest);
-    EXPECT_LE(range, farthest);
-    Vector3 level = to;
-    level.y = 0;
-    Vector3 facing = point->forward();
-    facing.y = 0;
-    const float angle = std::acos(glm::dot(glm::normalize(level), glm::normalize(facing))) * Mathf::Rad2Deg;
-    EXPECT_LT(angle, cone);
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(eye, to / range, hit, range + 2));
-    EXPECT_EQ(hit.transform->gameObject()->name, animal->name) << "struck " << hit.transform->gameObject()->name;
-  }
-
   testkit::TestGame game;
 };
 
@@ -77,6 +48,8 @@ TEST_F(HuntingLevelTest, MeadowStagsAreWiredToTheirOwnZonesAndPoints) {
     GameObject* go = stags[i]->get();
     ASSERT_NE(go, nullptr) << i + 1;
     SCOPED_TRACE(go->name);
+    EXPECT_FALSE(go->activeSelf()) << "the meadow as built waits for the set-up";
+    go->SetActive(true);
     EXPECT_EQ(go->name, "Stag" + std::to_string(i + 1));
     auto* stag = go->GetComponent<Stag_Controller>();
     ASSERT_NE(stag, nullptr);
@@ -98,30 +71,8 @@ TEST_F(HuntingLevelTest, MeadowStagsAreWiredToTheirOwnZonesAndPoints) {
     EXPECT_NE(GameObject::Find(p), nullptr) << p;
 }
 
-TEST_F(HuntingLevelTest, EveryStagOfTheMeadowLevelsIsInSightFromItsCameraPoint) {
-  ASSERT_TRUE(game.Load("Level5"));
-  game.Frames(1);
-  auto* setup = GameObject::Find("StagInstantiate")->GetComponent<StagInstantiate>();
-  Transform* player = setup->player.get();
-  // Levels 3 and 4 from campoint1, level 7 from campoint2; Stag9 belongs to none yet.
-  struct Sight {
-    Transform* point;
-    std::vector<int> stags;
-  };
-  const Sight sights[] = {{setup->campoint1.get(), {1, 2, 3, 4, 5, 6, 8, 10}},
-                          {setup->campoint2.get(), {1, 2, 3, 4, 5, 6, 7, 8}}};
-  for (const Sight& s : sights) {
-    const Vector3 eye = Eye(s.point, player);
-    for (int n : s.stags)
-      ExpectInSight(GameObject::Find("Stag" + std::to_string(n)), s.point, eye, 40, 140, 45);
-  }
-  // Level 3's pair is the nearest: a first mission needs no long shots.
-  for (int n : {1, 2})
-    EXPECT_LT(Distance(GameObject::Find("Stag" + std::to_string(n))->transform()->position(),
-                       setup->campoint1->position()), 70.0f);
-}
-
-TEST_F(HuntingLevelTest, HillWolvesBearTheirNamesAndChargeTheKnollInSight) {
+TEST_F(HuntingLevelTest, HillWolvesBearTheirNamesAndTheThirdChargesTheKnoll) {
+  game.SetPref("Wolflevel2", 1);
   ASSERT_TRUE(game.Load("Level4"));
   game.Frames(1);
   auto* setup = GameObject::Find("WolfInstantiate")->GetComponent<WolfInstantiate>();
@@ -129,30 +80,37 @@ TEST_F(HuntingLevelTest, HillWolvesBearTheirNamesAndChargeTheKnollInSight) {
   Transform* player = setup->player.get();
   Transform* point = setup->wolfcampoint.get();
   ASSERT_TRUE(player && point);
-  const Vector3 eye = Eye(point, player);
   for (auto* slot : {&setup->wolf1, &setup->wolf2, &setup->wolf3}) {
     GameObject* go = slot->get();
     ASSERT_NE(go, nullptr);
     SCOPED_TRACE(go->name);
-    auto* wolf = go->GetComponent<Wolf_Controller>();
-    ASSERT_NE(wolf, nullptr);
-    // Its one body zone bears its name: Hit_Body.name is compared with transformname.
+    ASSERT_TRUE(go->activeInHierarchy());
+    // Its one body zone bears its name: Hit_Body.name is compared with the body's name.
     ASSERT_NE(go->GetComponent<Hit_Body>(), nullptr);
     EXPECT_EQ(go->GetComponentInChildren<Hit_Head>(), nullptr);
-    EXPECT_EQ(wolf->transformname, go->name);
-    EXPECT_EQ(wolf->player.get(), player);
-    EXPECT_TRUE(wolf->deathsound);
-    Transform* attack[] = {wolf->attackpoint1.get(), wolf->attackpoint2.get(), wolf->attackpoint3.get(),
-                           wolf->attackpoint4.get(), wolf->attackpoint5.get()};
-    // Each attack point brings the wolf closer to the knoll.
-    float last = Distance(go->transform()->position(), point->position());
-    for (Transform* a : attack) {
-      ASSERT_NE(a, nullptr);
-      const float d = Distance(a->position(), point->position());
-      EXPECT_LT(d, last);
-      last = d;
-    }
-    ExpectInSight(go, point, eye, 50, 110, 40);
+  }
+  // The pair of level 1 stand idle; the third roams and charges.
+  for (auto* slot : {&setup->wolf1, &setup->wolf2}) {
+    auto* idle = slot->get()->GetComponent<Wolf_Idle>();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->transformname, slot->get()->name);
+    EXPECT_TRUE(idle->deathsound);
+  }
+  GameObject* go = setup->wolf3.get();
+  auto* wolf = go->GetComponent<Wolf_Controller>();
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_EQ(wolf->transformname, go->name);
+  EXPECT_EQ(wolf->player.get(), player);
+  EXPECT_TRUE(wolf->deathsound);
+  Transform* attack[] = {wolf->attackpoint1.get(), wolf->attackpoint2.get(), wolf->attackpoint3.get(),
+                         wolf->attackpoint4.get(), wolf->attackpoint5.get()};
+  // Each attack point brings the wolf closer to the knoll.
+  float last = Distance(go->transform()->position(), player->position());
+  for (Transform* a : attack) {
+    ASSERT_NE(a, nullptr);
+    const float d = Distance(a->position(), player->position());
+    EXPECT_LT(d, last);
+    last = d;
   }
   for (const char* p : {"BoarCamPoint1", "eagle1campoint", "eagle1campoint2"})
     EXPECT_NE(GameObject::Find(p), nullptr) << p;

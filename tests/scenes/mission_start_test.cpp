@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/test_game.h"
+#include "menus/track_missions.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "platform/anim/anim.h"
@@ -66,19 +67,13 @@ TEST_F(MissionStartTest, AFreshStoreStartsWithBothSoundSwitchesOn) {
   EXPECT_EQ(game.Pref("FX"), 1);
 }
 
-TEST_F(MissionStartTest, ALevelWhoseSceneLacksItsAnimalsIsRefusedAndWritesNothing) {
-  // Stag 1 is played in "Level6" (still bare); rabbit 1 in "Level5", which has stags but no rabbits yet.
-  for (auto [animal, level] : {std::pair{"stag", "1"}, {"rabbit", "1"}, {"boar", "1"}}) {
-    SCOPED_TRACE(std::string(animal) + " " + level);
+TEST_F(MissionStartTest, EveryTrackLevelStartsInTheSceneOfItsTable) {
+  for (const TrackMission& m : TrackMissions()) {
     std::string scene, error;
-    EXPECT_FALSE(StartMissionFromCommandLine(animal, level, scene, error));
-    EXPECT_NE(error.find("cannot be played yet"), std::string::npos) << error;
-    EXPECT_NE(error.find("stag 3, 4, 7; wolf 1, 2"), std::string::npos) << error;
-    EXPECT_EQ(game.Pref("Gun"), 0);
-    EXPECT_EQ(game.Pref("FX"), 0);
+    EXPECT_TRUE(StartMissionFromCommandLine(AnimalName(m.animal), std::to_string(m.level), scene, error))
+        << AnimalName(m.animal) << " " << m.level << ": " << error;
+    EXPECT_EQ(scene, m.scene);
   }
-  EXPECT_EQ(game.Pref("Staglevel1"), 0);
-  EXPECT_EQ(game.Pref("RabbitLevel1"), 0);
 }
 
 TEST_F(MissionStartTest, ACampaignLevelStartsAsItsPlayButtonWouldOnceItsSceneSetsItUp) {

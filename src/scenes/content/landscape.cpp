@@ -171,14 +171,15 @@ std::vector<LandscapeDesc> MakeDescs() {
     d.palette.dirtSlope = 18;
     d.palette.rockSlope = 26;
     d.palette.snowLine = 1e9f;
-    d.layers = {Layer(PlantKind::Bush, 9, 0.45f, PlantZone::Everywhere, 0.7f),
-                Layer(PlantKind::Fern, 6, 0.3f, PlantZone::Everywhere, 0.6f),
-                Layer(PlantKind::Rock, 24, 0.3f, PlantZone::Outside, 0.8f),
-                Layer(PlantKind::DeadTree, 40, 0.18f, PlantZone::Everywhere, 0.3f),
-                Layer(PlantKind::Conifer, 30, 0.12f, PlantZone::Outside, 0.8f),
-                Layer(PlantKind::GrassTuft, 4, 0.4f, PlantZone::PlayArea, 0.3f)};
-    d.layers[0].playDensity = 0.12f;
-    d.layers[1].playDensity = 0.1f;
+    d.layers = {Layer(PlantKind::Bush, 16, 0.3f, PlantZone::Everywhere, 0.7f),
+                Layer(PlantKind::Fern, 11, 0.16f, PlantZone::Everywhere, 0.6f),
+                Layer(PlantKind::Rock, 26, 0.28f, PlantZone::Outside, 0.8f),
+                Layer(PlantKind::DeadTree, 44, 0.15f, PlantZone::Everywhere, 0.3f),
+                Layer(PlantKind::Conifer, 36, 0.1f, PlantZone::Outside, 0.8f),
+                Layer(PlantKind::GrassTuft, 5, 0.3f, PlantZone::PlayArea, 0.3f)};
+    d.layers[0].playDensity = 0.1f;
+    d.layers[1].playDensity = 0.08f;
+    d.layers[1].reach = 140;
     d.layers[2].maxSlope = 45;
     out.push_back(d);
   }

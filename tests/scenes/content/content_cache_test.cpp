@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "scenes/content/content_textures.h"
 #include "scenes/content/creature_builders.h"
+#include "scenes/content/landscape.h"
 #include "scenes/content/sound_kit.h"
 
 namespace {
@@ -81,7 +82,8 @@ TEST_F(ContentCacheTest, UnknownNamesAreNullAndLoggedOnce) {
 
 TEST_F(ContentCacheTest, BuildAllMakesEverythingOnce) {
   cache.BuildAll();
-  int expected = static_cast<int>(game::CreatureNames().size()) + 7 + static_cast<int>(game::SoundNames().size()) + 6 +
+  int expected = static_cast<int>(game::CreatureNames().size()) + 7 + static_cast<int>(game::SoundNames().size()) +
+                 static_cast<int>(game::LandscapeDescs().size()) +
                  5 + static_cast<int>(game::TextureNames().size());
   EXPECT_EQ(cache.stats().built, expected);
   cache.BuildAll();
