@@ -47,7 +47,7 @@ struct RabbitSpot {
   float turn, radius;
 };
 const RabbitSpot kIdleRabbits[4] = {{0, 10.5f, 0, 0}, {3, 10, 0, 0}, {-9, 24, 0, 0}, {11, 28, 0, 0}};
-const RabbitSpot kHoppers[4] = {{-4, 9.5f, 0, 0.8f}, {-1.8f, 11, 120, 0.8f}, {2, 9.5f, 240, 0.8f},
+const RabbitSpot kHoppers[4] = {{-3, 10.8f, 0, 0.8f}, {-1.8f, 11, 120, 0.8f}, {2, 9.5f, 240, 0.8f},
                                 {-5.5f, 8, 60, 0.8f}};
 const RabbitSpot kDashers[3] = {{-16, 34, 0, 6}, {15, 42, 90, 6}, {1, 52, 200, 7}};
 const float kIdleYaw[4] = {90, -70, 60, -100};  // side-on to the knoll: the whole rabbit shows
