@@ -120,6 +120,7 @@ TEST_F(HuntingLevelTest, HillWolvesBearTheirNamesAndTheThirdChargesTheKnoll) {
 // smaller than the torso; the torso goes down with the body when the stag dies,
 // and stays a target.
 TEST_F(HuntingLevelTest, StagZonesFitTheSkullAndTheFallingBody) {
+  game.SetPref("Staglevel7", 1);  // the meadow as built waits for a level: this one has eight stags
   ASSERT_TRUE(game.Load("Level5"));
   game.Frames(1);
   for (int n = 1; n <= 10; ++n) {
@@ -133,6 +134,7 @@ TEST_F(HuntingLevelTest, StagZonesFitTheSkullAndTheFallingBody) {
     EXPECT_LT(head->radius, torso->radius);
   }
   GameObject* stag = GameObject::Find("Stag1");
+  ASSERT_NE(stag, nullptr);
   auto* torso = stag->GetComponent<CapsuleCollider>();
   const float ground = stag->transform()->position().y;
   const float standing = stag->transform()->TransformPoint(torso->center).y - ground;
