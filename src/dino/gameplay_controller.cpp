@@ -177,7 +177,11 @@ void GameplayController::ShowHud(bool on) {
 
 void GameplayController::SetControls(bool on) {
   if (GameObject* p = myPlayer.get())
-    if (auto* input = p->GetComponent<FPSInputController>()) input->SetEnabled(on);
+    if (auto* input = p->GetComponent<FPSInputController>()) {
+      input->SetEnabled(on);
+      // The fire button's picture is the controller's to hide; disabled, it cannot.
+      if (ScreenPicture* fire = input->btn_GUITexture.get()) fire->SetEnabled(on);
+    }
 }
 
 void GameplayController::SetRifle(bool on) {

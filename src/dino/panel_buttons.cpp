@@ -11,6 +11,7 @@ void PanelButtons::OnGUI() {
   GUI::matrix = CanvasMatrix(originalWidth, originalHeight);
   for (const Picture& p : pictures)
     if (p.texture) GUI::DrawTexture(p.rect, p.texture);
+  for (const Label& l : labels) GUI::Label(l.rect, l.text, l.style);
   // Copied: a handler may load a scene or change this panel.
   std::function<void()> pressed;
   for (const Button& b : buttons) {

@@ -37,6 +37,7 @@
 #include "platform/physics/physics.h"
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
+#include "player/fps_controller.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "progress/progress_keys.h"
@@ -74,7 +75,7 @@ constexpr std::array<LayoutMix, dino::kMissionCount> kLayouts = {{
 // Balance, in metres and metres per second.
 constexpr float kWalkSpeed = 2.2f, kRunSpeed = 5.2f;
 constexpr float kCarChaseRunSpeed = 5.6f;  // a little slower than the jeep
-constexpr float kJeepSpeed = 6.5f;
+constexpr float kJeepSpeed = 8.0f;
 constexpr float kFlySpeed = 9.0f;
 constexpr double kWanderNotice = 18, kCircleNotice = 10, kAttackNotice = 1e6, kSleeperNotice = 40;
 constexpr float kRouteRadius = 33;
@@ -100,6 +101,7 @@ class RideAlong : public Behaviour {
  public:
   Vector3 seat{0, 0, 0};  // where the player object sits, in the jeep's space
   float yaw = 180;        // looking back over the tailgate at what follows
+  float pitch = -9;
 
  protected:
   void Awake() override {
@@ -108,6 +110,8 @@ class RideAlong : public Behaviour {
     player->transform()->SetParent(transform(), false);
     player->transform()->localPosition = seat;
     player->transform()->localRotation = Euler(0, yaw, 0);
+    // Looking a little down, over the tailgate at the track behind.
+    if (auto* look = player->GetComponent<FPSController>()) look->rotationYtemp = pitch;
   }
 };
 
@@ -282,7 +286,7 @@ FlyingDino* BuildFlyer(const Shared& s, Transform* layout, int variant, float be
   // Wings and body: a flyer against the sky is a hard target, and a hit on
   // the wing brings it down as surely.
   auto* box = root->AddComponent<BoxCollider>();
-  box->size = {3.4f, 0.7f, 1.8f};
+  box->size = {3.6f, 1.6f, 2.2f};
   box->center = {0, 0, 0.2f};
   auto* zone = root->AddComponent<Hit_Body>();
   zone->Sounds = s.hitSounds;
@@ -344,7 +348,8 @@ void BuildCarChase(const Shared& s, Transform* layout, int mission, int sleepers
   for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"})
     if (Transform* w = jeep->transform()->Find("Body/" + std::string(wheel))) w->gameObject()->AddComponent<TyreRotation>();
   auto* ride = jeep->AddComponent<RideAlong>();
-  ride->seat = {0, 0.42f + 0.95f, -0.7f};
+  // Standing on the rear bed, holding on to the roll bar: the eye clears the spare wheel.
+  ride->seat = {0, 2.15f, -1.0f};
 
   for (int i = 0; i < sleepers; ++i) {
     // Spread round the loop, a few metres off the track on alternate sides.
@@ -421,13 +426,22 @@ GameObject* MakeBar(const std::string& name, Rect rect, const char* caption, Ref
   return bar;
 }
 
-PanelButtons* MakePanelObject(const std::string& name, const char* title, int titleWidth) {
+// Dims the world behind a panel; the jungle stays in view.
+TexturePtr Veil() {
+  Painter p(8, 8);
+  p.FillRect({0, 0, 8, 8}, Paint::Solid({0.02f, 0.05f, 0.03f, 0.6f}));
+  return p.Finish("dino.veil");
+}
+
+PanelButtons* MakePanelObject(const std::string& name, const char* title, int titleWidth, const std::string& line) {
   GameObject* go = GameObject::Create(name);
   auto* panel = go->AddComponent<PanelButtons>();
-  panel->pictures.push_back({{0, 0, kW, kH}, MakePanel("dino.veil", 64, 64)});
+  panel->pictures.push_back({{0, 0, kW, kH}, Veil()});
   panel->pictures.push_back({{kW / 2 - 260, kH / 2 - 190, 520, 380}, MakePanel("dino.board", 520, 380)});
   panel->pictures.push_back(
       {{kW / 2 - titleWidth / 2.0f, kH / 2 - 230, float(titleWidth), 80}, MakeTitle("dino." + name + ".title", title, titleWidth, 80)});
+  panel->labels.push_back({{kW / 2 - 230, kH / 2 - 140, 460, 60}, line,
+                           MakeTextStyle("dino.panelline", 26, Look().text, TextAnchor::MiddleCenter, true)});
   go->SetActive(false);
   return panel;
 }
@@ -508,14 +522,15 @@ void BuildScreens(GameplayController& c) {
   c.pauseBt = pauseGo;
 
   const float row = kH / 2 + 40, bw = 200, bh = 64;
-  PanelButtons* fail = MakePanelObject("failPanel", "MISSION FAILED", 420);
+  const std::string mission = "Mission " + std::to_string(c.currentLevel);
+  PanelButtons* fail = MakePanelObject("failPanel", "MISSION FAILED", 420, mission + ": the dinosaurs won this time");
   AddButton(*fail, {kW / 2 - 220, row, bw, bh}, "dino.retry", "RETRY", ButtonTone::Primary,
             call(&GameplayController::restart));
   AddButton(*fail, {kW / 2 + 20, row, bw, bh}, "dino.home", "HOME", ButtonTone::Secondary,
             call(&GameplayController::menu));
   c.failPanel = fail->gameObject();
 
-  PanelButtons* done = MakePanelObject("completePanel", "MISSION COMPLETE", 480);
+  PanelButtons* done = MakePanelObject("completePanel", "MISSION COMPLETE", 480, mission + " cleared!");
   GameObject* next = GameObject::Create("nextBtn1", done->transform());
   AddButton(*done, {kW / 2 - 100, row - 90, bw, bh}, "dino.next", "NEXT", ButtonTone::Primary,
             call(&GameplayController::nextBtn), next);
@@ -526,7 +541,7 @@ void BuildScreens(GameplayController& c) {
   c.completePanel = done->gameObject();
   c.nextBtn1 = next;
 
-  PanelButtons* paused = MakePanelObject("pausePanel", "PAUSED", 360);
+  PanelButtons* paused = MakePanelObject("pausePanel", "PAUSED", 360, mission);
   AddButton(*paused, {kW / 2 - 100, row - 90, bw, bh}, "dino.resume", "RESUME", ButtonTone::Primary,
             call(&GameplayController::resume));
   AddButton(*paused, {kW / 2 - 220, row + 10, bw, bh}, "dino.retry", "RETRY", ButtonTone::Secondary,
@@ -559,6 +574,8 @@ void BuildDinoJungle(Scene&) {
   GameObject* controllerGo = GameObject::Create("GameController");
   controllerGo->tag = "GameController";
   auto* controller = controllerGo->AddComponent<GameplayController>();
+  // The panels name the mission: the one the controller will read at creation.
+  controller->currentLevel = dino::PlayableMission(Prefs::GetInt(keys::DinoMission));
   BuildScreens(*controller);
   for (int m = 1; m <= dino::kMissionCount; ++m) controller->levels.emplace_back(BuildLayout(s, m));
 }
