@@ -1,14 +1,14 @@
-// "RenderCheck" (build index 18): a scene for looking at what the renderer draws,
+// "RenderCheck": a scene for looking at what the renderer draws,
 // by hand (scripts/play --scene RenderCheck) and in the render tests. It holds a
 // terrain under fog, lit meshes, a day and a night sky (N toggles), a GUI label
 // and button, a screen picture, 3D text, a second camera that draws the rifle
 // layer over the world, and night vision on the main camera (V toggles).
-// Drag to look, the wheel zooms, W A S D walk. The content issue adds its models here.
+// Drag to look, the wheel zooms, W A S D walk.
 //
 // The render tests find things by name: "Main Camera", "RifleCamera", "FogNear"
 // and "FogFar" (the same unlit red, 15 m and 165 m away), "Wall" with
 // "OverlayMarker" behind it on the rifle layer, "Sign3D" (3D text), "Compass"
-// (a screen picture), "Status" (screen text: "day" or "night") and the label "Gallery".
+// (a screen picture), "Status" (screen text: "day" or "night") and the label "RenderCheck".
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -25,173 +25,18 @@
 #include "scenes/build_list.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"
+#include "scenes/render_check_controls.h"
 #include "scenes/render_reference.h"
 
 namespace game {
 namespace {
 
 using namespace platform;
+using namespace render_check;
 
 constexpr int kRifleLayer = 8;
-constexpr float kFogDensity = 0.006f;
-const Color kDayFog{0.70f, 0.78f, 0.86f, 1};
-const Color kNightFog{0.035f, 0.04f, 0.06f, 1};
 
-// The night-vision image effect, as the scenes' effect does it: the shader's
-// "lum" from the green of `luminence`, "noiseFactor", and "time" each frame.
-class GalleryNightVision : public Behaviour {
- public:
-  Color luminence{0.2f, 0.7f, 0.2f, 1};
-  float noiseFactor = 0.005f;
-  MaterialPtr mat;
-
-  void Start() override {
-    mat = Material::Create("Image Effects/Night Vision");
-    float g = luminence.g;
-    mat->SetVector("lum", {g, g, g, g});
-    mat->SetFloat("noiseFactor", noiseFactor);
-  }
-  bool HasRenderImage() const override { return true; }
-  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
-    if (!mat) Start();
-    mat->SetFloat("time", std::sin(static_cast<float>(Time::time) * Time::deltaTime));
-    Graphics::Blit(source, destination, mat);
-  }
-};
-
-// The environment of day and night, switched as the level scenes switch theirs.
-class GalleryEnvironment : public Behaviour {
- public:
-  MaterialPtr daySky, nightSky;
-  Ref<GameObject> sun;
-  bool night = false;
-
-  void Apply() {
-    RenderSettings::skybox = night ? nightSky : daySky;
-    RenderSettings::ambientLight = night ? Color(0.074f, 0.073f, 0.073f, 1) : Color(0.64f, 0.665f, 0.687f, 1);
-    RenderSettings::fog = true;
-    RenderSettings::fogMode = FogMode::ExponentialSquared;
-    RenderSettings::fogDensity = kFogDensity;
-    RenderSettings::fogColor = night ? kNightFog : kDayFog;
-    if (GameObject* s = sun.get()) s->SetActive(!night);
-  }
-  void Toggle() {
-    night = !night;
-    Apply();
-  }
-  Ref<ScreenText> status;
-  void LateUpdate() override {
-    if (ScreenText* t = status.get()) t->text = night ? "night" : "day";
-  }
-  void Update() override {
-    if (Input::GetKeyDown(KeyCode::A + ('n' - 'a'))) Toggle();
-  }
-};
-
-// Looking around by hand: drag to turn, the wheel zooms like the scope, W A S D walk.
-class GalleryLook : public Behaviour {
- public:
-  float yaw = 0, pitch = 4;
-  Ref<Terrain> ground;
-  Ref<GameObject> nightVision;
-
-  void Update() override {
-    Camera* cam = GetComponent<Camera>();
-    // The press itself may come with the jump to where it is: only drags turn the view.
-    if (Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0)) {
-      yaw += Input::GetAxis("Mouse X") * 2.0f;
-      pitch = Mathf::Clamp(pitch - Input::GetAxis("Mouse Y") * 2.0f, -60, 60);
-    }
-    if (cam) cam->fieldOfView = Mathf::Clamp(cam->fieldOfView - Input::GetAxis("Mouse ScrollWheel") * 40.0f, 8, 70);
-    Vector3 move{0, 0, 0};
-    if (Input::GetKey(KeyCode::A + ('w' - 'a'))) move.z += 1;
-    if (Input::GetKey(KeyCode::A + ('s' - 'a'))) move.z -= 1;
-    if (Input::GetKey(KeyCode::A + ('d' - 'a'))) move.x += 1;
-    if (Input::GetKey(KeyCode::A)) move.x -= 1;
-    Vector3 p = transform()->position() + Euler(0, yaw, 0) * move * (Time::unscaledDeltaTime * 8.0f);
-    if (Terrain* t = ground.get()) p.y = t->SampleHeight(p) + 1.7f;
-    transform()->SetPosition(p);
-    transform()->SetRotation(Euler(pitch, yaw, 0));
-    if (Input::GetKeyDown(KeyCode::A + ('v' - 'a')))
-      if (auto* nv = GetComponent<GalleryNightVision>()) nv->SetEnabled(!nv->enabled());
-  }
-};
-
-TexturePtr SolidTexture(std::string name, int w, int h, Color fill, Color border) {
-  auto t = std::make_shared<Texture>(std::move(name), w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      bool edge = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
-      t->SetPixel(x, y, edge ? border : fill);
-    }
-  t->MarkChanged();
-  return t;
-}
-
-// A compass rose: a disc with a north needle, made in code.
-TexturePtr CompassTexture() {
-  const int n = 96;
-  auto t = std::make_shared<Texture>("gallery.compass", n, n);
-  const float c = (n - 1) * 0.5f;
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      float dx = x - c, dy = y - c, r = std::sqrt(dx * dx + dy * dy);
-      Color col = Color::clear();
-      if (r < c) col = Color(0.08f, 0.10f, 0.12f, 0.75f);
-      if (r < c && r > c - 4) col = Color(0.9f, 0.9f, 0.85f, 1);
-      // The needle: red to the north (up), white to the south.
-      float w = 9.0f * (1.0f - std::abs(dy) / c);
-      if (std::abs(dx) < w && r < c - 6) col = dy < 0 ? Color(0.9f, 0.15f, 0.1f, 1) : Color(0.92f, 0.92f, 0.9f, 1);
-      t->SetPixel(x, y, col);
-    }
-  t->MarkChanged();
-  return t;
-}
-
-AudioClipPtr ClickClip() {
-  std::vector<float> s(2205);
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    float t = static_cast<float>(i) / 44100.0f;
-    s[i] = std::sin(t * 2 * Mathf::PI * 1800.0f) * std::exp(-t * 120.0f) * 0.6f;
-  }
-  return AudioClip::Create("gallery.click", std::move(s), 44100);
-}
-
-class GalleryHud : public Behaviour {
- public:
-  Ref<GalleryEnvironment> environment;
-  GUIStyle title{"gallery.title"}, button{"gallery.button"};
-  AudioClipPtr click;
-
-  void Awake() override {
-    title.fontSize = 26;
-    title.bold = true;
-    title.normal.textColor = Color::white();
-    title.alignment = TextAnchor::MiddleLeft;
-    button.normal.background = SolidTexture("gallery.button", 64, 32, Color(0.16f, 0.2f, 0.24f, 0.85f), Color(0.9f, 0.8f, 0.4f, 1));
-    button.active.background = SolidTexture("gallery.button.down", 64, 32, Color(0.3f, 0.35f, 0.4f, 0.9f), Color(1, 0.9f, 0.5f, 1));
-    button.normal.textColor = Color(1, 0.95f, 0.8f, 1);
-    button.fontSize = 20;
-    button.alignment = TextAnchor::MiddleCenter;
-    click = ClickClip();
-  }
-  void OnGUI() override {
-    const Matrix4x4 saved = GUI::matrix;
-    GUI::matrix = CanvasMatrix(1024, 768);
-    GUI::Label({24, 14, 300, 44}, "Gallery", title);
-    GUIStyle hint = title;
-    hint.fontSize = 16;
-    hint.bold = false;
-    GUI::Label({24, 52, 700, 28}, "N day / night   V night vision   drag look   wheel zoom   W A S D walk", hint);
-    if (GUI::Button({1024 - 236, 18, 212, 56}, "Day / Night", button)) {
-      if (auto* e = environment.get()) e->Toggle();
-      if (auto* a = GetComponent<AudioSource>()) a->PlayOneShot(click);
-    }
-    GUI::matrix = saved;
-  }
-};
-
-std::shared_ptr<TerrainData> GalleryTerrain() {
+std::shared_ptr<TerrainData> CheckTerrain() {
   auto data = TerrainData::Create(129, 640, 640);
   for (int z = 0; z < data->resolution; ++z)
     for (int x = 0; x < data->resolution; ++x) {
@@ -239,9 +84,9 @@ int BenchTriangles() {
   return v ? std::atoi(v) : 0;
 }
 
-void BuildGallery(Scene&) {
-  Terrain* terrain = Terrain::CreateTerrainObject("Terrain", GalleryTerrain(), {-320, 0, -320});
-  auto groundMat = Material::Create("Terrain", "gallery.terrain");
+void BuildCheckScene(Scene&) {
+  Terrain* terrain = Terrain::CreateTerrainObject("Terrain", CheckTerrain(), {-320, 0, -320});
+  auto groundMat = Material::Create("Terrain", "rendercheck.terrain");
   terrain->gameObject()->AddComponent<TerrainRenderer>()->material = groundMat;
   auto ground = [&](float x, float z) { return terrain->SampleHeight({x, 0, z}); };
 
@@ -256,9 +101,9 @@ void BuildGallery(Scene&) {
   cam->farClipPlane = 1500;
   cam->cullingMask = ~(1u << kRifleLayer);
   camGo->AddComponent<AudioListener>();
-  auto* nv = camGo->AddComponent<GalleryNightVision>();
+  auto* nv = camGo->AddComponent<CheckNightVision>();
   nv->SetEnabled(false);
-  auto* look = camGo->AddComponent<GalleryLook>();
+  auto* look = camGo->AddComponent<CheckLook>();
   look->ground = terrain;
 
   GameObject* sun = GameObject::Create("Sun");
@@ -267,9 +112,9 @@ void BuildGallery(Scene&) {
   light->color = Color(1.0f, 0.96f, 0.88f);
   light->intensity = 0.9f;
 
-  auto* env = GameObject::Create("Environment")->AddComponent<GalleryEnvironment>();
-  env->daySky = Material::Create("Skybox", "gallery.day");
-  env->nightSky = Material::Create("Skybox", "gallery.night");
+  auto* env = GameObject::Create("Environment")->AddComponent<CheckEnvironment>();
+  env->daySky = Material::Create("Skybox", "rendercheck.day");
+  env->nightSky = Material::Create("Skybox", "rendercheck.night");
   env->nightSky->SetColor("_SkyColor", Color(0.01f, 0.015f, 0.04f));
   env->nightSky->SetColor("_HorizonColor", Color(0.05f, 0.06f, 0.09f));
   env->nightSky->SetColor("_GroundColor", Color(0.02f, 0.02f, 0.02f));
@@ -345,9 +190,9 @@ void BuildGallery(Scene&) {
   status->alignment = TextAnchor::MiddleRight;
   status->color = Color(1, 1, 1, 1);
   env->status = status;
-  GameObject* hudGo = GameObject::Create("GalleryHud");
+  GameObject* hudGo = GameObject::Create("RenderCheckHud");
   hudGo->AddComponent<AudioSource>();
-  hudGo->AddComponent<GalleryHud>()->environment = env;
+  hudGo->AddComponent<CheckHud>()->environment = env;
 
   // The benchmark's forest: rows of trees beyond the foreground until the triangles asked for are there.
   if (int want = BenchTriangles(); want > 0) {
@@ -365,11 +210,11 @@ void BuildGallery(Scene&) {
 
 }  // namespace
 
-void BuildGalleryScene(Scene& scene) {
+void BuildRenderCheck(Scene& scene) {
   if (WantsRenderReference()) BuildRenderReference(scene);
-  else BuildGallery(scene);
+  else BuildCheckScene(scene);
 }
 
-void RegisterRenderCheckScene() { RegisterScene("RenderCheck", BuildGalleryScene); }
+void RegisterRenderCheckScene() { RegisterScene("RenderCheck", BuildRenderCheck); }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The Gallery scene drawn to real pixels (offscreen driver, software GL), and
+// The RenderCheck scene drawn to real pixels (offscreen driver, software GL), and
 // facts read from them that only a working renderer produces: the sky's
 // gradient at the top, fog pulling a far object toward the fog colour, the
 // GUI's label and the screen picture where their rects are, the second camera
@@ -119,9 +119,9 @@ TEST_F(GalleryRender, FogPullsTheFarMarkerTowardTheFogColour) {
 
 TEST_F(GalleryRender, LabelScreenTextAndPictureShowWhereTheirRectsAre) {
   // Copies: the record is replaced by the next pass.
-  const DrawItem* labelItem = LastDrawRecord().FindText("Gallery");
+  const DrawItem* labelItem = LastDrawRecord().FindText("RenderCheck");
   ASSERT_NE(labelItem, nullptr) << LastDrawRecord().Describe();
-  const DrawItem* pictureItem = LastDrawRecord().FindNamed("gallery.compass");
+  const DrawItem* pictureItem = LastDrawRecord().FindNamed("rendercheck.compass");
   ASSERT_NE(pictureItem, nullptr) << LastDrawRecord().Describe();
   const DrawItem* statusItem = LastDrawRecord().FindText("day");
   ASSERT_NE(statusItem, nullptr) << LastDrawRecord().Describe();
@@ -129,7 +129,7 @@ TEST_F(GalleryRender, LabelScreenTextAndPictureShowWhereTheirRectsAre) {
   auto shown = Pixels();
   Keep(*shown, "gallery_gui");
   // Hide both and draw again: what was in their rects came from them.
-  GameObject::Find("GalleryHud")->SetActive(false);
+  GameObject::Find("RenderCheckHud")->SetActive(false);
   GameObject::Find("Compass")->SetActive(false);
   GameObject::Find("Status")->SetActive(false);
   game.Frames(1);
