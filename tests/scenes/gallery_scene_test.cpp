@@ -3,7 +3,7 @@
 // them through their clips; the place has its terrain for ground following.
 // With RIDGELINE_PREVIEW_DIR set, real frames of every view, sky and landscape
 // are drawn offscreen and kept as PNGs for a person to look at.
-#include "scenes/content/gallery_content.h"
+#include "scenes/gallery_scene.h"
 
 #include <gtest/gtest.h>
 

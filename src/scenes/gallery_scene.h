@@ -1,5 +1,5 @@
 #pragma once
-// The gallery: where anyone looks at content. Every creature plays each of its
+// "Gallery" (ridgeline --scene Gallery): where anyone looks at content. Every creature plays each of its
 // clips in turn with its name and clip floating above it, the rifles turn on
 // their stands, the jeep drives on the spot, a bullet streaks by, and the
 // landscapes and skies can be stepped through.
