@@ -21,11 +21,10 @@
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/rifle_view_model.h"
 #include "scenes/content/sound_kit.h"
-#include "scenes/content/ui/painter.h"
-#include "scenes/content/ui/ui_icons.h"
 #include "scenes/content/ui/ui_look.h"
 #include "scenes/rigs/action_camera_rig.h"
 #include "scenes/rigs/bullet_prefab.h"
+#include "scenes/rigs/player_rig_art.h"
 
 namespace game {
 
@@ -42,6 +41,7 @@ using platform::GameObject;
 using platform::GUIStyle;
 using platform::MeshRenderer;
 using platform::PhysicMaterial;
+using platform::Rect;
 using platform::Prefab;
 using platform::Rigidbody;
 using platform::ScreenPicture;
@@ -57,163 +57,9 @@ namespace {
 // much below the eye so the view settles exactly at the eye.
 constexpr float kBobRest = 0.3f;
 // The buttons' places on the 1024 x 768 canvas of the touch controller.
-const Rect kFireRect{1024 - 141, 768 - 171, 120, 140};
-constexpr int kButtonW = 120, kButtonH = 140;
-
-// ------------------------------------------------------------------ button art
-
-platform::Color Shade(platform::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-// A round button body with an icon and a caption under it, in a w x h picture.
-TexturePtr RoundButton(const std::string& name, Color top, Color bottom, Color edge, Icon icon, const char* caption,
-                       float inset, float glow) {
-  const UiLook& look = Look();
-  Painter p(kButtonW, kButtonH);
-  const Vector2 c{kButtonW * 0.5f, 56};
-  const float r = 50 - inset;
-  p.FillCircle({c.x, c.y + 4}, r + 2, Paint::Solid(look.shadow));
-  if (glow > 0) p.Ring(c, r + 4, 5, Paint::Solid({1.0f, 0.85f, 0.45f, glow}));
-  p.FillCircle(c, r, Paint::Radial({c.x - r * 0.3f, c.y - r * 0.35f}, r * 1.5f, top, bottom));
-  p.Ring(c, r - 1.5f, 3, Paint::Solid(edge));
-  // A gloss on the upper half.
-  p.FillCircle({c.x, c.y - r * 0.45f}, r * 0.55f, Paint::Radial({c.x, c.y - r * 0.7f}, r * 0.6f, {1, 1, 1, 0.22f},
-                                                              {1, 1, 1, 0.0f}));
-  const float s = r * 1.05f;
-  DrawIcon(p, icon, {c.x - s / 2, c.y - s / 2, s, s}, look.text);
-  p.Text(caption, {0, 110, float(kButtonW), 28}, look.FontSize(20), true, Paint::Solid(look.text));
-  return p.Finish(name);
-}
-
-// The fire button's pictures: resting, and pressed (darker, sunk, with a glow).
-TexturePtr FirePicture(bool pressed) {
-  static TexturePtr released, down;
-  TexturePtr& t = pressed ? down : released;
-  if (t) return t;
-  const UiLook& look = Look();
-  if (!pressed)
-    t = RoundButton("player.fire", look.dangerTop, look.dangerBottom, look.dangerEdge, Icon::Crosshair, "FIRE", 0, 0);
-  else
-    t = RoundButton("player.fire.pressed", Shade(look.dangerTop, 0.75f), Shade(look.dangerBottom, 0.7f),
-                    look.dangerEdge, Icon::Crosshair, "FIRE", 3, 0.8f);
-  return t;
-}
-
-// The drawn fire button sits over the screen picture: a faint ring only, so the
-// picture under it shows which state the button is in.
-GUIStyle ShootStyle() {
-  static TexturePtr ring = [] {
-    Painter p(kButtonW, kButtonH);
-    p.Ring({kButtonW * 0.5f, 56}, 57, 2, Paint::Solid({1, 1, 1, 0.35f}));
-    return p.Finish("player.fire.ring");
-  }();
-  GUIStyle s("player.shoot");
-  s.normal.background = ring;
-  return s;
-}
-
-GUIStyle ZoomStyle() {
-  static TexturePtr normal, active;
-  const UiLook& look = Look();
-  if (!normal) {
-    normal = RoundButton("player.zoom", look.secondaryTop, look.secondaryBottom, look.secondaryEdge, Icon::Crosshair,
-                         "ZOOM", 0, 0);
-    active = RoundButton("player.zoom.active", Shade(look.secondaryTop, 0.75f), Shade(look.secondaryBottom, 0.7f),
-                         look.secondaryEdge, Icon::Crosshair, "ZOOM", 3, 0.6f);
-  }
-  GUIStyle s("player.zoom");
-  s.normal.background = normal;
-  s.active.background = active;
-  return s;
-}
-
-// ------------------------------------------------------------------ sight art
-
-// Coverage of a line `halfWidth` wide at distance `d`, with a pixel of smoothing.
-float Cover(float d, float halfWidth) { return std::clamp(halfWidth + 0.5f - d, 0.0f, 1.0f); }
-
-void Over(Color& dst, Color src, float coverage) {
-  const float a = src.a * coverage;
-  const float out = a + dst.a * (1 - a);
-  if (out <= 0) {
-    dst = Color::clear();
-    return;
-  }
-  dst.r = (src.r * a + dst.r * dst.a * (1 - a)) / out;
-  dst.g = (src.g * a + dst.g * dst.a * (1 - a)) / out;
-  dst.b = (src.b * a + dst.b * dst.a * (1 - a)) / out;
-  dst.a = out;
-}
+const Rect kFireRect{1024 - 141, 768 - 171, kFireButtonW, kFireButtonH};
 
 }  // namespace
-
-TexturePtr CrosshairTexture() {
-  static TexturePtr t = [] {
-    const int n = 48;
-    auto tex = std::make_shared<Texture>("player.crosshair", n, n);
-    const float c = n * 0.5f;
-    const Color dark{0, 0, 0, 0.55f}, light{1, 1, 1, 1};
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        const float px = x + 0.5f - c, py = y + 0.5f - c;
-        const float ax = std::abs(px), ay = std::abs(py);
-        // Four ticks with a gap round the aim point, and a dot on it; each with a dark edge.
-        auto tick = [&](float along, float across) {
-          if (along < 5 || along > 20) return 1e9f;
-          return across;
-        };
-        const float d = std::min({tick(ax, ay), tick(ay, ax), std::sqrt(px * px + py * py) - 1.0f});
-        Color col = Color::clear();
-        Over(col, dark, Cover(d, 2.2f));
-        Over(col, light, Cover(d, 0.9f));
-        tex->SetPixel(x, y, col);
-      }
-    tex->MarkChanged();
-    return tex;
-  }();
-  return t;
-}
-
-TexturePtr ScopeOverlayTexture() {
-  static TexturePtr t = [] {
-    const int w = 1024, h = 768;
-    auto tex = std::make_shared<Texture>("player.scope", w, h);
-    const float cx = w * 0.5f, cy = h * 0.5f;
-    const float R = 370;       // the lens
-    const float post = R * 0.42f;  // where the thin wires turn into posts
-    const Color black{0, 0, 0, 1}, wire{0.02f, 0.02f, 0.02f, 0.95f}, dot{0.85f, 0.08f, 0.05f, 1};
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const float px = x + 0.5f - cx, py = y + 0.5f - cy;
-        const float r = std::sqrt(px * px + py * py);
-        Color col = Color::clear();
-        // The vignette: the tube's dark rim fading in, then black beyond the lens.
-        const float rim = std::clamp((r - (R - 70)) / 70.0f, 0.0f, 1.0f);
-        Over(col, {0, 0, 0, rim * rim * 0.85f}, 1);
-        if (r >= R) Over(col, black, std::clamp(r - R + 0.5f, 0.0f, 1.0f));
-        if (r < R) {
-          const float ax = std::abs(px), ay = std::abs(py);
-          // Duplex reticle: fine wires across the middle, heavy posts toward the rim.
-          const float thin = std::min(ay, ax);
-          Over(col, wire, Cover(thin, 0.7f));
-          const float postH = ax > post ? ay : 1e9f;
-          const float postV = ay > post ? ax : 1e9f;
-          Over(col, black, Cover(std::min(postH, postV), 3.5f));
-          // Range marks on the fine wires.
-          for (int i = 1; i <= 4; ++i) {
-            const float m = post * 0.22f * i;
-            const float dh = std::sqrt((ax - m) * (ax - m) + py * py);
-            const float dv = std::sqrt((ay - m) * (ay - m) + px * px);
-            Over(col, wire, Cover(std::min(dh, dv), 1.8f));
-          }
-          Over(col, dot, Cover(r, 1.6f));
-        }
-        tex->SetPixel(x, y, col);
-      }
-    tex->MarkChanged();
-    return tex;
-  }();
-  return t;
-}
 
 void DressTouchControls(FPSInputController& input) {
   input.btn_Textures = {FirePicture(false), FirePicture(true)};

@@ -1,0 +1,19 @@
+#pragma once
+// The pictures of the player's controls, painted in code: the fire button at
+// rest and pressed, the drawn fire and zoom buttons, the crosshair and the
+// scope's picture.
+#include "platform/gui/gui.h"
+
+namespace game {
+
+// The fire button's picture is this size on the 1024 x 768 canvas.
+inline constexpr int kFireButtonW = 120, kFireButtonH = 140;
+
+platform::TexturePtr FirePicture(bool pressed);
+// The drawn fire button sits over the fire picture: a faint ring only.
+platform::GUIStyle ShootStyle();
+platform::GUIStyle ZoomStyle();
+platform::TexturePtr CrosshairTexture();
+platform::TexturePtr ScopeOverlayTexture();
+
+}  // namespace game
