@@ -1,4 +1,4 @@
-// "Range" (build index 15): a practice range for the rifle, by hand
+// "Range": a practice range for the rifle, by hand
 // (ridgeline --scene Range) and in scripts. The player stands on the meadow's
 // shooting spot facing a line of targets down the range: knock-down targets,
 // steel plates, mannequins on posts with a body and a head zone, and earth

@@ -1,4 +1,4 @@
-// "Zoo" (build index 19): one fenced pen for each family of animals, each
+// "Zoo": one fenced pen for each family of animals, each
 // animal running its real behaviour, for looking at them (ridgeline --scene
 // Zoo) and for scripts. The hunter stands on the meadow's shooting spot with
 // the rifle of the strongest scope; the pens fan out in front of him, each
