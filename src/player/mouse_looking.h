@@ -6,23 +6,14 @@
 // turning. It locks the cursor every frame and has no bob.
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "player/look_turn.h"
 #include "player/touch_screen_val.h"
 
 namespace game {
 
-class MouseLooking : public platform::Behaviour {
+// sensitivityY follows sensitivityX every frame.
+class MouseLooking : public LookTurn {
  public:
-  float sensitivityX = 15, sensitivityY = 15;  // Y follows X every frame
-  float minimumX = -360, maximumX = 360;
-  float minimumY = -60, maximumY = 60;
-  float noiseX = 0.1f, noiseY = 0.1f;
-  bool Noise = false;
-  float rotationX = 0, rotationY = 0;
-  float rotationXtemp = 0, rotationYtemp = 0;
-  platform::Quaternion originalRotation{1, 0, 0, 0};
-  float noisedeltaX = 0, noisedeltaY = 0;
-  float stunY = 0;
-  float breathHolderValtarget = 1, breathHolderVal = 1;
   TouchScreenVal touch;
 
   void Start() override;
