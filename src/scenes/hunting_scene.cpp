@@ -215,10 +215,10 @@ Transform* HunterStand::CameraPoint(const HuntingGround& ground, const std::stri
   return PlaceCameraPoint(name, ground.Ground(spot.x + dx, spot.z + dz) + Vector3(0, 1.7f, 0), yaw, eyeOffset);
 }
 
-HunterStand PlaceHunter(const HuntingGround& ground) {
+HunterStand PlaceHunter(const HuntingGround& ground, float pitch) {
   HunterStand stand;
   stand.eye = ground.spot() + Vector3(0, 1.7f, 0);
-  PlayerRig rig = BuildPlayerRig(stand.eye, 0);
+  PlayerRig rig = BuildPlayerRig(stand.eye, 0, pitch);
   stand.player = rig.player->transform();
   stand.eyeOffset = stand.eye - stand.player->position();
   return stand;

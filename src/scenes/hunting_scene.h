@@ -87,7 +87,8 @@ void SetGrazingRoute(GrazingAnimal& animal, const HuntingGround& ground, const G
                      platform::Transform* markers);
 
 // The hunter on the hunting ground's shooting spot: the player rig with its
-// eye 1.7 units over the spot.
+// eye 1.7 units over the spot, the view starting `pitch` degrees up (down when
+// negative), for scenes whose first quarry sits close below the knoll.
 struct HunterStand {
   platform::Transform* player = nullptr;
   platform::Vector3 eye;        // the eye on the spot
@@ -96,7 +97,7 @@ struct HunterStand {
   platform::Transform* CameraPoint(const HuntingGround& ground, const std::string& name, float dx, float dz,
                                    float yaw) const;
 };
-HunterStand PlaceHunter(const HuntingGround& ground);
+HunterStand PlaceHunter(const HuntingGround& ground, float pitch = 0);
 
 // An empty object marking a waypoint, an escape or an attack point.
 platform::Transform* PlaceMarker(const std::string& name, platform::Vector3 position, platform::Transform* parent);

@@ -51,7 +51,8 @@ void BuildLevel4(Scene&) {
   // the player's facing as its rest rotation.
   auto* setup = GameObject::Create("WolfInstantiate")->AddComponent<WolfInstantiate>();
 
-  const HunterStand stand = PlaceHunter(ground);
+  // The view starts tipped down the knoll's face, where the first levels' quarry waits.
+  const HunterStand stand = PlaceHunter(ground, -20.0f);
   setup->player = stand.player;
   // The first levels' quarry is close below the knoll: the wolves' and boars'
   // points stand at its north edge, from where the slope does not hide them.

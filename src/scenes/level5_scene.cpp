@@ -60,7 +60,8 @@ void BuildLevel5(Scene&) {
   // controller takes the player's facing as its rest rotation.
   auto* setup = GameObject::Create("StagInstantiate")->AddComponent<StagInstantiate>();
 
-  const HunterStand stand = PlaceHunter(ground);
+  // The view starts tipped down the knoll's face, where the first levels' quarry waits.
+  const HunterStand stand = PlaceHunter(ground, -22.0f);
   Transform* player = stand.player;
   setup->player = player;
   setup->campoint1 = PlaceCameraPoint("campoint1", stand.eye, 0, stand.eyeOffset);

@@ -32,7 +32,8 @@ void FitNightGoggles(NightLevelSetup& setup) {
   // The action camera's object stays active; only its camera waits for a shot.
   setup.nightvision1 = Fit("ActionCamera");
   setup.nightstyle = MakeButtonStyle("level.nightvision", 112, 112, "NV", ButtonTone::Secondary);
-  setup.textstyle = MakeTextStyle("level.nightlabel", 18, Color(0.75f, 1.0f, 0.7f, 1), TextAnchor::UpperCenter, true,
+  // The label's rect reaches under the button: its words sit at the bottom, below it.
+  setup.textstyle = MakeTextStyle("level.nightlabel", 18, Color(0.75f, 1.0f, 0.7f, 1), TextAnchor::LowerCenter, true,
                                   true);
 }
 
