@@ -43,6 +43,18 @@ struct Frustum {
 };
 
 constexpr int kTransparentFrom = 2501;
+// Items wider than this (ground, the whole landscape's vegetation) sort behind
+// every other opaque item.
+constexpr float kHugeRadius = 250.0f;
+constexpr float kHugeDistance = 1e6f;
+
+std::uint64_t GroupKey(const SceneItem& it) {
+  // The items one instanced call may draw share all four.
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(it.mesh);
+  h = h * 1000003u ^ reinterpret_cast<std::uintptr_t>(it.material);
+  h = h * 1000003u ^ reinterpret_cast<std::uintptr_t>(it.program);
+  return h * 2u + (it.flipped ? 1u : 0u);
+}
 
 void FillInstance(InstanceData& out, const Matrix4x4& model) {
   std::memcpy(out.model, glm::value_ptr(model), sizeof(out.model));
@@ -89,6 +101,18 @@ void RendererImpl::RenderCamera(Camera& camera) {
   viewport_[0] = x0, viewport_[1] = y0, viewport_[2] = w, viewport_[3] = h;
   const bool fullScreen = x0 == 0 && y0 == 0 && w == drawableW && h == drawableH;
 
+  // The pixels that can be seen: the camera's rect, less what a screen cover hides.
+  int sx0 = x0, sy0 = y0, sx1 = x0 + w, sy1 = y0 + h;
+  if (cover_) {
+    sx0 = std::max(sx0, cover_->box[0]);
+    sx1 = std::min(sx1, cover_->box[2]);
+    sy0 = std::max(sy0, drawableH - cover_->box[3]);
+    sy1 = std::min(sy1, drawableH - cover_->box[1]);
+    if (sx0 >= sx1 || sy0 >= sy1) return;  // nothing of it shows
+  }
+  scissorOn_ = !fullScreen || sx0 != x0 || sy0 != y0 || sx1 != x0 + w || sy1 != y0 + h;
+  scissor_[0] = sx0, scissor_[1] = sy0, scissor_[2] = sx1 - sx0, scissor_[3] = sy1 - sy0;
+
   // A camera with image effects draws into a texture that its effects pass on.
   const bool effects = HasImageEffect(*camera.gameObject());
   RenderTexture* target = effects ? Temporary(w, h) : nullptr;
@@ -97,16 +121,13 @@ void RendererImpl::RenderCamera(Camera& camera) {
     if (camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing) {
       // It draws over what the cameras before it left: start from a copy of that.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glDisable(GL_SCISSOR_TEST);
       glBlitFramebuffer(x0, y0, x0 + w, y0 + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
+      BindTarget(target);
     }
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(x0, y0, w, h);
-  }
-  if (!fullScreen && !target) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, w, h);
+    BindTarget(nullptr);
   }
   GLbitfield clear = 0;
   switch (camera.clearFlags) {
@@ -121,7 +142,6 @@ void RendererImpl::RenderCamera(Camera& camera) {
     device.SetDepth(true, true);
     glClear(clear);
   }
-  if (!fullScreen && !target) glDisable(GL_SCISSOR_TEST);
 
   CameraView view;
   view.view = camera.worldToCameraMatrix();
@@ -155,6 +175,8 @@ void RendererImpl::RenderCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     device.InvalidateState();
   }
+  glDisable(GL_SCISSOR_TEST);
+  scissorOn_ = false;
 }
 
 void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
@@ -185,6 +207,7 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     it.blend = s->blend();
     it.zWrite = s->zWrite();
     it.distance = glm::distance(wb.center, view.position);
+    it.huge = glm::length(wb.extents) > kHugeRadius;
     items_.push_back(it);
   }
   for (const TerrainItem& t : terrainItems_) {
@@ -206,6 +229,7 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     BoundingBox b = t.mesh->bounds();
     b.center += Vector3(t.model[3]);
     it.distance = glm::distance(b.center, view.position);
+    it.huge = true;
     if (frustum.Sees(b)) items_.push_back(it);
   }
   for (const TextItem& t : textItems_) {
@@ -226,18 +250,30 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     items_.push_back(it);
   }
   stats.objects += static_cast<int>(items_.size());
-  // Opaque first, grouped so state changes and draw calls stay few; transparent
-  // after, far to near, so blending sees what lies behind.
+  // Opaque geometry near to far, so the depth test spares the pixels of whatever
+  // lies behind (on a software renderer the pixels are the frame's cost). Copies
+  // of one mesh stay together for one instanced call, placed by their nearest
+  // copy; the ground and other huge items go last, as they lie behind the rest.
+  // Transparent geometry after, far to near, so blending sees what lies behind.
+  groupNear_.clear();
+  for (SceneItem& it : items_) {
+    if (it.huge) it.distance += kHugeDistance;
+    if (it.queue >= kTransparentFrom) continue;
+    auto [slot, fresh] = groupNear_.try_emplace(GroupKey(it), it.distance);
+    if (!fresh) slot->second = std::min(slot->second, it.distance);
+  }
+  for (SceneItem& it : items_) it.groupDistance = it.queue >= kTransparentFrom ? it.distance : groupNear_[GroupKey(it)];
   std::sort(items_.begin(), items_.end(), [](const SceneItem& a, const SceneItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue >= kTransparentFrom) {
       if (a.distance != b.distance) return a.distance > b.distance;
+    } else if (a.groupDistance != b.groupDistance) {
+      return a.groupDistance < b.groupDistance;
     }
     if (a.program != b.program) return a.program < b.program;
     if (a.material != b.material) return a.material < b.material;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.flipped != b.flipped) return a.flipped < b.flipped;
-    // Copies near to far: the depth test then spares the pixels they hide.
     return a.distance < b.distance;
   });
   device.instances.resize(items_.size());

@@ -29,10 +29,12 @@ void OverlayPainter::Begin(int width, int height) {
 
 void OverlayPainter::SetClip(std::optional<platform::Rect> clip) { clip_ = clip; }
 
-void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, platform::Rect source, Color color) {
+void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, platform::Rect source, Color color,
+                          bool opaque) {
   if (color.a <= 0.0f) return;
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_)
-    batches_.push_back({texture, clip_, vertices_.size(), 0});
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_ ||
+      batches_.back().opaque != opaque)
+    batches_.push_back({texture, clip_, opaque, vertices_.size(), 0});
   // Textures go up with v = 0 at the bottom of the picture.
   const float u0 = source.x, u1 = source.x + source.width;
   const float v0 = 1.0f - source.y, v1 = 1.0f - (source.y + source.height);
@@ -46,9 +48,10 @@ void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, plat
   batches_.back().count += 6;
 }
 
-void OverlayPainter::Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source) {
+void OverlayPainter::Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source,
+                          bool opaque) {
   const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
-  Quad(corners, texture, source, color);
+  Quad(corners, texture, source, color, opaque);
 }
 
 void OverlayPainter::Flush(GlDevice& device) {
@@ -81,7 +84,6 @@ void OverlayPainter::Flush(GlDevice& device) {
 
   device.Use(*program);
   if (program->screenSize >= 0) glUniform2f(program->screenSize, static_cast<float>(width_), static_cast<float>(height_));
-  device.SetBlend(BlendMode::Alpha);
   device.SetDepth(false, false);
   device.SetCull(false, false);
   glActiveTexture(GL_TEXTURE0);
@@ -100,6 +102,7 @@ void OverlayPainter::Flush(GlDevice& device) {
       glDisable(GL_SCISSOR_TEST);
       scissor = false;
     }
+    device.SetBlend(b.opaque ? BlendMode::Opaque : BlendMode::Alpha);
     glBindTexture(GL_TEXTURE_2D, b.texture ? device.TextureName(*b.texture) : device.WhiteTexture());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++device.drawCalls;

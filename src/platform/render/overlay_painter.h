@@ -23,8 +23,10 @@ class OverlayPainter {
   void SetClip(std::optional<Rect> clip);
   // Corners in order top-left, top-right, bottom-right, bottom-left. `source` is
   // the part of the picture shown, in 0..1 with the origin at its top-left.
-  void Quad(const Vector2 corners[4], const Texture* texture, Rect source, Color color);
-  void Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source = {0, 0, 1, 1});
+  // An opaque quad is drawn without blending, which spares reading the pixels under it.
+  void Quad(const Vector2 corners[4], const Texture* texture, Rect source, Color color, bool opaque = false);
+  void Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source = {0, 0, 1, 1},
+            bool opaque = false);
   // Draws everything added since Begin, then forgets it.
   void Flush(GlDevice& device);
   void Release();
@@ -39,6 +41,7 @@ class OverlayPainter {
   struct Batch {
     const Texture* texture;
     std::optional<platform::Rect> clip;
+    bool opaque;
     std::size_t first, count;
   };
   std::vector<Vertex> vertices_;

@@ -12,13 +12,66 @@
 #include "platform/render/primitives.h"
 #include "platform/render/terrain_renderer.h"
 #include "platform/render/renderer_impl.h"
+#include "platform/render/screen_cover.h"
 
 namespace platform {
+
+namespace {
+
+// A large upright picture is drawn by tiles: none where it is clear, without
+// blending where it is opaque, without the texture where it is of one colour.
+// On a software renderer a full-screen picture (the scope) costs as much as a
+// good part of the 3D view otherwise.
+bool DrawTiled(OverlayPainter& overlay, const DrawItem& item) {
+  const Texture& t = *item.texture;
+  const auto& k = item.corners;
+  const Rect& r = item.rect;
+  if (k[0].x != k[3].x || k[1].x != k[2].x || k[0].y != k[1].y || k[3].y != k[2].y) return false;
+  if (k[0].x > k[1].x || k[0].y > k[3].y) return false;
+  if (item.uv.x != 0 || item.uv.y != 0 || item.uv.width != 1 || item.uv.height != 1) return false;
+  if (r.width * r.height < 256.0f * 256.0f || t.width() < 2 * Texture::Cover::kTile) return false;
+  const Texture::Cover& c = CoverOf(t);
+  if (c.tiles.empty()) return false;
+  const int n = Texture::Cover::kTile;
+  const float sx = r.width / static_cast<float>(t.width()), sy = r.height / static_cast<float>(t.height());
+  const Color tint = item.color;
+  const bool tintOpaque = tint.a >= 1.0f;
+  for (int ty = 0; ty < c.tilesY; ++ty) {
+    const int ty0 = ty * n, ty1 = std::min(t.height(), ty0 + n);
+    int tx = 0;
+    while (tx < c.tilesX) {
+      const std::size_t i = static_cast<std::size_t>(ty) * c.tilesX + tx;
+      const Texture::Cover::Kind kind = c.tiles[i];
+      // A run of like tiles is one quad (solid ones only while the colour holds).
+      int end = tx + 1;
+      while (end < c.tilesX && c.tiles[i + (end - tx)] == kind &&
+             (kind != Texture::Cover::Solid || c.tileColor[i + (end - tx)] == c.tileColor[i]))
+        ++end;
+      const int tx0 = tx * n, tx1 = std::min(t.width(), end * n);
+      tx = end;
+      if (kind == Texture::Cover::Clear) continue;
+      const Rect screen{r.x + tx0 * sx, r.y + ty0 * sy, (tx1 - tx0) * sx, (ty1 - ty0) * sy};
+      if (kind == Texture::Cover::Solid) {
+        const auto* rgba = reinterpret_cast<const std::uint8_t*>(&c.tileColor[i]);
+        const Color fill{rgba[0] / 255.0f * tint.r, rgba[1] / 255.0f * tint.g, rgba[2] / 255.0f * tint.b, tint.a};
+        overlay.Rect(screen, nullptr, fill, {0, 0, 1, 1}, tintOpaque);
+        continue;
+      }
+      const Rect uv{static_cast<float>(tx0) / t.width(), static_cast<float>(ty0) / t.height(),
+                    static_cast<float>(tx1 - tx0) / t.width(), static_cast<float>(ty1 - ty0) / t.height()};
+      overlay.Rect(screen, &t, tint, uv, kind == Texture::Cover::Opaque && tintOpaque);
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 void RendererImpl::DrawGui() {
   const DrawRecord& record = LastDrawRecord();
   for (const DrawItem& item : record.items) {
-    if (item.texture) overlay.Quad(item.corners.data(), item.texture.get(), item.uv, item.color);
+    if (item.texture && !DrawTiled(overlay, item))
+      overlay.Quad(item.corners.data(), item.texture.get(), item.uv, item.color);
     if (item.text.empty()) continue;
     TextLayout layout = LayoutText(item);
     for (const GlyphQuad& g : layout.quads) overlay.Quad(g.corners.data(), g.atlas.get(), g.uv, layout.color);

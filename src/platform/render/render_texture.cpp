@@ -94,11 +94,24 @@ void RendererImpl::BindTarget(RenderTexture* target) {
   if (!target) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    if (scissorOn_) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     return;
   }
   EnsureTarget(*target);
   glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
   glViewport(0, 0, target->width(), target->height());
+  // A texture of the camera's size holds its rect: the same pixels are seen.
+  if (scissorOn_ && target->width() == viewport_[2] && target->height() == viewport_[3]) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor_[0] - viewport_[0], scissor_[1] - viewport_[1], scissor_[2], scissor_[3]);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
 }
 
 void RendererImpl::Blit(RenderTexture* source, RenderTexture* destination, Material* material) {

@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/gui/draw_record.h"
 #include "platform/gui/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/gpu_garbage.h"
@@ -183,23 +184,53 @@ void RendererImpl::RenderFrame() {
   terrainItems_.clear();
   GatherTerrains();
 
+  // A screen picture that hides most of the screen (the scope's surround) spares
+  // the cameras every pixel it covers.
+  cover_ = FindScreenCover(drawableW, drawableH);
+  RenderCameras();
+}
+
+void RendererImpl::RenderCameras() {
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableW, drawableH);
-  glDisable(GL_SCISSOR_TEST);
+  if (cover_) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(cover_->box[0], drawableH - cover_->box[3], std::max(0, cover_->box[2] - cover_->box[0]),
+              std::max(0, cover_->box[3] - cover_->box[1]));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   // With no camera the screen shows black rather than whatever was there.
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   device.InvalidateState();
 
   for (Camera* c : cameras) RenderCamera(*c);
   stats.cameras = static_cast<int>(cameras.size());
 }
 
+bool RendererImpl::CoverMissing() const {
+  if (!cover_) return false;
+  for (const Texture* t : cover_->textures) {
+    bool drawn = false;
+    for (const DrawItem& item : LastDrawRecord().items)
+      if (item.texture.get() == t && CoverFromItem(item, drawableW, drawableH)) drawn = true;
+    if (!drawn) return true;
+  }
+  return false;
+}
+
 void RendererImpl::PresentFrame() {
+  if (CoverMissing()) {
+    // Something took the cover away after the cameras drew: draw them again in full.
+    cover_.reset();
+    RenderCameras();
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableW, drawableH);
   overlay.Begin(drawableW, drawableH);

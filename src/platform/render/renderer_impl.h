@@ -2,6 +2,7 @@
 // The renderer's insides, shared by its source files (frame, camera passes,
 // image effects, overlay). Private to the render folder.
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/render/overlay_painter.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen_cover.h"
 
 namespace platform {
 
@@ -39,6 +41,8 @@ struct SceneItem {
   BlendMode blend;
   bool zWrite;
   float distance;
+  float groupDistance = 0;  // the nearest distance of the items drawn in its call
+  bool huge = false;
   Matrix4x4 model;
 };
 
@@ -73,7 +77,11 @@ class RendererImpl {
   void DrawSpinner();
   // 3D texts of this frame as quads (texture, material and world matrix).
   void GatherText3D();
+  // Every enabled camera by depth, drawing only where `cover_` lets the view through.
+  void RenderCameras();
   void RenderCamera(Camera& camera);
+  // The cover was used but this frame's GUI pass does not draw it.
+  bool CoverMissing() const;
   void DrawScene(Camera& camera, const CameraView& view);
   void DrawSky(const CameraView& view);
   void SetBuiltins(GlProgram& program, const CameraView& view);
@@ -117,10 +125,15 @@ class RendererImpl {
 
   FrameEnvironment env_;
   std::vector<SceneItem> items_;
+  std::unordered_map<std::uint64_t, float> groupNear_;
   std::uint64_t stamp_ = 0;
   // Image effects: the screen rect of the camera being drawn.
   bool inCamera_ = false;
   int viewport_[4] = {0, 0, 0, 0};
+  // The camera's pixels that can be seen (GL's bottom-left origin), when fewer than its rect.
+  bool scissorOn_ = false;
+  int scissor_[4] = {0, 0, 0, 0};
+  std::optional<ScreenCover> cover_;
   bool warnedSky_ = false;
   bool warnedGlError_ = false;
   friend class RenderTexture;

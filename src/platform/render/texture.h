@@ -42,6 +42,23 @@ class Texture {
   mutable std::uint32_t gpuHandle = 0;
   mutable std::uint64_t gpuVersion = 0;
   mutable std::uint32_t gpuContext = 0;
+  // Renderer side: where the picture is see-through (see screen_cover.h), worked
+  // out once per version.
+  struct Cover {
+    std::uint64_t version = 0;
+    bool opaqueOutside = false;  // every texel outside `box` is opaque
+    bool uniform = false;        // ...and of the one colour `rgba`
+    int box[4] = {0, 0, 0, 0};   // x0, y0, x1, y1 of the see-through texels, top-left origin, ends exclusive
+    std::uint8_t rgba[4] = {0, 0, 0, 255};
+    // The picture in tiles of kTile texels, row by row: what each tile holds,
+    // counting the texel round it that filtering reaches.
+    static constexpr int kTile = 32;
+    enum Kind : std::uint8_t { Clear, Solid, Opaque, Mixed };
+    int tilesX = 0, tilesY = 0;
+    std::vector<Kind> tiles;
+    std::vector<std::uint32_t> tileColor;  // RGBA of a Solid tile
+  };
+  mutable Cover cover;
 
  private:
   std::string name_;
