@@ -25,6 +25,7 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/services/application.h"
+#include "platform/services/scene_manager.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,17 @@ struct FrameStats {
     ms.push_back(frameMs);
     drawCalls.push_back(s.drawCalls);
     triangles.push_back(s.triangles);
+  }
+  // The first frame of each scene, as a wall-clock time the caller compares
+  // with when it launched the game (scripts/bench-render's start-up figures).
+  std::string lastScene;
+  void SceneShown(const std::string& scene) {
+    if (!on || scene == lastScene) return;
+    lastScene = scene;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first frame of '%s' at %lld ns\n", scene.c_str(),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
   }
   void Print(int w, int h) const {
     if (!on || ms.empty()) return;
@@ -162,6 +174,7 @@ int RunWindowed(const CommandLine& options) {
     engine.Frame(frames60);
     window.Swap();
     ++frames;
+    stats.SceneShown(SceneManager::GetActiveScene().name);
     stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), renderer.lastFrame());
 
     if (!fixedStep) {

@@ -38,6 +38,28 @@ GLuint CompileStage(GLenum stage, const std::string& text, std::string& log) {
   return s;
 }
 
+// Levels 1.. of a mipmap chain, each texel the mean of the 2 x 2 below it
+// (a side of 1 repeats its texel).
+void UploadMipmaps(std::vector<std::uint8_t> level, int w, int h) {
+  for (int n = 1; w > 1 || h > 1; ++n) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<std::uint8_t> next(static_cast<std::size_t>(nw) * nh * 4);
+    for (int y = 0; y < nh; ++y)
+      for (int x = 0; x < nw; ++x) {
+        const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int xx, int yy) { return level[(static_cast<std::size_t>(yy) * w + xx) * 4 + c]; };
+          next[(static_cast<std::size_t>(y) * nw + x) * 4 + c] =
+              static_cast<std::uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+        }
+      }
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+    level = std::move(next);
+    w = nw, h = nh;
+  }
+}
+
 std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -201,8 +223,10 @@ GLuint GlDevice::TextureName(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (texture.smooth && texture.repeat) {
-    // Tiled textures are seen from afar: mipmaps keep them from sparkling.
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Tiled textures are seen from afar: mipmaps keep them from sparkling. They
+    // are made here: the software renderer's glGenerateMipmap first compiles a
+    // shader for it, which costs a tenth of a second at start-up.
+    UploadMipmaps(flipped, w, h);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);

@@ -259,6 +259,9 @@ void RendererImpl::PresentFrame() {
     pendingShots.clear();
   }
   if (finishEachFrame) glFinish();
+  // Art made on first use: once the first frame is out, get one more picture
+  // ready each frame so the screens to come do not wait for theirs.
+  if (presented_++ > 0) Texture::PaintOneWaiting();
 }
 
 void RendererImpl::DrawSpinner() {

@@ -69,6 +69,7 @@ class RendererImpl {
   int failedShots = 0;
   OverlayPainter overlay;
   bool finishEachFrame = false;
+  long long presented_ = 0;
 
  private:
   void GatherEnvironment();

@@ -12,7 +12,7 @@ Texture::Texture(std::string name, int width, int height)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
 
 Texture::Texture(const Texture& o)
-    : repeat(o.repeat), smooth(o.smooth), name_(o.name_), width_(o.width_), height_(o.height_), pixels_(o.pixels_),
+    : repeat(o.repeat), smooth(o.smooth), name_(o.name_), width_(o.width_), height_(o.height_), pixels_(o.pixels()),
       version_(o.version_) {}
 
 Texture& Texture::operator=(const Texture& o) {
@@ -22,23 +22,65 @@ Texture& Texture::operator=(const Texture& o) {
   name_ = o.name_;
   width_ = o.width_;
   height_ = o.height_;
-  pixels_ = o.pixels_;
+  pixels_ = o.pixels();
+  paint_ = nullptr;
   ++version_;  // the uploaded copy (if any) no longer shows these pixels
   return *this;
 }
 
 Texture::~Texture() { gpu_garbage::Release(gpu_garbage::Kind::Texture, gpuHandle, gpuContext); }
 
+namespace {
+// Never freed: pictures may still be dropped while the process ends.
+std::vector<std::weak_ptr<Texture>>& Waiting() {
+  static auto* waiting = new std::vector<std::weak_ptr<Texture>>();
+  return *waiting;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height, std::function<void(Texture&)> paint) {
+  auto t = std::make_shared<Texture>(std::move(name), width, height);
+  if (!paint) return t;
+  t->paint_ = std::move(paint);
+  Waiting().push_back(t);
+  return t;
+}
+
+void Texture::PaintNow() const {
+  auto paint = std::move(paint_);
+  paint_ = nullptr;  // the painter may read and write the pixels it makes
+  auto* self = const_cast<Texture*>(this);
+  paint(*self);
+  self->MarkChanged();
+}
+
+bool Texture::PaintOneWaiting() {
+  auto& waiting = Waiting();
+  while (!waiting.empty()) {
+    std::shared_ptr<Texture> t = waiting.back().lock();
+    waiting.pop_back();
+    if (t && !t->painted()) {
+      t->PaintNow();
+      return true;
+    }
+  }
+  return false;
+}
+
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  EnsurePainted();
   const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  EnsurePainted();
   std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  auto to8 = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  // Rounds half up as lround does for these non-negative values, without its cost
+  // (UI art sets every pixel of its pictures through here).
+  auto to8 = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   p[0] = to8(c.r);
   p[1] = to8(c.g);
   p[2] = to8(c.b);

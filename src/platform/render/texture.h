@@ -3,6 +3,7 @@
 // pixels live here (made by code); the renderer uploads them on first use and
 // again whenever `version` changes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,14 +21,31 @@ class Texture {
   Texture& operator=(const Texture& other);
   ~Texture();
 
+  // A picture whose pixels `paint` makes the first time anything reads or
+  // writes them (the renderer's upload when it is first drawn, a test), so the
+  // art of screens not shown yet costs nothing at start-up. Its size is known
+  // at once; `paint` gets the texture with its pixels cleared.
+  static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, std::function<void(Texture&)> paint);
+  bool painted() const { return !paint_; }
+  // Paints one deferred picture still waiting, if any; false when none waits.
+  // The renderer calls it once a frame after the first, so later screens find
+  // their art ready.
+  static bool PaintOneWaiting();
+
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   int width() const { return width_; }
   int height() const { return height_; }
 
   // Row 0 is the top row of the picture.
-  std::vector<std::uint8_t>& pixels() { return pixels_; }
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  std::vector<std::uint8_t>& pixels() {
+    EnsurePainted();
+    return pixels_;
+  }
+  const std::vector<std::uint8_t>& pixels() const {
+    EnsurePainted();
+    return pixels_;
+  }
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   // Call after changing pixels so the renderer uploads them again.
@@ -63,8 +81,13 @@ class Texture {
  private:
   std::string name_;
   int width_ = 0, height_ = 0;
+  void EnsurePainted() const {
+    if (paint_) PaintNow();
+  }
+  void PaintNow() const;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t version_ = 1;
+  mutable std::function<void(Texture&)> paint_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -138,9 +138,10 @@ TexturePtr CrosshairTexture() {
 }
 
 TexturePtr ScopeOverlayTexture() {
-  static TexturePtr t = [] {
+  // Painted when the scope first goes up (or a few frames into the level).
+  static TexturePtr t = Texture::Deferred("player.scope", 1024, 768, [](Texture& picture) {
+    Texture* tex = &picture;
     const int w = 1024, h = 768;
-    auto tex = std::make_shared<Texture>("player.scope", w, h);
     const float cx = w * 0.5f, cy = h * 0.5f;
     const float R = 370;       // the lens
     const float post = R * 0.42f;  // where the thin wires turn into posts
@@ -173,9 +174,7 @@ TexturePtr ScopeOverlayTexture() {
         }
         tex->SetPixel(x, y, col);
       }
-    tex->MarkChanged();
-    return tex;
-  }();
+  });
   return t;
 }
 

@@ -26,10 +26,15 @@ std::map<std::string, TexturePtr>& Cache() {
   return cache;
 }
 
-TexturePtr Cached(const std::string& name, const std::function<TexturePtr()>& make) {
+// A picture of w x h made by `make` when it is first drawn: start-up then
+// paints only the art of the screen shown. `make` must hold what it needs by value.
+TexturePtr Cached(const std::string& name, int w, int h, std::function<TexturePtr()> make) {
   auto& cache = Cache();
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  return cache[name] = make();
+  return cache[name] = platform::Texture::Deferred(name, w, h, [make = std::move(make)](platform::Texture& out) {
+           TexturePtr made = make();
+           if (made->width() == out.width() && made->height() == out.height()) out.pixels() = made->pixels();
+         });
 }
 
 Color Shade(Color c, float by) {
@@ -82,7 +87,7 @@ void ClearUiArtCache() { Cache().clear(); }
 
 TexturePtr MakeButtonPicture(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
                              ControlState state) {
-  return Cached(name, [&] {
+  return Cached(name, w, h, [name, w, h, caption = std::string(caption), tone, state] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect body = PaintButtonBody(p, w, h, tone, state, l.cornerRadius);
@@ -119,9 +124,9 @@ GUIStyle MakeIconButtonStyle(const std::string& name, int w, int h, Icon icon, B
   const char* suffix[] = {"", ".hover", ".active"};
   for (int i = 0; i < 3; ++i) {
     const std::string n = name + suffix[i];
-    TexturePtr t = Cached(n, [&] {
+    TexturePtr t = Cached(n, w, h, [n, w, h, tone, icon, state = states[i]] {
       Painter p(w, h);
-      const Rect body = PaintButtonBody(p, w, h, tone, states[i], std::min(w, h) * 0.5f);
+      const Rect body = PaintButtonBody(p, w, h, tone, state, std::min(w, h) * 0.5f);
       const float side = std::min(body.width, body.height) * 0.52f;
       DrawIcon(p, icon, {body.x + (body.width - side) / 2, body.y + (body.height - side) / 2, side, side}, Look().text);
       return p.Finish(n);
@@ -138,10 +143,10 @@ GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_vie
   const char* suffix[] = {"", ".hover", ".active"};
   for (int i = 0; i < 3; ++i) {
     const std::string n = name + suffix[i];
-    TexturePtr t = Cached(n, [&] {
+    TexturePtr t = Cached(n, size, size, [n, size, tone, caption = std::string(caption), state = states[i]] {
       const UiLook& l = Look();
       Painter p(size, size);
-      const Rect body = PaintButtonBody(p, size, size, tone, states[i], size * 0.5f);
+      const Rect body = PaintButtonBody(p, size, size, tone, state, size * 0.5f);
       const float text = FittedSize(caption, body.height * 0.5f, body.width * 0.7f, true);
       p.Text(caption, {body.x, body.y + 2, body.width, body.height}, text, true, Paint::Solid({0, 0, 0, 0.45f}));
       p.Text(caption, body, text, true, Paint::Solid(l.text));
@@ -154,7 +159,7 @@ GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_vie
 }
 
 TexturePtr MakePanel(const std::string& name, int w, int h) {
-  return Cached(name, [&] {
+  return Cached(name, w, h, [name, w, h] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect body{6, 4, w - 12.0f, h - 14.0f};
@@ -168,7 +173,7 @@ TexturePtr MakePanel(const std::string& name, int w, int h) {
 }
 
 TexturePtr MakeTitle(const std::string& name, std::string_view text, int w, int h) {
-  return Cached(name, [&] {
+  return Cached(name, w, h, [name, text = std::string(text), w, h] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect band{4, 4, w - 8.0f, h - 12.0f};
@@ -183,7 +188,7 @@ TexturePtr MakeTitle(const std::string& name, std::string_view text, int w, int 
 }
 
 TexturePtr MakeIconPicture(const std::string& name, Icon icon, int size, Color color) {
-  return Cached(name, [&] {
+  return Cached(name, size, size, [name, icon, size, color] {
     Painter p(size, size);
     DrawIcon(p, icon, {0, 0, static_cast<float>(size), static_cast<float>(size)}, color);
     return p.Finish(name);
