@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/app/frame_pacing.h"
 #include "platform/app/game_app.h"
 #include "platform/app/script_session.h"
 #include "platform/app/sdl_input.h"
@@ -181,10 +182,11 @@ int RunWindowed(const CommandLine& options) {
       // Pace to the frame rate the game asks for without spinning. When the
       // display's vsync already holds frames to about that rate, the swap waits
       // and sleeping as well would only drop frames.
-      const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+      const int refresh = window.refreshRate();
+      const int fps = PacedFrameRate(Application::targetFrameRate, refresh, Time::timeScale == 0);
       const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       const auto now = Clock::now();
-      const bool vsyncPaces = window.vsync() && std::abs(window.refreshRate() - fps) <= 2;
+      const bool vsyncPaces = window.vsync() && std::abs(refresh - fps) <= 2;
       if (!vsyncPaces || now - start < period / 2) {
         deadline = std::max(deadline + period, now - period);
         if (deadline > now) std::this_thread::sleep_until(deadline);
