@@ -85,6 +85,16 @@ struct FrameStats {
   }
 };
 
+// $XDG_CACHE_HOME/ridgeline/programs (by default ~/.cache/ridgeline/programs);
+// RIDGELINE_PROGRAM_CACHE=0 keeps nothing.
+std::string ProgramCacheFolder() {
+  const char* off = std::getenv("RIDGELINE_PROGRAM_CACHE");
+  if (off && std::string(off) == "0") return {};
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/ridgeline/programs";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/ridgeline/programs";
+  return {};
+}
+
 }  // namespace
 
 int RunWindowed(const CommandLine& options) {
@@ -105,6 +115,7 @@ int RunWindowed(const CommandLine& options) {
   int dw = 0, dh = 0;
   window.GetDrawableSize(dw, dh);
   Renderer& renderer = Renderer::Instance();
+  renderer.SetProgramCacheFolder(ProgramCacheFolder());
   std::string error;
   if (!renderer.AttachContext(dw, dh, &error)) {
     std::fprintf(stderr, "ridgeline: the '%s' video driver's GL context cannot be used: %s\n", window.videoDriver().c_str(),

@@ -64,7 +64,8 @@ std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f,
 
 }  // namespace
 
-GlDevice::GlDevice(std::uint32_t context) : context_(context) {
+GlDevice::GlDevice(std::uint32_t context, const std::string& programFolder) : context_(context) {
+  if (!programFolder.empty()) programCache_ = std::make_unique<ProgramCache>(programFolder);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
@@ -95,29 +96,35 @@ GlProgram* GlDevice::Program(const Shader& shader, bool textured) {
 GlProgram* GlDevice::Compile(const Shader& shader, bool textured) {
   std::string head = "#version 300 es\n";
   if (textured) head += "#define HAS_TEXTURE 1\n";
-  std::string log;
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, head + shader.vertexSource(), log);
-  GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, head + shader.fragmentSource(), log) : 0;
-  if (!vs || !fs) {
-    Debug::LogError("render", "shader '" + shader.name() + "' does not compile: " + log);
-    if (vs) glDeleteShader(vs);
-    return nullptr;
-  }
-  GLuint id = glCreateProgram();
-  glAttachShader(id, vs);
-  glAttachShader(id, fs);
-  glLinkProgram(id);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char buf[2048];
-    GLsizei n = 0;
-    glGetProgramInfoLog(id, sizeof(buf), &n, buf);
-    Debug::LogError("render", "shader '" + shader.name() + "' does not link: " + std::string(buf, static_cast<std::size_t>(n)));
-    glDeleteProgram(id);
-    return nullptr;
+  const std::string vsText = head + shader.vertexSource(), fsText = head + shader.fragmentSource();
+  GLuint id = programCache_ ? programCache_->Load(vsText, fsText) : 0;
+  if (!id) {
+    std::string log;
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vsText, log);
+    GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, fsText, log) : 0;
+    if (!vs || !fs) {
+      Debug::LogError("render", "shader '" + shader.name() + "' does not compile: " + log);
+      if (vs) glDeleteShader(vs);
+      return nullptr;
+    }
+    id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    if (programCache_) programCache_->PrepareForSave(id);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char buf[2048];
+      GLsizei n = 0;
+      glGetProgramInfoLog(id, sizeof(buf), &n, buf);
+      Debug::LogError("render", "shader '" + shader.name() + "' does not link: " + std::string(buf, static_cast<std::size_t>(n)));
+      glDeleteProgram(id);
+      return nullptr;
+    }
+    if (programCache_) programCache_->Save(vsText, fsText, id);
   }
   GlProgram& p = programs_[shader.index() * 2 + (textured ? 1 : 0)];
   p.id = id;

@@ -6,12 +6,14 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/program_cache.h"
 #include "platform/render/shader.h"
 
 namespace platform {
@@ -44,7 +46,9 @@ struct GlProgram {
 
 class GlDevice {
  public:
-  explicit GlDevice(std::uint32_t context);
+  // Programs are kept between runs in `programFolder` when it is given and the
+  // driver allows it.
+  explicit GlDevice(std::uint32_t context, const std::string& programFolder = {});
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
@@ -77,11 +81,13 @@ class GlDevice {
 
   int drawCalls = 0;
   long long triangles = 0;
+  const ProgramCache* programCache() const { return programCache_.get(); }
 
  private:
   GlProgram* Compile(const Shader& shader, bool textured);
 
   std::uint32_t context_;
+  std::unique_ptr<ProgramCache> programCache_;
   std::unordered_map<int, GlProgram> programs_;  // shader index * 2 + textured
   std::unordered_map<int, bool> failed_;
   GLuint white_ = 0;

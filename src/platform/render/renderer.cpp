@@ -60,7 +60,7 @@ bool Renderer::AttachContext(int w, int h, std::string* error) {
   }
   std::uint32_t context = g_nextContext++;
   gpu_garbage::SetCurrentContext(context);
-  impl_ = std::make_unique<RendererImpl>(context, w, h);
+  impl_ = std::make_unique<RendererImpl>(context, w, h, programFolder_);
   impl_->finishEachFrame = finishEachFrame_;
   Debug::Log("render", std::string("GL ") + version + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
@@ -68,6 +68,10 @@ bool Renderer::AttachContext(int w, int h, std::string* error) {
 
 void Renderer::DetachContext() {
   if (!impl_) return;
+  if (const ProgramCache* c = impl_->device.programCache(); c && c->enabled())
+    Debug::Log("render", "shader programs: " + std::to_string(c->loaded) + " from the cache, " +
+                             std::to_string(c->saved) + " compiled and kept, " + std::to_string(c->refused) +
+                             " cached ones refused by the driver");
   gpu_garbage::Collect(impl_->device.context());
   impl_.reset();
   gpu_garbage::SetCurrentContext(0);
@@ -138,7 +142,8 @@ bool WritePng(const std::string& path, const Texture& image, std::string* error)
 
 // ---------------------------------------------------------------- the frame
 
-RendererImpl::RendererImpl(std::uint32_t context, int w, int h) : device(context), drawableW(w), drawableH(h) {}
+RendererImpl::RendererImpl(std::uint32_t context, int w, int h, const std::string& programFolder)
+    : device(context, programFolder), drawableW(w), drawableH(h) {}
 
 RendererImpl::~RendererImpl() {
   overlay.Release();

@@ -31,6 +31,9 @@ class Renderer : public EngineModule {
   // that by itself; the offscreen driver's does not, so without this frames
   // queue up in the driver (memory grows with each) and timings read too fast.
   void SetFinishEachFrame(bool on);
+  // Where linked shader programs are kept between runs (empty: nowhere). Takes
+  // effect at the next AttachContext.
+  void SetProgramCacheFolder(std::string folder) { programFolder_ = std::move(folder); }
 
   // The frame drawn last (cameras, screen elements, GUI), top row first. Read it
   // before the window swaps; an empty texture without a context.
@@ -62,6 +65,7 @@ class Renderer : public EngineModule {
   Renderer();
   std::unique_ptr<RendererImpl> impl_;
   bool finishEachFrame_ = false;
+  std::string programFolder_;
 };
 
 // Plugs the render module into the engine (once; later calls do nothing).

@@ -54,7 +54,7 @@ struct CameraView {
 
 class RendererImpl {
  public:
-  explicit RendererImpl(std::uint32_t context, int w, int h);
+  RendererImpl(std::uint32_t context, int w, int h, const std::string& programFolder);
   ~RendererImpl();
 
   void RenderFrame();
