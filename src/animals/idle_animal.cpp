@@ -1,6 +1,7 @@
 #include "animals/idle_animal.h"
 
 #include "animals/ground_following.h"
+#include "mission/hunt_record.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "platform/anim/anim.h"
@@ -29,6 +30,7 @@ void KillIdle(Behaviour& self, Transform* body, const AudioClipPtr& sound) {
     if (auto* collider = body->GetComponent<Collider>()) collider->SetEnabled(false);
   }
   DragonCounter::killedanimals += 1;
+  HuntRecord::CountKill(self.gameObject()->name);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "animals/patrol_bird.h"
 
+#include "mission/hunt_record.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "player/hit_body.h"
@@ -16,7 +17,10 @@ void PatrolBird::Update() {
   if (GUI_Controller::gameover) return;
   if (!death && Hit_Body::name == objname) death = true;
   if (death) {
-    if (FallStep(*this, Myself.get(), landingClip_)) DragonCounter::killedanimals += 1;
+    if (FallStep(*this, Myself.get(), landingClip_)) {
+      DragonCounter::killedanimals += 1;
+      HuntRecord::CountKill(gameObject()->name);
+    }
     return;
   }
   PatrolStep();

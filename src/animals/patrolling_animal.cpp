@@ -1,6 +1,7 @@
 #include "animals/patrolling_animal.h"
 
 #include "animals/ground_following.h"
+#include "mission/hunt_record.h"
 #include "mission/dragon_counter.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -34,6 +35,7 @@ bool PatrollingAnimal::NameKill(std::string_view deathClip) {
     if (auto* collider = body->GetComponent<Collider>()) collider->SetEnabled(false);
   animstatus = false;
   DragonCounter::killedanimals += 1;
+  HuntRecord::CountKill(gameObject()->name);
   death = true;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "animals/route_walker.h"
 
 #include "animals/steering.h"
+#include "mission/hunt_record.h"
 #include "mission/dragon_counter.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
@@ -130,6 +131,7 @@ bool RouteWalker::PredatorHitTest(std::string_view deathClip) {
     if (auto* collider = body->GetComponent<Collider>()) collider->SetEnabled(false);
   animstate = false;
   DragonCounter::killedanimals += 1;
+  HuntRecord::CountKill(gameObject()->name);
   death = true;
   return true;
 }
@@ -140,26 +142,28 @@ bool RouteWalker::StagHitTest(const StagZones& zones, const KillLabels& labels) 
   if (zones.headshoot) {
     Hit_Head* head = zones.headhit.get();
     if (!head || head->headname != transformname) return false;
-    StagKill(zones, "head shoot", labels.head, DragonCounter::headshoots);
+    StagKill(zones, "head shoot", labels.head, DragonCounter::headshoots, record::KillZone::Head);
     return true;
   }
   if (zones.bodyshoot) {
     Hit_Body* body = zones.bodyhit.get();
     if (!body || body->bodyname != transformname) return false;
-    StagKill(zones, "body shoot", labels.body, DragonCounter::bodyshoots);
+    StagKill(zones, "body shoot", labels.body, DragonCounter::bodyshoots, record::KillZone::Body);
     return true;
   }
   return false;
 }
 
-void RouteWalker::StagKill(const StagZones& zones, const char* log, const char* label, int& counter) {
+void RouteWalker::StagKill(const StagZones& zones, const char* log, const char* label, int& counter,
+                           record::KillZone zone) {
   Debug::Log(log);
   if (!animstate) return;
+  const record::Kill kill = HuntRecord::CountKill(gameObject()->name, zone);
   if (zones.labelobject.valid())
     if (Transform* body = myTransform.get()) {
       GameObject* copy =
           Instantiate(zones.labelobject, body->position() + Vector3(0, kLabelHeight, 0), body->rotation(), body);
-      if (auto* text = copy->GetComponentInChildren<Text3D>()) text->text = label;
+      if (auto* text = copy->GetComponentInChildren<Text3D>()) text->text = record::LabelWithDistance(label, kill.distance);
     }
   PlayDeathSound();
   gameObject()->tag = "deadbody";

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "mission/kill_report.h"
 #include "platform/audio/audio.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -106,7 +107,7 @@ class RouteWalker : public platform::Behaviour {
   // One leg of the route toward `point`: walk while farther than 3, and when
   // closer than 3 play the pause clip and start the leg's wait (true: arrived).
   bool RouteLeg(platform::Transform* point, int leg);
-  void StagKill(const StagZones& zones, const char* log, const char* label, int& counter);
+  void StagKill(const StagZones& zones, const char* log, const char* label, int& counter, record::KillZone zone);
 
   Route route_;
   bool reportedNoBody_ = false;

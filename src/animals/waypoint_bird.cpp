@@ -1,6 +1,7 @@
 #include "animals/waypoint_bird.h"
 
 #include "animals/steering.h"
+#include "mission/hunt_record.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "platform/core/transform.h"
@@ -27,6 +28,7 @@ void WaypointBird::Update() {
     death = true;
     if (deadcount) {
       DragonCounter::killedanimals += 1;
+      HuntRecord::CountKill(gameObject()->name);
       deadcount = false;
     }
   }

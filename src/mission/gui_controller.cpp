@@ -6,6 +6,7 @@
 #include "menus/menu_script.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
+#include "mission/hunt_record.h"
 #include "mission/mission_rules.h"
 #include "mission/player_health.h"
 #include "platform/core/engine.h"
@@ -46,6 +47,7 @@ void GUI_Controller::Awake() {
   audio_ = GetComponent<platform::AudioSource>();
   processed_ = Result::None;
   hintResetPending_ = false;
+  HuntRecord::StartMission();
 }
 
 void GUI_Controller::RaiseSuccess() {
@@ -245,6 +247,7 @@ void GUI_Controller::ProcessSuccess() {
     for (const auto& raise : rules::CompletionRaises(scene.name, [](const std::string& k) { return Prefs::GetInt(k); }))
       Prefs::SetInt(raise.completionKey, raise.value);
   }
+  HuntRecord::NoteResult(true);
   adstatus = false;
 }
 
@@ -255,6 +258,7 @@ void GUI_Controller::ProcessFailure() {
   earn = rules::AddCash(Coins::earning, total);
   earnings(earn);
   PlayEffect(failedsound);
+  HuntRecord::NoteResult(false);
   adstatus = false;
 }
 
@@ -271,6 +275,7 @@ void GUI_Controller::DrawSuccessScreen() {
   GUI::Label({W / 2 + 60, H / 2 + 120 + shift, 130, 20}, std::to_string(total), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 175 + shift, 130, 20}, std::to_string(earn), rewardstyle);
   GUI::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext);
+  DrawKillRows(campaign);
   // Next goes on along the road the level came from.
   if (ClickButton({40, H - 80, 200, 64}, nextstyle)) LoadWithIndicator(campaign ? "CampaignMap" : "LevelSelection");
   if (ClickButton({W - 240, H - 80, 200, 64}, retrystyle))
@@ -279,6 +284,20 @@ void GUI_Controller::DrawSuccessScreen() {
     MenuScript::gamestart = false;
     LoadWithIndicator("Newmenu");
   }
+}
+
+void GUI_Controller::DrawKillRows(bool campaign) {
+  // Below the board and between Next and Retry: the campaign board is a row
+  // taller, so it leaves room for one kill and the count of the rest.
+  const float W = originalWidth;
+  const float rowHeight = 24;
+  const std::vector<std::string> rows = record::ResultRows(HuntRecord::MissionKills(), campaign ? 1 : 3);
+  if (rows.empty()) return;
+  const float top = campaign ? 654.0f : 600.0f;
+  const float height = rowHeight * static_cast<float>(rows.size()) + 12;
+  GUI::DrawTexture({W / 2 - 262, top, 524, height}, killsbackdrop);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    GUI::Label({W / 2 - 246, top + 6 + rowHeight * static_cast<float>(i), 500, rowHeight}, rows[i], killstyle);
 }
 
 void GUI_Controller::DrawFailureScreen() {

@@ -59,6 +59,9 @@ class GUI_Controller : public platform::Behaviour {
   // The success screen's backdrop on a campaign level, with a row for the
   // level's reward above the total; gameoverTexture when unset.
   platform::TexturePtr campaignbackdrop;
+  // The strip under the success board listing the mission's kills, and its text.
+  platform::TexturePtr killsbackdrop;
+  platform::GUIStyle killstyle;
   platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
       nextstyle, rewardstyle, upgradebtn;
 
@@ -92,6 +95,7 @@ class GUI_Controller : public platform::Behaviour {
   void DrawPauseScreen();
   void DrawSuccessScreen();
   void DrawFailureScreen();
+  void DrawKillRows(bool campaign);
   void ProcessSuccess();
   void ProcessFailure();
   // Plays `clip` once through the controller's own audio source when "FX" is 1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/hunt_record.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/render.h"
@@ -10,6 +11,7 @@
 #include "player/as_action_preset.h"
 #include "player/as_bullet_hiter.h"
 #include "player/fps_input_controller.h"
+#include "player/hit_head.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
 
@@ -26,8 +28,11 @@ bool IsTerrain(const GameObject& object) {
 // Creation, in this order: the rifle's values, the shot's preset, a strike at
 // point-blank (or else the long look-ahead), the push, the lifetime, hidden.
 void AS_Bullet::Start() {
+  muzzle_ = transform()->position();
+  firedAt_ = Time::time;
+  rifle_ = progress::EquippedRifle();
   const ballistics::RifleBallistics rifle =
-      ballistics::ForRifle(progress::EquippedRifle(), {ForceShoot, HitForce, FirstRaylength});
+      ballistics::ForRifle(rifle_, {ForceShoot, HitForce, FirstRaylength});
   ForceShoot = rifle.forceShoot;
   HitForce = rifle.hitForce;
   FirstRaylength = rifle.firstRaylength;
@@ -121,6 +126,8 @@ bool AS_Bullet::Strike(bool first) {
       if (zone->ParticleHit.valid()) effect = Instantiate(zone->ParticleHit, hit.point, struckRotation);
       if (first) cameraLook = true;  // at point-blank there is nothing left to film
       else if (AS_ActionPreset* preset = actionPreset.get()) preset->TargetHited(*object, *this, *zone);
+      HuntRecord::NoteHit({dynamic_cast<Hit_Head*>(zone) ? record::KillZone::Head : record::KillZone::Body,
+                           Distance(muzzle_, hit.point), rifle_, static_cast<float>(Time::time - firedAt_)});
       zone->OnHit(hit, this);
       End();
     } else {

@@ -67,6 +67,10 @@ class AS_Bullet : public platform::Behaviour {
   void End();
   bool shown_ = false;
   bool ended_ = false;
+  // Where and when the bullet left the rifle, and which rifle: the record of a kill.
+  platform::Vector3 muzzle_{0, 0, 0};
+  double firedAt_ = 0;
+  int rifle_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/hunt_record.h"
 #include "platform/anim/anim.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -80,6 +81,7 @@ void Gun::Shoot() {
       const Vector3 from = cam->ViewportToWorldPoint({0.5f, 0.5f, cam->nearClipPlane});
       platform::GameObject* bullet = platform::Instantiate(Bullets, from, view->rotation());
       if (!bullet) continue;
+      HuntRecord::NoteShot();
       bullet->transform()->SetForward(view->forward());
       platform::Destroy(bullet, LifeTimeBullet);
     }

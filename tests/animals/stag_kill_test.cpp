@@ -2,7 +2,9 @@
 // the kill through their own zones: head before body, names compared, counted
 // once, with the floating label, the tag and the death sound.
 #include "animal_fixture.h"
+#include "mission/hunt_record.h"
 #include "platform/gui/text_3d.h"
+#include "platform/store/prefs.h"
 
 namespace animals_test {
 namespace {
@@ -84,7 +86,10 @@ TEST_P(StagKillTest, CountsOnceThroughItsOwnZones) {
     Route(stag, 0, 0, 20);
     zones->labelobject = LabelTemplate();
     const std::size_t labelsBefore = Labels().size();
+    const std::size_t rowsBefore = Prefs::Kills().size();
     game.Frames(1);
+    // What the bullet tells the record as it strikes; the stag's own flags say which zone killed.
+    HuntRecord::NoteHit({record::KillZone::Body, 64.4f, 3, 0.34f});
     if (c.head) FlagHead(zones, c.head);
     if (c.body) FlagBody(zones, c.body);
     game.Seconds(1);  // the flags stay up; a dead stag is not counted again
@@ -96,10 +101,19 @@ TEST_P(StagKillTest, CountsOnceThroughItsOwnZones) {
     EXPECT_TRUE(stag->GetComponent<Collider>()->enabled()) << "a stag's collider stays on";
     auto labels = Labels();
     ASSERT_EQ(labels.size(), labelsBefore + (killed ? 1 : 0));
+    // One row per kill, never one per frame the flags stay up.
+    ASSERT_EQ(Prefs::Kills().size(), rowsBefore + (killed ? 1 : 0));
     if (killed) {
-      std::string expected = c.headshoots ? (kind.spaced ? "Head Shoot \n$50" : "Head Shoot\n$50")
-                                          : (kind.spaced ? "Body Shoot \n$25" : "Body Shoot\n$25");
+      std::string expected = c.headshoots ? (kind.spaced ? "Head Shoot 64 m \n$50" : "Head Shoot 64 m\n$50")
+                                          : (kind.spaced ? "Body Shoot 64 m \n$25" : "Body Shoot 64 m\n$25");
       EXPECT_EQ(labels.back()->text, expected);
+      const platform::KillRow& row = Prefs::Kills().back();
+      EXPECT_EQ(row.species, "Stag");
+      EXPECT_EQ(row.zone, c.headshoots ? "head" : "body");
+      EXPECT_NEAR(row.distance, 64.4, 1e-4);
+      EXPECT_EQ(row.rifle, 3);
+      EXPECT_NEAR(row.flightTime, 0.34, 1e-4);
+      EXPECT_GT(row.time, 0);
     }
     Destroy(stag->gameObject());
     game.Frames(1);

@@ -3,7 +3,9 @@
 // look-aheads, homing, its lifetime and when its model shows.
 #include <gtest/gtest.h>
 
+#include "mission/hunt_record.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/store/prefs.h"
 #include "player/hit_normal.h"
 #include "shot_fixture.h"
 
@@ -232,6 +234,35 @@ TEST_F(Bullet, ZonesFoundAheadAreDetectedAndStruckWithTheCamerasPreset) {
   EXPECT_NEAR(body->PositionFocusOffset.z, -0.5f, 1e-3f);
   EXPECT_TRUE(cam->HitTarget);
   EXPECT_EQ(cam->ObjectTargetRoot.get(), body->gameObject());
+}
+
+TEST_F(Bullet, AStruckZoneTellsTheRecordWhichZoneHowFarAndWithWhichRifle) {
+  const struct {
+    bool head;
+    int gun;
+    float z;
+  } cases[] = {{true, 1, 40}, {false, 4, 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.z));
+    HuntRecord::StartMission();
+    game.SetPref("Gun", c.gun);
+    const int hitsBefore = Prefs::GetInt(HuntRecord::kHitsKey);
+    Ref<GameObject> zone(c.head ? Zone<Hit_Head>("Stag1", {0, 0, c.z})->gameObject()
+                                : Zone<Hit_Body>("Stag1", {0, 0, c.z})->gameObject());
+    Ref<GameObject> alive(Fire({0, 0, 0})->gameObject());
+    const double firedAt = Time::time;
+    ASSERT_TRUE(RunUntil([&] { return !alive; }, 240));
+    ASSERT_TRUE(HuntRecord::LastHit().has_value());
+    const record::ShotFacts& hit = *HuntRecord::LastHit();
+    EXPECT_EQ(hit.zone, c.head ? record::KillZone::Head : record::KillZone::Body);
+    EXPECT_NEAR(hit.distance, c.z - 0.5f, 0.05f) << "to the zone's near face";
+    EXPECT_EQ(hit.rifle, c.gun);
+    EXPECT_GT(hit.flightTime, 0);
+    EXPECT_LE(hit.flightTime, Time::time - firedAt + 1e-6);
+    EXPECT_EQ(Prefs::GetInt(HuntRecord::kHitsKey), hitsBefore + 1);
+    Destroy(zone.get());
+    game.Frames(1);
+  }
 }
 
 TEST_F(Bullet, RaysPassThePlayerAndTheShootersLayers) {

@@ -49,6 +49,12 @@ bool Prefs::SetInts(const std::vector<std::pair<std::string, int>>& pairs) {
   return saved;
 }
 
+bool Prefs::AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs) {
+  return Live().AppendKill(row, pairs);
+}
+
+const std::vector<KillRow>& Prefs::Kills() { return Live().Kills(); }
+
 bool Prefs::HasKey(const std::string& key) { return Live().Has(key); }
 
 std::vector<std::pair<std::string, int>> Prefs::All() { return Live().All(); }

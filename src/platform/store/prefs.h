@@ -7,6 +7,7 @@
 // as a hash lookup; a write that changes a value goes to disk at once as its own
 // transaction, so a crash loses nothing that SetInt already returned from.
 // Nothing here throws: faults are logged under the "store" tag and the session goes on.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -41,6 +42,20 @@ struct StoreOpenReport {
   }
 };
 
+// One kill as the hunter's record keeps it, in a table of its own beside the values.
+struct KillRow {
+  std::string species;      // "Stag", "Wolf" ...
+  std::string zone;         // "head" or "body"
+  double distance = 0;      // metres from the rifle to where the bullet struck
+  int rifle = 0;            // the rifle's number, 1..7
+  double flightTime = 0;    // seconds of game time from the muzzle to the strike
+  std::string scene;        // the level's scene name
+  std::string track;        // the track ("Stag" ...) or "Campaign"; empty where neither
+  int level = 0;            // the track or campaign level number; 0 where none
+  std::int64_t time = 0;    // seconds since 1970 (UTC) when the kill was counted
+  friend bool operator==(const KillRow&, const KillRow&) = default;
+};
+
 class Prefs {
  public:
   // A key never written reads 0. If no store is open yet, an in-memory one is
@@ -56,6 +71,13 @@ class Prefs {
   // when the set could not be saved now; it is then kept for this session and
   // retried as one set, like a failed SetInt.
   static bool SetInts(const std::vector<std::pair<std::string, int>>& pairs);
+  // A kill for the record, with the values that change with it (PAIRS may be
+  // empty): row and pairs reach the file in one transaction or not at all. A
+  // failed write keeps both for this session and retries them as one set, like
+  // SetInts; a row is written once, never twice.
+  static bool AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs = {});
+  // Every kill on record, oldest first.
+  static const std::vector<KillRow>& Kills();
   static bool HasKey(const std::string& key);
   // Every stored pair, sorted by key, for dumps and debug screens.
   static std::vector<std::pair<std::string, int>> All();

@@ -29,6 +29,11 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
     " ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kInsertKill =
+    "INSERT INTO kills(species, zone, distance, rifle, flight, scene, track, level, time)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+constexpr const char* kSelectKills =
+    "SELECT species, zone, distance, rifle, flight, scene, track, level, time FROM kills ORDER BY id";
 // About 256 KB of log at the default page size; a write adds a page or two.
 constexpr int kAutoCheckpointPages = 64;
 
@@ -173,10 +178,16 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   rc = Run(db, kCreateTable);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  // A file from before the kill record gains the table here, folded into the file
+  // by the checkpoint below like the values' table of a new file.
+  rc = Run(db, kCreateKillsTable);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  rc = sqlite3_prepare_v3(db, kInsertKill, -1, SQLITE_PREPARE_PERSISTENT, &insertKill_, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   std::string detail;
-  if (!LoadRows(db, detail)) return fail(SQLITE_CORRUPT, detail);
+  if (!LoadRows(db, detail) || !LoadKills(db, detail)) return fail(SQLITE_CORRUPT, detail);
 
   // Start with an empty log, so what a kill leaves behind is this session's alone.
   rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -227,6 +238,48 @@ bool SqliteStore::LoadRows(sqlite3* db, std::string& detail) {
   return true;
 }
 
+bool SqliteStore::LoadKills(sqlite3* db, std::string& detail) {
+  kills_.clear();
+  // A read-only file from before the kill record has no table: no kills yet.
+  std::vector<std::string> found;
+  int rc = Run(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'kills'", &found);
+  if (rc != SQLITE_OK) {
+    detail = Describe(db, rc);
+    return false;
+  }
+  if (found.empty()) return true;
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(db, kSelectKills, -1, &select, nullptr);
+  if (rc != SQLITE_OK) {
+    detail = Describe(db, rc);
+    return false;
+  }
+  auto text = [select](int column) {
+    const unsigned char* t = sqlite3_column_text(select, column);
+    return std::string(t ? reinterpret_cast<const char*>(t) : "");
+  };
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    KillRow row;
+    row.species = text(0);
+    row.zone = text(1);
+    row.distance = sqlite3_column_double(select, 2);
+    row.rifle = sqlite3_column_int(select, 3);
+    row.flightTime = sqlite3_column_double(select, 4);
+    row.scene = text(5);
+    row.track = text(6);
+    row.level = sqlite3_column_int(select, 7);
+    row.time = sqlite3_column_int64(select, 8);
+    kills_.push_back(std::move(row));
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) {
+    detail = Describe(db, rc);
+    kills_.clear();
+    return false;
+  }
+  return true;
+}
+
 FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) {
   CloseFile();
   // Without a log beside it the file is read as it stands, which makes no
@@ -245,7 +298,8 @@ FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) 
                              nullptr);
     if (rc == SQLITE_OK) SetCheckpointOnClose(db, false);
     std::string finding;
-    bool ok = rc == SQLITE_OK && QuickCheck(db, finding) == SQLITE_OK && LoadRows(db, detail);
+    bool ok = rc == SQLITE_OK && QuickCheck(db, finding) == SQLITE_OK && LoadRows(db, detail) &&
+              LoadKills(db, detail);
     if (!ok && detail.empty()) detail = finding.empty() ? Describe(db, rc) : "quick_check: " + finding;
     sqlite3_close(db);
     if (ok) {
@@ -255,6 +309,7 @@ FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) 
       return {};
     }
     cache_.clear();
+    kills_.clear();
   }
   return {OpenError::Unavailable, detail};
 }
@@ -307,6 +362,51 @@ bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs
   return false;
 }
 
+bool SqliteStore::AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs) {
+  std::vector<std::string> changed;
+  for (const auto& [key, value] : pairs) {
+    auto [it, inserted] = cache_.try_emplace(key, value);
+    if (!inserted) {
+      if (it->second == value && (pending_.empty() || !pending_.contains(key))) continue;
+      it->second = value;
+    }
+    changed.push_back(key);
+  }
+  kills_.push_back(row);
+  if (!db_) return true;
+  // Rows still pending go first, so the record keeps the order the kills came in.
+  std::vector<KillRow> rows = pendingKills_;
+  rows.push_back(row);
+  std::vector<std::string> keys = changed;
+  for (const std::string& key : pending_)
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  if (WriteAll(keys, rows)) {
+    pending_.clear();
+    pendingKills_.clear();
+    if (logPages_ > kAutoCheckpointPages) Checkpoint();
+    return true;
+  }
+  pending_.insert(changed.begin(), changed.end());
+  pendingKills_.push_back(row);
+  return false;
+}
+
+int SqliteStore::InsertKill(const KillRow& row) {
+  sqlite3_bind_text(insertKill_, 1, row.species.data(), static_cast<int>(row.species.size()), SQLITE_STATIC);
+  sqlite3_bind_text(insertKill_, 2, row.zone.data(), static_cast<int>(row.zone.size()), SQLITE_STATIC);
+  sqlite3_bind_double(insertKill_, 3, row.distance);
+  sqlite3_bind_int(insertKill_, 4, row.rifle);
+  sqlite3_bind_double(insertKill_, 5, row.flightTime);
+  sqlite3_bind_text(insertKill_, 6, row.scene.data(), static_cast<int>(row.scene.size()), SQLITE_STATIC);
+  sqlite3_bind_text(insertKill_, 7, row.track.data(), static_cast<int>(row.track.size()), SQLITE_STATIC);
+  sqlite3_bind_int(insertKill_, 8, row.level);
+  sqlite3_bind_int64(insertKill_, 9, row.time);
+  int step = sqlite3_step(insertKill_);
+  sqlite3_reset(insertKill_);
+  sqlite3_clear_bindings(insertKill_);
+  return step;
+}
+
 // One autocommit statement: its own transaction, durable once step returns DONE.
 bool SqliteStore::Write(const std::string& key, int value) {
   if (stampDue_) return WriteAll({key});
@@ -320,8 +420,9 @@ bool SqliteStore::Write(const std::string& key, int value) {
   return rc == SQLITE_DONE;
 }
 
-bool SqliteStore::WriteAll(const std::vector<std::string>& keys) {
-  if (keys.size() == 1 && !stampDue_) return Write(keys[0], cache_[keys[0]]);
+bool SqliteStore::WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills) {
+  if (keys.empty() && kills.empty()) return true;
+  if (keys.size() == 1 && kills.empty() && !stampDue_) return Write(keys[0], cache_[keys[0]]);
   // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   const std::uint32_t next = generation_ + 1;
@@ -339,6 +440,10 @@ bool SqliteStore::WriteAll(const std::vector<std::string>& keys) {
     sqlite3_clear_bindings(upsert_);
     rc = step == SQLITE_DONE ? SQLITE_OK : step;
   }
+  for (std::size_t i = 0; rc == SQLITE_OK && i < kills.size(); ++i) {
+    const int step = InsertKill(kills[i]);
+    rc = step == SQLITE_DONE ? SQLITE_OK : (step == SQLITE_OK ? SQLITE_ERROR : step);
+  }
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -347,7 +452,7 @@ bool SqliteStore::WriteAll(const std::vector<std::string>& keys) {
     generation_ = next;
     stampDue_ = false;
   }
-  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, keys[0]);
+  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, keys.empty() ? std::string("a kill") : keys[0]);
   return rc == SQLITE_OK;
 }
 
@@ -374,11 +479,14 @@ void SqliteStore::NoteWrite(int rc, const std::string& key) {
 }
 
 void SqliteStore::FlushPending() {
-  if (pending_.empty() || !db_) return;
+  if ((pending_.empty() && pendingKills_.empty()) || !db_) return;
   // One transaction, so a set that failed together is saved together.
   std::vector<std::string> keys(pending_.begin(), pending_.end());
   std::sort(keys.begin(), keys.end());
-  if (WriteAll(keys)) pending_.clear();
+  if (WriteAll(keys, pendingKills_)) {
+    pending_.clear();
+    pendingKills_.clear();
+  }
 }
 
 std::vector<std::pair<std::string, int>> SqliteStore::All() const {
@@ -411,14 +519,16 @@ void SqliteStore::Close() {
 void SqliteStore::CloseFile() {
   if (db_) {
     Checkpoint();
-    if (!pending_.empty()) {
-      Debug::LogError(kTag, std::to_string(pending_.size()) + " value(s) could not be saved to " +
+    if (PendingCount() > 0) {
+      Debug::LogError(kTag, std::to_string(PendingCount()) + " value(s) or kill(s) could not be saved to " +
                                 file_.string() + " and are lost with this session");
     }
   }
   Release();
   cache_.clear();
   pending_.clear();
+  kills_.clear();
+  pendingKills_.clear();
   open_ = false;
   failing_ = false;
   failedWrites_ = 0;
@@ -431,11 +541,14 @@ void SqliteStore::CloseFile() {
 void SqliteStore::Release() {
   if (upsert_) sqlite3_finalize(upsert_);
   upsert_ = nullptr;
+  if (insertKill_) sqlite3_finalize(insertKill_);
+  insertKill_ = nullptr;
   // Every statement is finalized, so close cannot be refused; the last
   // connection to go also folds the log back and removes it.
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   cache_.clear();
+  kills_.clear();
 }
 
 bool QuickCheckFile(const std::filesystem::path& file) {

@@ -96,30 +96,40 @@ class SqliteStore {
   // either way. On failure the whole set is pending and is retried as one set.
   bool SetBatch(const std::vector<std::pair<std::string, int>>& pairs);
   std::vector<std::pair<std::string, int>> All() const;
+  // The kill row and PAIRS in one transaction; on failure both are pending as one set.
+  bool AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs);
+  const std::vector<KillRow>& Kills() const { return kills_; }
 
   // Retries pending writes, then folds the log back and truncates it.
   void Checkpoint();
-  std::size_t PendingCount() const { return pending_.size(); }
+  std::size_t PendingCount() const { return pending_.size() + pendingKills_.size(); }
 
  private:
   bool Write(const std::string& key, int value);
-  // Writes the cached values of KEYS in one transaction.
-  bool WriteAll(const std::vector<std::string>& keys);
+  // Writes the cached values of KEYS and the kill rows KILLS in one transaction.
+  bool WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills = {});
+  // SQLite's result of the insert (SQLITE_DONE when the row went in).
+  int InsertKill(const KillRow& row);
   void NoteWrite(int rc, const std::string& key);
   void FlushPending();
   void Release();
   // Close without letting go of the folder lock.
   void CloseFile();
   bool LoadRows(sqlite3* db, std::string& detail);
+  bool LoadKills(sqlite3* db, std::string& detail);
   static int OnLogGrew(void* self, sqlite3*, const char*, int pages);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* insertKill_ = nullptr;
   bool open_ = false;
   std::filesystem::path file_;
   std::unordered_map<std::string, int> cache_;
   // Keys whose cached value did not reach the file.
   std::unordered_set<std::string> pending_;
+  std::vector<KillRow> kills_;
+  // Rows in kills_ that did not reach the file, oldest first.
+  std::vector<KillRow> pendingKills_;
   // A failing disk fails every write: log the first, count the rest.
   bool failing_ = false;
   std::size_t failedWrites_ = 0;

@@ -70,6 +70,7 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
                            nullptr);
   std::vector<std::string> objects;
   std::vector<std::string> columns;
+  std::vector<std::string> killColumns;
   auto collect = [&](const char* sql, std::vector<std::string>& out) {
     sqlite3_stmt* stmt = nullptr;
     int r = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
@@ -99,6 +100,9 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
   if (rc == SQLITE_OK && !objects.empty()) {
     rc = collect("SELECT name, upper(type), pk, \"notnull\" FROM pragma_table_info('prefs')", columns);
   }
+  if (rc == SQLITE_OK && !objects.empty()) {
+    rc = collect("SELECT name, upper(type), pk, \"notnull\" FROM pragma_table_info('kills')", killColumns);
+  }
   sqlite3_close(db);
   if (rc != SQLITE_OK) {
     if (quickCheck && (rc & 0xff) != SQLITE_CANTOPEN && (rc & 0xff) != SQLITE_NOMEM) {
@@ -108,14 +112,21 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
     // With a log beside it, quick_check on the real open says what is wrong.
     return in;
   }
-  const bool ourTable = objects.empty() ||
-                        (objects.size() == 1 && objects[0] == "table|prefs" &&
-                         columns == std::vector<std::string>{"key|TEXT|1|1", "value|INTEGER|0|1"});
+  // The values' table alone (a file from before the kill record), or with the
+  // kill record beside it; each exactly as we create it.
+  static const std::vector<std::string> kOurKillColumns = {
+      "id|INTEGER|1|0",       "species|TEXT|0|1", "zone|TEXT|0|1",  "distance|REAL|0|1", "rifle|INTEGER|0|1",
+      "flight|REAL|0|1",      "scene|TEXT|0|1",   "track|TEXT|0|1", "level|INTEGER|0|1", "time|INTEGER|0|1"};
+  const bool prefsOnly = objects == std::vector<std::string>{"table|prefs"};
+  const bool withKills = objects == std::vector<std::string>{"table|kills", "table|prefs"};
+  const bool prefsShaped = columns == std::vector<std::string>{"key|TEXT|1|1", "value|INTEGER|0|1"};
+  const bool ourTable = objects.empty() || (prefsOnly && prefsShaped) ||
+                        (withKills && prefsShaped && killColumns == kOurKillColumns);
   if (!ourTable) {
     in.verdict = FileVerdict::NotOurs;
-    in.detail = objects.size() == 1 && objects[0] == "table|prefs"
-                    ? "holds a table of saved values shaped unlike ours"
-                    : "is another program's database";
+    in.detail = (prefsOnly || withKills) && !prefsShaped ? "holds a table of saved values shaped unlike ours"
+                : withKills                               ? "holds a table of kills shaped unlike ours"
+                                                          : "is another program's database";
   }
   return in;
 }

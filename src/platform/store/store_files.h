@@ -12,6 +12,22 @@ namespace platform::store_detail {
 // belongs to some other program.
 constexpr std::uint32_t kApplicationId = 0x52444c4e;
 
+// The hunter's record, beside the values' table. The schema check in
+// InspectStoreFile knows this shape: change both together.
+constexpr const char* kCreateKillsTable =
+    "CREATE TABLE IF NOT EXISTS kills ("
+    " id INTEGER PRIMARY KEY,"
+    " species TEXT NOT NULL,"
+    " zone TEXT NOT NULL,"
+    " distance REAL NOT NULL,"
+    " rifle INTEGER NOT NULL,"
+    " flight REAL NOT NULL,"
+    " scene TEXT NOT NULL,"
+    " track TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " time INTEGER NOT NULL"
+    ")";
+
 enum class FileVerdict {
   Missing,  // nothing there: a new file is started
   Empty,    // zero bytes: nothing to lose, started afresh in place

@@ -88,6 +88,8 @@ void DressMissionController(GUI_Controller& c) {
   c.Timerstyle = MakeTextStyle("mission.timer", look.bodySize, look.text, TextAnchor::MiddleLeft, true);
   c.countstyle = MakeTextStyle("mission.count", look.titleSize * 0.7f, look.gold, TextAnchor::MiddleCenter, true);
   c.rewardstyle = MakeTextStyle("mission.reward", look.bodySize, look.gold, TextAnchor::MiddleRight, true);
+  c.killsbackdrop = MakePanel("mission.killspanel", 524, 108);
+  c.killstyle = MakeTextStyle("mission.killrow", look.smallSize, look.text, TextAnchor::MiddleLeft, false);
 
   c.startstyle = MakeButtonStyle("mission.start", 242, 64, "START");
   c.pausebtn = MakeIconButtonStyle("mission.pause", 96, Icon::Pause);

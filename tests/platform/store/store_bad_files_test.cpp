@@ -183,6 +183,20 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
          return FileIn(dir);
        },
        Access::Normal, StoreState::File, "shaped unlike ours", 0, 100, Aside::File},
+      {"a file from before the kill record",
+       [](const fs::path& dir) {
+         ForeignDatabase(FileIn(dir), "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+                                      " WITHOUT ROWID; INSERT INTO prefs VALUES('Earnings', 700)");
+         return fs::path();
+       },
+       Access::Normal, StoreState::File, "", 700, 800, Aside::Nothing},
+      {"a kill table shaped unlike ours",
+       [](const fs::path& dir) {
+         GoodFile(dir, 700);
+         ForeignDatabase(FileIn(dir), "DROP TABLE kills; CREATE TABLE kills(id INTEGER PRIMARY KEY, note TEXT)");
+         return FileIn(dir);
+       },
+       Access::Normal, StoreState::File, "was not a progress file of this game", 0, 100, Aside::File},
       {"wrong types",
        [](const fs::path& dir) {
          GoodFile(dir, 700);

@@ -39,8 +39,14 @@ enum class Mode {
   Single,               // even steps add a key, odd steps overwrite one
   Batch,                // each step one all-or-nothing set
   BatchAndCheckpoint,   // each set followed by a truncating checkpoint
+  Kill,                 // each step a kill row with its counter
 };
-Mode ModeOf(int round) { return static_cast<Mode>(round % 3); }
+constexpr int kModes = 4;
+Mode ModeOf(int round) { return static_cast<Mode>(round % kModes); }
+// Step I of ROUND's kills: the round in the species, the step in the rifle.
+platform::KillRow KillOf(int round, int i) {
+  return {"round" + std::to_string(round), i % 2 ? "head" : "body", 10.0 + i, i, 0.5, "Level5", "Stag", 3, 1798000000 + i};
+}
 
 // The child writes step after step until killed, and reports each step on the
 // pipe only once SQLite has committed it. In checkpoint rounds it also reports
@@ -57,6 +63,8 @@ Mode ModeOf(int round) { return static_cast<Mode>(round % 3); }
     bool ok = true;
     if (ModeOf(round) == Mode::Single) {
       ok = (i % 2 == 0) ? store.Set(RoundKey(round, i), i) : store.Set(LatestKey(round), i);
+    } else if (ModeOf(round) == Mode::Kill) {
+      ok = store.AppendKill(KillOf(round, i), {{LatestKey(round), i}});
     } else {
       std::vector<std::pair<std::string, int>> set;
       for (int k = 0; k < kBatchKeys; ++k) set.emplace_back(BatchKey(round, i, k), i);
@@ -81,7 +89,7 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delayMs(1, 20);
 
-  constexpr int kRounds = 18;
+  constexpr int kRounds = 20;
   std::vector<int> lastAck(kRounds, -1);
   int killsInCheckpoint = 0;
   for (int round = 0; round < kRounds; ++round) {
@@ -160,6 +168,24 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
       }
       continue;
     }
+    if (ModeOf(round) == Mode::Kill) {
+      // Every acknowledged kill there once and in order, the one in flight at most
+      // once, and its counter landed with it.
+      std::vector<int> steps;
+      for (const platform::KillRow& row : store.Kills())
+        if (row.species == "round" + std::to_string(round)) {
+          EXPECT_EQ(row, KillOf(round, row.rifle));
+          steps.push_back(row.rifle);
+        }
+      ASSERT_TRUE(steps.size() == static_cast<std::size_t>(last + 1) ||
+                  steps.size() == static_cast<std::size_t>(last + 2))
+          << steps.size() << " rows";
+      for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], static_cast<int>(i)) << "lost or doubled";
+      if (!steps.empty()) {
+        EXPECT_EQ(store.Get(LatestKey(round)), steps.back());
+      }
+      continue;
+    }
     // Every acknowledged set whole; the one in flight whole or not at all.
     for (int i = 0; i <= last + 1; ++i) {
       int present = 0;
@@ -178,7 +204,7 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
   // Without any acknowledged write the test would prove nothing.
   EXPECT_GT(acknowledged, kRounds);
   std::printf("%d of %d checkpoint rounds were killed inside a checkpoint\n", killsInCheckpoint,
-              kRounds / 3);
+              kRounds / kModes);
 }
 
 }  // namespace
