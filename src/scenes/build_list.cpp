@@ -46,13 +46,14 @@ void RegisterSceneFiles() {
   // own Register call takes the place of its line here.
   RegisterGunSelectionScene();
   RegisterCampaignMapScene();
-  RegisterLevelScenes();
   RegisterLevel1Scene();
   RegisterLevel2Scene();
   RegisterLevel3Scene();
   RegisterLevel4Scene();
   RegisterLevel5Scene();
   RegisterLevel6Scene();
+  RegisterLevel8Scene();
+  RegisterLevel9Scene();
   RegisterRangeScene();
   RegisterGalleryScene();
   RegisterRenderCheckScene();
