@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@
 #include "player/hit_body.h"
 #include "scenes/game_setup.h"
 #include "scenes/rigs/player_rig.h"
+
+namespace game {
+inline void PrintTo(const CampaignLevel& level, std::ostream* os) { *os << "campaign level " << level.level; }
+}  // namespace game
 
 namespace {
 
