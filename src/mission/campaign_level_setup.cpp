@@ -21,7 +21,7 @@ void CampaignLevelSetup::Apply(const Row& row) {
   applied_ = &row;
   if (row.light == Light::Night) {
     ApplyNight(skyboxnight, nightFogOff);
-    if (nightControl) nightKeys_ = {{row.key.c_str()}};
+    if (row.goggles) nightKeys_ = {{row.key.c_str()}};
   } else if (row.light == Light::Day) {
     ApplyDay(skyboxday);
   }
@@ -31,15 +31,15 @@ void CampaignLevelSetup::Apply(const Row& row) {
       p->SetRotation(point->rotation());
     }
   }
-  for (const Ref<GameObject>& animal : animals) {
-    GameObject* go = animal.get();
+  for (const Ref<GameObject>& object : objects) {
+    GameObject* go = object.get();
     if (!go) continue;
     bool on = false;
     for (const Ref<GameObject>& a : row.active) on = on || a.get() == go;
     go->SetActive(on);
   }
   for (const Ref<GameObject>& a : row.active)
-    if (!a.get()) Debug::Log("campaign", "level " + row.key + ": one of its animals is missing");
+    if (!a.get()) Debug::Log("campaign", "level " + row.key + ": one of its objects is missing");
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 // track level.
 //
 // A night row also brings the night-vision control during its mission, unless
-// the scene's own set-up already draws it for that key (`nightControl` off).
+// the scene's own set-up already draws it for that key (the row's `goggles` off).
 #include <string>
 #include <vector>
 
@@ -30,14 +30,15 @@ class CampaignLevelSetup : public NightLevelSetup {
     Light light = Light::AsBuilt;
     std::vector<platform::Ref<platform::GameObject>> active;
     platform::Ref<platform::Transform> campoint;  // null: the player stays where the scene put it
+    bool goggles = true;                          // a night row draws the night-vision control
   };
 
-  // Every hunted animal of the scene that a row switches on or off.
-  std::vector<platform::Ref<platform::GameObject>> animals;
+  // Every object a row switches on or off: the scene's hunted animals and any
+  // scenery that belongs to some levels only.
+  std::vector<platform::Ref<platform::GameObject>> objects;
   std::vector<Row> rows;
   platform::MaterialPtr skyboxday, skyboxnight;
   bool nightFogOff = false;  // night also turns the fog off (the scene's fog is a day haze)
-  bool nightControl = true;
   platform::Ref<platform::Transform> player;
 
   // The row applied at start, or null when the scene kept its state.

@@ -45,7 +45,7 @@ void BuildLevel8(Scene&) {
   GameObject* lions[2];
   for (int i = 0; i < 2; ++i) lions[i] = PlaceCampaignLion(hunt, "Lion" + std::to_string(i + 1), i + 1, kLions[i]);
 
-  setup->animals = {rabbit, stags[0], stags[1], stags[2], stags[3], lions[0], lions[1]};
+  setup->objects = {rabbit, stags[0], stags[1], stags[2], stags[3], lions[0], lions[1]};
   using Light = CampaignLevelSetup::Light;
   setup->rows = {
       {"RabbitLevel1", Light::AsBuilt, {rabbit}, {}},

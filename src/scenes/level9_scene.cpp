@@ -51,7 +51,7 @@ void BuildLevel9(Scene&) {
   }
   for (GameObject* group : {stags[0], stags[1], stags[2], stags[3], bears[0], bears[1], bears[2], bears[3],
                             lions[0], lions[1], lions[2], lions[3]})
-    setup->animals.emplace_back(group);
+    setup->objects.emplace_back(group);
   using Light = CampaignLevelSetup::Light;
   setup->rows = {
       {"Stag_Snow_Level1", Light::AsBuilt, {stags[0], stags[1]}, {}},

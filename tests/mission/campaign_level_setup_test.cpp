@@ -29,6 +29,7 @@ struct CampaignCase {
   const char* active;
   Light light;
   bool campoint;  // the row moves the player
+  bool goggles = true;
 };
 void PrintTo(const CampaignCase& c, std::ostream* os) { *os << c.key; }
 
@@ -54,7 +55,7 @@ class CampaignSetupTest : public leveltest::LevelSetupTest {
     GameObject* bear = game.Create("bear1");
     GameObject* lion = game.Create("lion1");
     lion->SetActive(false);
-    s->animals = {wolf1, wolf2, bear, lion};
+    s->objects = {wolf1, wolf2, bear, lion};
     s->mainlight = game.Create("Main Light");
     s->skyboxday = day;
     s->skyboxnight = night;
@@ -66,7 +67,9 @@ class CampaignSetupTest : public leveltest::LevelSetupTest {
                {"WolflevelNight", Light::Night, {wolf1, wolf2}, {}},
                {"Bear_NightLevel1", Light::Night, {bear}, {}},
                {"Lion_NightLevel1", Light::Night, {lion}, {}},
-               {"Wolflevel1", Light::AsBuilt, {wolf1}, {}}};
+               {"Wolflevel1", Light::AsBuilt, {wolf1}, {}},
+               // The scene's own set-up draws the goggles for this one.
+               {"Ducklevel1Night", Light::Night, {wolf2}, {}, false}};
     return s;
   }
   static std::string Active() { return LevelSetupTest::Active({{"wolf", 1, 2}, {"bear", 1, 1}, {"lion", 1, 1}}); }
@@ -91,7 +94,7 @@ TEST_P(CampaignSetupRows, SetsTheLightAndLeavesOutEveryAnimalButTheLevels) {
       EXPECT_EQ(RenderSettings::skybox, night);
       EXPECT_EQ(RenderSettings::ambientLight, kNightAmbient);
       EXPECT_FALSE(lightOn);
-      EXPECT_NE(LastDrawRecord().FindNamed("nightstyle"), nullptr) << "a night level brings the goggles";
+      EXPECT_EQ(LastDrawRecord().FindNamed("nightstyle") != nullptr, c.goggles);
       break;
     case Light::Day:
       EXPECT_EQ(RenderSettings::skybox, day);
@@ -118,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, CampaignSetupRows,
                                            CampaignCase{"WolflevelNight", "wolf1 wolf2", Light::Night, false},
                                            CampaignCase{"Bear_NightLevel1", "bear1", Light::Night, false},
                                            CampaignCase{"Lion_NightLevel1", "lion1", Light::Night, false},
-                                           CampaignCase{"Wolflevel1", "wolf1", Light::AsBuilt, false}));
+                                           CampaignCase{"Wolflevel1", "wolf1", Light::AsBuilt, false},
+                                           CampaignCase{"Ducklevel1Night", "wolf2", Light::Night, false, false}));
 
 // With no campaign level in play the scene is the track's (or as built): a key
 // the campaign shares with a track level, left at 1 by that track level, does
