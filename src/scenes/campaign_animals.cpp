@@ -6,6 +6,7 @@
 #include "animals/idle_animal.h"
 #include "animals/lion_controller.h"
 #include "animals/stag_controller.h"
+#include "animals/wolf_controller.h"
 #include "platform/core/transform.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr float kGraze = 1.0f;
 constexpr float kStagRun = 8.5f;
 constexpr float kLionRun = 5.5f;
+constexpr float kWolfRun = 6.0f;
 constexpr float kBearRun = 4.5f;
 constexpr float kLionReach = 2.5f;
 
@@ -102,6 +104,30 @@ GameObject* PlaceCampaignLion(const CampaignHunt& hunt, const std::string& name,
   lion->attackpoint2 = PlaceMarker(name + " attack2", point(0.6f, -3), hunt.markers);
   lion->deathsound = ContentCache::Get().GetAudioClip("LionDeath");
   return lion->gameObject();
+}
+
+GameObject* PlaceCampaignWolf(const CampaignHunt& hunt, const std::string& name, int variant, const FieldSpot& spot) {
+  const HuntingGround& ground = *hunt.ground;
+  const GrazingLoop loop = Loop(hunt, spot);
+  // A wolf carries no head zone: one body hit kills, and the body zone bears its name.
+  auto* wolf = PlaceGrazingAnimal<Wolf_Controller>(name, RigName("Wolf", variant), ground, loop, false);
+  wolf->moveSpeed = kGraze * 1.3f;
+  wolf->runSpeed = kWolfRun;
+  SetGrazingRoute(*wolf, ground, loop, name + " roam", kLoopTurns, hunt.player, hunt.markers);
+  const Vector3 home = loop.Home(ground);
+  Vector3 away, side;
+  Away(hunt, home, away, side);
+  const float length = glm::length(Vector3(home.x, 0, home.z) - Vector3(ground.spot().x, 0, ground.spot().z));
+  const float swing = variant % 2 ? 1.0f : -1.0f;
+  const float steps[5][2] = {{0.15f, 5}, {0.3f, -4}, {0.45f, 3}, {0.55f, 0}, {0.7f, 0}};
+  Ref<Transform>* points[5] = {&wolf->attackpoint1, &wolf->attackpoint2, &wolf->attackpoint3, &wolf->attackpoint4,
+                               &wolf->attackpoint5};
+  for (int i = 0; i < 5; ++i) {
+    const Vector3 p = home - away * (length * steps[i][0]) + side * (steps[i][1] * swing);
+    *points[i] = PlaceMarker(name + " attack" + std::to_string(i + 1), ground.Ground(p.x, p.z), hunt.markers);
+  }
+  wolf->deathsound = ContentCache::Get().GetAudioClip("WolfDeath");
+  return wolf->gameObject();
 }
 
 GameObject* PlaceCampaignBear(const CampaignHunt& hunt, const std::string& name, int variant, const FieldSpot& spot) {

@@ -38,6 +38,10 @@ platform::GameObject* PlaceCampaignStag(const CampaignHunt& hunt, const std::str
 // zig-zag through two attack points and at the hunter, clawing within reach.
 platform::GameObject* PlaceCampaignLion(const CampaignHunt& hunt, const std::string& name, int variant,
                                         const FieldSpot& spot);
+// A wolf (Wolf_Controller): once shooting starts it looks round, then lopes
+// in through five attack points, the last two straight at the hunter, biting within reach.
+platform::GameObject* PlaceCampaignWolf(const CampaignHunt& hunt, const std::string& name, int variant,
+                                        const FieldSpot& spot);
 // A snow bear (Bear_Controller_Snow): once the hunter has fired and is within
 // its 50 units it sniffs, then comes straight at the hunter.
 platform::GameObject* PlaceCampaignBear(const CampaignHunt& hunt, const std::string& name, int variant,

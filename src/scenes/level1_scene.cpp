@@ -21,6 +21,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "scenes/build_list.h"
+#include "scenes/campaign_scenes.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
 #include "scenes/content/sky_presets.h"
@@ -103,6 +104,7 @@ void BuildLevel1(Scene&) {
 
   BuildMissionRig();
   FitNightGoggles(*setup);
+  AddForestCampaign(ground, stand, *setup);
 }
 
 }  // namespace
@@ -110,6 +112,7 @@ void BuildLevel1(Scene&) {
 void RegisterLevel1Scene() {
   RegisterScene("Level1", BuildLevel1);
   MarkTrackPlayable("Level1", keys::Animal::Wolf);
+  MarkCampaignScenePlayable("Level1");
   MarkTrackPlayable("Level1", keys::Animal::Boar);
 }
 

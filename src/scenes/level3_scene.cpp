@@ -23,6 +23,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "scenes/build_list.h"
+#include "scenes/campaign_scenes.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
 #include "scenes/content/sky_presets.h"
@@ -116,6 +117,7 @@ void BuildLevel3(Scene&) {
 
   BuildMissionRig();
   FitNightGoggles(*setup);
+  AddLakeCampaign(ground, stand, *setup);
 }
 
 }  // namespace
@@ -123,6 +125,7 @@ void BuildLevel3(Scene&) {
 void RegisterLevel3Scene() {
   RegisterScene("Level3", BuildLevel3);
   MarkTrackPlayable("Level3", keys::Animal::Stag);
+  MarkCampaignScenePlayable("Level3");
   MarkTrackPlayable("Level3", keys::Animal::Duck);
 }
 

@@ -11,6 +11,7 @@
 #include "animals/wolf_controller.h"
 #include "platform/core/transform.h"
 #include "scenes/build_list.h"
+#include "scenes/campaign_scenes.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
@@ -46,6 +47,7 @@ void BuildLevel6(Scene&) {
     PlaceChargingWolf(hunt, "wolf" + std::to_string(i + 3), i + 3, at(kChargingWolves[i]), 1.5f, 7.0f);
 
   BuildMissionRig();
+  AddHillCampaign(ground, stand);
 }
 
 }  // namespace
@@ -53,6 +55,7 @@ void BuildLevel6(Scene&) {
 void RegisterLevel6Scene() {
   RegisterScene("Level6", BuildLevel6);
   MarkTrackPlayable("Level6", keys::Animal::Stag);
+  MarkCampaignScenePlayable("Level6");
   MarkTrackPlayable("Level6", keys::Animal::Wolf);
 }
 
