@@ -18,7 +18,7 @@
 
 #include "mission/night_level_setup.h"
 #include "platform/core/transform.h"
-#include "platform/render/material.h"
+#include "platform/render/render.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "mission/campaign_level_setup.h"
 #include "mission/level_controller_snow.h"
 #include "platform/core/transform.h"
-#include "platform/services/scene_manager.h"
+#include "platform/services/services.h"
 #include "scenes/build_list.h"
 #include "scenes/campaign_animals.h"
 #include "scenes/game_setup.h"
