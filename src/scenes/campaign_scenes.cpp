@@ -51,10 +51,10 @@ void AddForestCampaign(const HuntingGround& ground, const HunterStand& stand, Le
   const CampaignHunt hunt = Hunt(ground, stand);
   // The clearing's track wolves stand too far off for the first rifle: the
   // campaign's pair and its bear and lion come to the near edge of the clearing.
-  GameObject* bear = Held(PlaceCampaignBear(hunt, "bear1", 1, {2, 17, 90}));
-  GameObject* lion = Held(PlaceCampaignLion(hunt, "lion1", 1, {-6, 16, 200}));
-  GameObject* wolf1 = Held(PlaceCampaignWolf(hunt, "wolf1", 1, {-7, 14, 30}));
-  GameObject* wolf2 = Held(PlaceCampaignWolf(hunt, "wolf2", 2, {8, 15, 210}));
+  GameObject* bear = Held(PlaceCampaignBear(hunt, "bear1", 1, {2, 25, 90}));
+  GameObject* lion = Held(PlaceCampaignLion(hunt, "lion1", 1, {-6, 24, 200}));
+  GameObject* wolf1 = Held(PlaceCampaignWolf(hunt, "wolf1", 1, {-7, 23, 30}));
+  GameObject* wolf2 = Held(PlaceCampaignWolf(hunt, "wolf2", 2, {8, 25, 210}));
   Add(setup->objects, {bear, lion, wolf1, wolf2});
   for (Ref<GameObject>* r : {&track.wolfnight1, &track.wolfnight2, &track.wolfnight3, &track.wolfnight4,
                              &track.wolfnight5, &track.wolfnight6, &track.wolfnight7, &track.boar1, &track.boar2,
@@ -63,10 +63,13 @@ void AddForestCampaign(const HuntingGround& ground, const HunterStand& stand, Le
   setup->skyboxday = track.skyboxday;
   setup->skyboxnight = track.skyboxnight;
   setup->mainlight = track.mainlight;
+  // A wolf stands lower than a bear or a lion: the pair is hunted from the
+  // knoll's brow, where the first rifle's view reaches them over the slope.
+  Transform* wolfPoint = stand.CameraPoint(ground, "campaignwolfpoint", 0, 8, 0);
   setup->rows = {
       // The first campaign level is a daylight hunt: a bear and no goggles to find.
       {"BearLevel1", Light::Day, {bear}, {}},
-      {"WolflevelNight", Light::Night, {wolf1, wolf2}, {}},
+      {"WolflevelNight", Light::Night, {wolf1, wolf2}, wolfPoint},
       {"Bear_NightLevel1", Light::Night, {bear}, {}},
       {"Lion_NightLevel1", Light::Night, {lion}, {}},
   };
@@ -101,10 +104,10 @@ void AddHillCampaign(const HuntingGround& ground, const HunterStand& stand) {
   for (const char* prefix : {"Stag", "wolf"})
     for (int i = 1; i <= 8; ++i) Add(setup->objects, {GameObject::Find(prefix + std::to_string(i))});
   const CampaignHunt hunt = Hunt(ground, stand);
-  GameObject* bear1 = Held(PlaceCampaignBear(hunt, "bear1", 1, {-5, 17, 60}));
-  GameObject* bear2 = Held(PlaceCampaignBear(hunt, "bear2", 2, {6, 18, 240}));
-  GameObject* wolf9 = Held(PlaceCampaignWolf(hunt, "wolf9", 1, {-3, 14, 30}));
-  GameObject* wolf10 = Held(PlaceCampaignWolf(hunt, "wolf10", 2, {5, 15, 210}));
+  GameObject* bear1 = Held(PlaceCampaignBear(hunt, "bear1", 1, {-5, 25, 60}));
+  GameObject* bear2 = Held(PlaceCampaignBear(hunt, "bear2", 2, {6, 26.5f, 240}));
+  GameObject* wolf9 = Held(PlaceCampaignWolf(hunt, "wolf9", 1, {-3, 24, 30}));
+  GameObject* wolf10 = Held(PlaceCampaignWolf(hunt, "wolf10", 2, {5, 26, 210}));
   Add(setup->objects, {bear1, bear2, wolf9, wolf10});
   // The hills' eagles as the eagle levels fly them; the first four are the near ones.
   const HuntContext birds{&ground, stand.player, hunt.markers};
@@ -112,11 +115,13 @@ void AddHillCampaign(const HuntingGround& ground, const HunterStand& stand) {
   for (GameObject* e : eagles) Add(setup->objects, {Held(e)});
   Objects four;
   for (std::size_t i = 0; i < 4 && i < eagles.size(); ++i) four.emplace_back(eagles[i]);
+  // The wolves are hunted from the knoll's brow, as in the forest.
+  Transform* wolfPoint = stand.CameraPoint(ground, "campaignwolfpoint", 0, 8, 0);
   setup->rows = {
       {"Eaglelevel2", Light::AsBuilt, {four.empty() ? Ref<GameObject>() : four[0]}, {}},
       {"Bearlevel2", Light::AsBuilt, {bear1, bear2}, {}},
-      {"Wolflevel1", Light::AsBuilt, {wolf9}, {}},
-      {"Wolflevel2", Light::AsBuilt, {wolf9, wolf10}, {}},
+      {"Wolflevel1", Light::AsBuilt, {wolf9}, wolfPoint},
+      {"Wolflevel2", Light::AsBuilt, {wolf9, wolf10}, wolfPoint},
       {"Eaglelevel4", Light::AsBuilt, four, {}},
   };
 }
