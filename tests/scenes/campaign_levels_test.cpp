@@ -78,7 +78,6 @@ class CampaignLevelsTest : public ::testing::TestWithParam<CampaignLevel> {
 
 TEST_P(CampaignLevelsTest, StartsWithItsQuarryAloneInSightAndReadable) {
   const CampaignLevel& level = GetParam();
-  if (!IsCampaignScenePlayable(level.scene)) GTEST_SKIP() << level.scene << " does not set up campaign levels yet";
   std::string scene, error;
   ASSERT_TRUE(StartMissionFromCommandLine("campaign", std::to_string(level.level), scene, error)) << error;
   EXPECT_EQ(scene, level.scene);
