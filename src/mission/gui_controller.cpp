@@ -9,6 +9,7 @@
 #include "mission/hunt_record.h"
 #include "mission/mission_rules.h"
 #include "mission/player_health.h"
+#include "mission/replay_desk.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/shared_state.h"
@@ -137,6 +138,12 @@ void GUI_Controller::OnGUI() {
   scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
   GUI::matrix = platform::ScaleMatrix(scale);
 
+  // A replay holds the whole screen; the mission's screens come back as they were.
+  if (ReplayDesk::playing) {
+    DrawReplayCaption();
+    GUI::matrix = saved;
+    return;
+  }
   if (start && !hidestart) DrawStartPanel();
   if (!start) {
     DrawHud();
@@ -284,20 +291,43 @@ void GUI_Controller::DrawSuccessScreen() {
     MenuScript::gamestart = false;
     LoadWithIndicator("Newmenu");
   }
+  // Opposite Home, once the last kill shot's camera work is on film.
+  if (ReplayDesk::lastKill && ClickButton({40, H - 250, 200, 64}, replaystyle)) ReplayDesk::requested = true;
+}
+
+void GUI_Controller::DrawReplayCaption() {
+  const float W = originalWidth, H = originalHeight;
+  std::string caption = "REPLAY";
+  if (const auto& shot = ReplayDesk::playing && ReplayDesk::staged ? ReplayDesk::staged : ReplayDesk::lastKill)
+    caption += "   " + shot->species + "   " + std::to_string(record::WholeMetres(shot->distance)) + " m";
+  GUI::Label({24, 18, 600, 40}, caption, replaycaption);
+  if (ClickButton({W - 240, H - 80, 200, 64}, skipstyle)) ReplayDesk::skip = true;
 }
 
 void GUI_Controller::DrawKillRows(bool campaign) {
   // Below the board and between Next and Retry: the campaign board is a row
   // taller, so it leaves room for one kill and the count of the rest.
   const float W = originalWidth;
-  const float rowHeight = 24;
+  const float rowHeight = 26;
   const std::vector<std::string> rows = record::ResultRows(HuntRecord::MissionKills(), campaign ? 1 : 3);
   if (rows.empty()) return;
-  const float top = campaign ? 654.0f : 600.0f;
-  const float height = rowHeight * static_cast<float>(rows.size()) + 12;
+  const float top = campaign ? 650.0f : 634.0f;
+  const float height = rowHeight * static_cast<float>(rows.size()) + 14;
   GUI::DrawTexture({W / 2 - 262, top, 524, height}, killsbackdrop);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    GUI::Label({W / 2 - 246, top + 6 + rowHeight * static_cast<float>(i), 500, rowHeight}, rows[i], killstyle);
+  // Each row's fields in columns of their own, so the rows line up under each other.
+  static constexpr float kColumns[] = {0, 110, 190, 280, 400};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const float y = top + 7 + rowHeight * static_cast<float>(i);
+    std::size_t at = 0, column = 0;
+    while (at <= rows[i].size() && column < std::size(kColumns)) {
+      std::size_t end = rows[i].find("   ", at);
+      if (end == std::string::npos || column + 1 == std::size(kColumns)) end = rows[i].size();
+      const float x = W / 2 - 236 + kColumns[column];
+      GUI::Label({x, y, 140, rowHeight}, rows[i].substr(at, end - at), killstyle);
+      at = end + 3;
+      ++column;
+    }
+  }
 }
 
 void GUI_Controller::DrawFailureScreen() {

@@ -62,6 +62,9 @@ class GUI_Controller : public platform::Behaviour {
   // The strip under the success board listing the mission's kills, and its text.
   platform::TexturePtr killsbackdrop;
   platform::GUIStyle killstyle;
+  // Replay on the success screen (shown only when the mission's last kill shot
+  // was filmed), and what is drawn while a replay holds the view.
+  platform::GUIStyle replaystyle, skipstyle, replaycaption;
   platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
       nextstyle, rewardstyle, upgradebtn;
 
@@ -96,6 +99,8 @@ class GUI_Controller : public platform::Behaviour {
   void DrawSuccessScreen();
   void DrawFailureScreen();
   void DrawKillRows(bool campaign);
+  // While a replay plays: a caption and Skip, nothing of the mission's screens.
+  void DrawReplayCaption();
   void ProcessSuccess();
   void ProcessFailure();
   // Plays `clip` once through the controller's own audio source when "FX" is 1.

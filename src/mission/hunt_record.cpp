@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "mission/mission_rules.h"
+#include "mission/replay_desk.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
@@ -66,6 +67,7 @@ const std::vector<std::string>& HuntRecord::Tracks() {
 void HuntRecord::StartMission() {
   missionKills_.clear();
   lastHit_.reset();
+  ReplayDesk::StartMission();
 }
 
 void HuntRecord::NoteShot() { Increment(kShotsKey); }

@@ -4,7 +4,9 @@
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "mission/gui_score.h"
+#include "mission/hunt_record.h"
 #include "mission/player_health.h"
+#include "mission/replay_desk.h"
 #include "platform/core/shared_state.h"
 #include "progress/campaign_progress.h"
 
@@ -34,6 +36,18 @@ void RegisterMissionFields() {
   SharedState::Register("Coins.earning", &Coins::earning);
   SharedState::Register("PlayerHealth.playerhealth", &PlayerHealth::playerhealth);
   SharedState::Register("GUI_Score.score", &GUI_Score::score);
+
+  // The hunter's record of the mission and its replay: read by scripts, put
+  // back between tests like every other class-level state.
+  SharedState::Register("ReplayDesk.playing", &ReplayDesk::playing);
+  SharedState::RegisterReadOnly("HuntRecord.missionKills",
+                                [] { return std::to_string(HuntRecord::MissionKills().size()); });
+  SharedState::RegisterReset("ReplayDesk", [] {
+    ReplayDesk::StartMission();
+    ReplayDesk::staged.reset();
+    ReplayDesk::returnScene.clear();
+  });
+  SharedState::RegisterReset("HuntRecord", [] { HuntRecord::StartMission(); });
 }
 
 }  // namespace game

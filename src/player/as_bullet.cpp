@@ -28,6 +28,7 @@ bool IsTerrain(const GameObject& object) {
 // Creation, in this order: the rifle's values, the shot's preset, a strike at
 // point-blank (or else the long look-ahead), the push, the lifetime, hidden.
 void AS_Bullet::Start() {
+  latest = gameObject();
   muzzle_ = transform()->position();
   firedAt_ = Time::time;
   rifle_ = progress::EquippedRifle();

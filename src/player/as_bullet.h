@@ -24,6 +24,8 @@ class AS_Bullet : public platform::Behaviour {
   // Hidden until this far from the main camera, so it never pops up in front of the lens.
   static constexpr float kShowDistance = 5.0f;
   static constexpr double kEffectLifetime = 5.0;
+  // The bullet fired last, while it flies: the kill replay follows it.
+  static inline platform::Ref<platform::GameObject> latest;
 
   platform::Prefab ParticleHit;  // impact effect for surfaces without a hit zone
   float ForceShoot = 1500;       // push at creation, then per rifle

@@ -9,6 +9,7 @@
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "mission/player_health.h"
+#include "mission/replay_desk.h"
 #include "platform/core/game_object.h"
 #include "platform/gui/draw_record.h"
 #include "player/fps_input_controller.h"
@@ -390,6 +391,45 @@ TEST_F(MissionTest, ResultSoundsAndClicksOnlyWithEffectsOn) {
     EXPECT_EQ(jingles, fx == 1 ? 1 : 0) << "FX " << fx << ": played once, not on every pass";
     ASSERT_NE(controller->completesound, nullptr);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionTest, ReplayIsOfferedOnlyForAFilmedKillAndHidesTheScreensWhileItPlays) {
+  Enter("Level5", 5, 23, 1);
+  PressStart();
+  DragonCounter::headshoots = 1;
+  game.Seconds(2.1);
+  ASSERT_TRUE(GUI_Controller::missionsuccess);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.replay"), nullptr) << "a mission without a filmed kill offers none";
+
+  game::record::KillReplay shot;
+  shot.species = "Stag";
+  shot.distance = 63.6f;
+  shot.frames.resize(3);
+  ReplayDesk::lastKill = shot;
+  game.Frames(1);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.replay"), nullptr);
+
+  // While it plays, its caption and Skip alone; the figures are the same after.
+  const int total = controller->total, earn = controller->earn;
+  ReplayDesk::playing = true;
+  game.Frames(1);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  EXPECT_TRUE(LastDrawRecord().HasText("REPLAY   Stag   64 m"));
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.skipreplay"), nullptr);
+  ReplayDesk::playing = false;
+  game.Frames(1);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
+  EXPECT_EQ(controller->total, total);
+  EXPECT_EQ(controller->earn, earn);
+
+  // A new mission forgets the last one's shot.
+  Enter("Level5", 5, 23, 1);
+  EXPECT_FALSE(ReplayDesk::lastKill.has_value());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "player/as_action_camera.h"
 #include "player/as_action_preset.h"
 #include "player/how_to.h"
+#include "player/kill_replayer.h"
+#include "scenes/rigs/bullet_prefab.h"
 
 namespace game {
 
@@ -27,6 +29,23 @@ GameObject* BuildActionCameraRig(std::uint32_t cullingMask) {
   action->ActionPresets = {go->AddComponent<AP_BulletFollowPreset>(), go->AddComponent<AP_FastHit>(),
                            go->AddComponent<AP_HitSlowPreset>(), go->AddComponent<AP_SlowHitPreset>()};
   go->AddComponent<HowTo>();
+
+  // The kill replay films through a camera of its own, made with the scene so
+  // the count of cameras never changes under the action camera's restore.
+  GameObject* replay = GameObject::Create("ReplayCamera");
+  auto* replayView = replay->AddComponent<Camera>();
+  replayView->fieldOfView = camera->fieldOfView;
+  replayView->nearClipPlane = camera->nearClipPlane;
+  replayView->farClipPlane = camera->farClipPlane;
+  replayView->depth = camera->depth + 1;
+  replayView->cullingMask = cullingMask;
+  replayView->SetEnabled(false);
+  GameObject* bullet = GameObject::Create("ReplayBullet");
+  bullet->layer = kBulletLayer;
+  AddBulletModel(*bullet);
+  bullet->SetActive(false);
+  auto* replayer = replay->AddComponent<KillReplayer>();
+  replayer->bulletLook = bullet;
   return go;
 }
 

@@ -28,6 +28,8 @@ MaterialPtr PartMaterial(const std::string& kind) {
   return kind == "Tracer" ? glow : lit;
 }
 
+}  // namespace
+
 // The content kit's bullet as child objects in rest pose (its first part on the
 // root itself). Without the model the bullet still flies and strikes, unseen.
 void AddBulletModel(GameObject& root) {
@@ -51,6 +53,8 @@ void AddBulletModel(GameObject& root) {
     objects.push_back(go);
   }
 }
+
+namespace {
 
 // ---------------------------------------------------------------- impact bursts
 

@@ -1,5 +1,6 @@
 #pragma once
 // The bullet every rifle fires and the small bursts its strikes leave behind.
+#include "platform/core/game_object.h"
 #include "platform/core/prefab.h"
 
 namespace game {
@@ -12,6 +13,8 @@ namespace game {
 // tracer. The bullet hides its model until it is 5 units from the main camera.
 // Its own impact effect is MakeImpactPrefab(ImpactKind::Surface).
 platform::Prefab MakeBulletPrefab();
+// The bullet's model alone, added to ROOT (the kill replay's stand-in for a bullet).
+void AddBulletModel(platform::GameObject& root);
 // The bullets' layer: "ignore raycast", so no bullet ray ever meets another bullet.
 inline constexpr int kBulletLayer = 2;
 

@@ -98,6 +98,9 @@ void DressMissionController(GUI_Controller& c) {
   c.homestyle = MakeButtonStyle("mission.home", 200, 64, "HOME", ButtonTone::Secondary);
   c.nextstyle = MakeButtonStyle("mission.next", 200, 64, "NEXT");
   c.upgradebtn = MakeButtonStyle("mission.upgrade", 300, 150, "UPGRADE");
+  c.replaystyle = MakeButtonStyle("mission.replay", 200, 64, "REPLAY", ButtonTone::Secondary);
+  c.skipstyle = MakeButtonStyle("mission.skipreplay", 200, 64, "SKIP", ButtonTone::Secondary);
+  c.replaycaption = MakeTextStyle("mission.replaycaption", look.bodySize, look.gold, TextAnchor::MiddleLeft, true);
 }
 
 platform::GameObject* BuildMissionRig() {
