@@ -106,7 +106,9 @@ struct BirdPoser {
         p[L.wing[1]].rotation = Rot(0, 20 * roll, 60 * (1 - hit) - 60 * roll);
         p[L.neck].rotation = Rot(30 * roll, -20 * roll);
         p[L.head].rotation = Rot(35 * roll, -30 * roll);
-        p[L.leg[0]].rotation = p[L.leg[1]].rotation = Rot(-30 * roll);
+        // The feet curl up under it.
+        p[L.leg[0]].rotation = Rot(-65 * roll);
+        p[L.leg[1]].rotation = Rot(-45 * roll);
         p[L.tail].rotation = Rot(-10 * roll);
         break;
       }

@@ -111,10 +111,13 @@ struct WalkerPoser {
         p[L.neck].rotation = Rot(-20 * stagger + 10 * fall, -25 * settle);
         p[L.head].rotation = Rot(-15 * stagger + 15 * fall, -20 * settle);
         p[L.jaw].rotation = Rot(30 * stagger + 14 * settle);
+        // The legs fold at the knee as it settles, the upper one the most.
         for (int side = 0; side < 2; ++side) {
-          p[L.thigh[side]].rotation = Rot(-20 * stagger - 25 * fall * (side ? 0.5f : 1.0f));
-          p[L.shin[side]].rotation = Rot(40 * stagger + 25 * fall);
-          p[L.foot[side]].rotation = Rot(-20 * fall);
+          float fold = (0.5f * fall + 0.5f * settle) * (side ? 0.6f : 1.0f);
+          p[L.thigh[side]].rotation = Rot(-20 * stagger - 45 * fold);
+          p[L.shin[side]].rotation = Rot(40 * stagger + 75 * fold);
+          p[L.foot[side]].rotation = Rot(-20 * fall - 30 * fold);
+          p[L.arm[side]].rotation = Rot(-40 * settle);
         }
         Tail(p, -4 * fall, -12 * settle);
         break;

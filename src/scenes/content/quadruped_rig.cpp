@@ -384,25 +384,31 @@ struct Poser {
         break;
       }
       case Motion::Death: {
+        // The knees buckle, the body rolls onto its side and sinks onto the
+        // ground, and the legs fold up loosely as it settles: no statue toppling.
         float buckle = Window(ph, 0.0f, 0.3f);
         float fall = Window(ph, 0.15f, 0.62f);
-        float settle = Window(ph, 0.55f, 0.85f);
-        float drop = (L.lieHeight - L.bodyPivot.y) * fall - 0.18f * L.legLength * buckle * (1 - fall);
+        float settle = Window(ph, 0.5f, 0.9f);
+        float drop = (L.lieHeight - L.bodyPivot.y) * fall - 0.18f * L.legLength * buckle * (1 - fall) -
+                     0.08f * L.lieHeight * settle;
         p[L.body].offset = {-0.25f * s.bodyWidth * fall, drop, 0};
-        p[L.body].rotation = Rot(0, 0, 86 * fall);
+        p[L.body].rotation = Rot(0, 0, 86 * fall + 4 * settle);
         for (int leg = 0; leg < 4; ++leg) {
           bool hind = leg >= HL;
+          // The legs on the upper side fold more than those pinned under the body.
+          float side = leg % 2 == 0 ? 1.0f : 0.7f;
           float bend = buckle * (1 - fall);
-          float upper = (hind ? 18.0f : -30.0f) * bend + (hind ? 14.0f : -18.0f) * fall;
-          float lower = 55 * bend + (hind ? -6.0f : 14.0f) * fall + 4 * settle;
+          float fold = (0.55f * fall + 0.45f * settle) * side;
+          float upper = (hind ? 18.0f : -30.0f) * bend + (hind ? -24.0f : -34.0f) * fold;
+          float lower = 55 * bend + (hind ? 58.0f : 72.0f) * fold;
           Leg(p, leg, upper, lower, (leg % 2 == 0 ? -6.0f : 6.0f) * fall);
         }
-        // The neck stretches out and the head sinks to the ground.
-        p[L.neck].rotation = Rot(L.neckRaise * 0.75f * fall, -20 * settle);
-        p[L.head].rotation = Rot(10 * fall, -25 * settle);
+        // The neck stretches out and the head comes to rest on the ground.
+        p[L.neck].rotation = Rot(L.neckRaise * (0.75f * fall + 0.15f * settle), -20 * settle);
+        p[L.head].rotation = Rot(10 * fall + 8 * settle, -25 * settle);
         p[L.jaw].rotation = Rot(12 * settle);
-        Ears(p, -30 * fall);
-        p[L.tail].rotation = Rot(-15 * fall, 0);
+        Ears(p, -30 * fall - 10 * settle);
+        p[L.tail].rotation = Rot(-15 * fall - 10 * settle, 0);
         break;
       }
     }
