@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "effects/contact_shadow.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -398,18 +399,22 @@ void BuildGalleryContent(Scene&) {
   GameObject* tableGo = GameObject::Create("PropTable");
   tableGo->transform()->SetPosition(table);
   tableGo->AddComponent<MeshRenderer>(tableMesh, ContentMaterial(""));
-  if (GameObject* bullet =
-          SpawnCreature("Bullet", "Bullet", table + Vector3(0.05f, 1.2f, -0.1f), LookRotation(right))) {
+  ContactShadow::AddTo(*tableGo, false);
+  SpawnOptions tabled;
+  tabled.shadow = false;
+  if (GameObject* bullet = SpawnCreature("Bullet", "Bullet", table + Vector3(0.05f, 1.2f, -0.1f),
+                                         LookRotation(right), nullptr, tabled)) {
     bullet->transform()->localScale = Vector3(3.0f);
     AddLabel(*bullet, "Bullet and tracer (x3)", 0.1f, 0.025f);
   }
-  if (GameObject* shell = SpawnCreature("Shell", "Shell", table + Vector3(0.22f, 1.12f, 0.05f))) {
+  if (GameObject* shell = SpawnCreature("Shell", "Shell", table + Vector3(0.22f, 1.12f, 0.05f),
+                                          Quaternion(1, 0, 0, 0), nullptr, tabled)) {
     shell->transform()->localScale = Vector3(4.0f);
     shell->AddComponent<GalleryTurntable>()->degreesPerSecond = 60;
     AddLabel(*shell, "Case (x4)", 0.03f, 0.02f);
   }
   // And one streaking past with its tracer, as the action camera sees it.
-  if (GameObject* flying = SpawnCreature("Bullet", "FlyingBullet", yard)) {
+  if (GameObject* flying = SpawnCreature("Bullet", "FlyingBullet", yard, Quaternion(1, 0, 0, 0), nullptr, tabled)) {
     flying->transform()->localScale = Vector3(3.0f);
     auto* streak = flying->AddComponent<GalleryStreak>();
     streak->from = yard - right * 10.0f - dir * 1.0f + Vector3(0, 2.4f, 0);

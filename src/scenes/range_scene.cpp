@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "effects/contact_shadow.h"
 #include "mission/gui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -133,23 +134,29 @@ void BuildRange(Scene&) {
   int berm = 0;
   auto backstop = [&](float distance, float side, platform::Vector3 size) {
     const Vector3 at = lane(distance, side);
-    Instantiate(MakeBulletCatcherPrefab(size, true), at, Facing(at, eye))->name = "Berm" + std::to_string(++berm);
+    GameObject* go = Instantiate(MakeBulletCatcherPrefab(size, true), at, Facing(at, eye));
+    go->name = "Berm" + std::to_string(++berm);
+    ContactShadow::AddTo(*go, false);
   };
   const Prefab target = MakeDummyTargetPrefab();
   for (const Placed& t : {Placed{"Target25", 25, -3}, Placed{"Target60", 60, 4}, Placed{"Target100", 100, -6}}) {
     const Vector3 at = lane(t.distance, t.side);
-    Instantiate(target, at, Facing(at, eye))->name = t.name;
+    GameObject* go = Instantiate(target, at, Facing(at, eye));
+    go->name = t.name;
+    ContactShadow::AddTo(*go);  // it falls when hit: the blob follows
     backstop(t.distance + 3, t.side, {3, 1.6f, 1});
   }
   const Prefab plate = MakeSteelPlatePrefab();
   for (const Placed& t : {Placed{"Plate40", 40, 7}, Placed{"Plate80", 80, -10}}) {
     const Vector3 at = lane(t.distance, t.side);
-    Instantiate(plate, at, Facing(at, eye))->name = t.name;
+    GameObject* go = Instantiate(plate, at, Facing(at, eye));
+    go->name = t.name;
+    ContactShadow::AddTo(*go);
     backstop(t.distance + 3, t.side, {2.4f, 2, 1});
   }
   for (const Placed& t : {Placed{"Dummy30", 30, 2}, Placed{"Dummy50", 50, -1}, Placed{"Dummy120", 120, 3}}) {
     const Vector3 at = lane(t.distance, t.side);
-    Instantiate(MakeZonePostPrefab(t.name), at, Facing(at, eye));
+    ContactShadow::AddTo(*Instantiate(MakeZonePostPrefab(t.name), at, Facing(at, eye)), false);
     backstop(t.distance + 3, t.side, {2.4f, 2.4f, 1});
   }
   backstop(150, 0, {60, 4, 3});

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "effects/contact_shadow.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "scenes/content/content_cache.h"
@@ -143,6 +144,7 @@ GameObject* SpawnRig(const std::shared_ptr<const Rig>& rig, std::string name, Ve
     poser->parts = std::move(parts);
     poser->ApplyNow(0);  // in its default pose from the first frame
   }
+  if (options.shadow) ContactShadow::AddTo(*root, options.animate);
   return root;
 }
 

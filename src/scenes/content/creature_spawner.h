@@ -22,6 +22,7 @@ struct SpawnOptions {
   bool animate = true;    // add the clip player (or animator) and the poser
   bool withHands = true;  // rifles: leave the hands and sleeves out when false (shop stands)
   std::string tag;        // every part object's tag ("" keeps "Untagged")
+  bool shadow = true;     // a contact shadow on the ground under it (not for held or tabled things)
 };
 
 // The parts of `rig` under a new object `name`. Null when the rig is null.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "effects/contact_shadow.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/noise.h"
@@ -28,6 +29,43 @@ VegetationLayer Layer(PlantKind kind, float spacing, float density, PlantZone zo
   l.zone = zone;
   l.clumping = clumping;
   return l;
+}
+
+// How dark a plant's blob is and how far it reaches, as a share of the plant's
+// own footprint; none for the small plants, which would only speckle the ground.
+struct PlantShade {
+  float strength = 0, reach = 0;
+};
+PlantShade ShadeOf(PlantKind kind) {
+  switch (kind) {
+    case PlantKind::Broadleaf:
+    case PlantKind::Conifer:
+    case PlantKind::SnowConifer:
+    case PlantKind::Palm:
+      return {0.45f, 0.8f};
+    case PlantKind::DeadTree:
+      return {0.3f, 0.4f};
+    case PlantKind::Bush:
+      return {0.5f, 0.85f};
+    case PlantKind::Rock:
+      return {0.6f, 1.5f};
+    default:
+      return {};
+  }
+}
+
+// A blob laid onto the heightmap: each corner of the disc sits on the ground it
+// covers, so it follows a slope or a hollow instead of cutting through it.
+void AppendGroundBlob(platform::MeshData& out, const platform::MeshData& ground, const platform::MeshData& disc,
+                      Vector3 at, float radius, float lift) {
+  const auto base = static_cast<std::uint32_t>(out.positions.size());
+  for (std::size_t i = 0; i < disc.positions.size(); ++i) {
+    const float x = at.x + disc.positions[i].x * radius, z = at.z + disc.positions[i].z * radius;
+    out.positions.push_back({x, TerrainMeshHeight(ground, x, z) + lift, z});
+    out.normals.push_back({0, 1, 0});
+    out.colors.push_back(disc.colors[i]);
+  }
+  for (std::uint32_t i : disc.indices) out.indices.push_back(base + i);
 }
 
 std::vector<LandscapeDesc> MakeDescs() {
@@ -203,6 +241,7 @@ const LandscapeDesc* FindLandscapeDesc(std::string_view name) {
 std::size_t Landscape::TriangleCount() const {
   std::size_t n = terrain.triangleCount() + water.triangleCount();
   for (const platform::MeshData& m : vegetation) n += m.triangleCount();
+  for (const platform::MeshData& m : shadows) n += m.triangleCount();
   return n;
 }
 
@@ -291,6 +330,15 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
   std::array<std::array<platform::MeshData, kPlantKindCount>, kVariants * 2> shapes;
   std::array<std::array<bool, kPlantKindCount>, kVariants * 2> built{};
   out.vegetation.assign(kChunks * kChunks, platform::MeshData{});
+  out.shadows.assign(kChunks * kChunks, platform::MeshData{});
+  std::array<std::array<float, kPlantKindCount>, kVariants * 2> footprint{};
+  // Past this from the shooting spot a blob is a few pixels even in the scope.
+  const float shadeFrom = 280.0f;
+  const std::array<platform::MeshData, kPlantKindCount> discs = [] {
+    std::array<platform::MeshData, kPlantKindCount> d;
+    for (int k = 0; k < kPlantKindCount; ++k) d[k] = ContactShadow::BlobData(9, ShadeOf(static_cast<PlantKind>(k)).strength);
+    return d;
+  }();
   for (const PlantPlacement& pl : out.plants) {
     int k = static_cast<int>(pl.kind);
     bool far = glm::length(pl.position - out.shootingSpot) > farFrom;
@@ -298,18 +346,27 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
     if (!built[v][k]) {
       shapes[v][k] = BuildPlant(pl.kind, static_cast<std::uint32_t>(pl.variant), far);
       built[v][k] = true;
+      const Bounds b = ComputeBounds(shapes[v][k]);
+      footprint[v][k] = 0.5f * std::max(b.size().x, b.size().z);
     }
     platform::MeshData m = shapes[v][k];
     TransformMesh(m, TRS(pl.position, Rot(0, pl.yaw), Vector3(pl.scale)));
     int cx = std::clamp(static_cast<int>((pl.position.x + ts.size * 0.5f) / ts.size * kChunks), 0, kChunks - 1);
     int cz = std::clamp(static_cast<int>((pl.position.z + ts.size * 0.5f) / ts.size * kChunks), 0, kChunks - 1);
     Append(out.vegetation[cz * kChunks + cx], m);
+    const PlantShade shade = ShadeOf(pl.kind);
+    const float fromSpot = glm::length(pl.position - out.shootingSpot);
+    if (shade.strength > 0 && fromSpot < shadeFrom) {
+      AppendGroundBlob(out.shadows[cz * kChunks + cx], out.terrain, discs[k], pl.position,
+                       footprint[v][k] * pl.scale * shade.reach, 0.02f);
+    }
   }
   for (std::size_t i = 0; i < out.vegetation.size(); ++i)
     out.vegetation[i].name = desc.name + "Vegetation" + std::to_string(i);
-  out.vegetation.erase(std::remove_if(out.vegetation.begin(), out.vegetation.end(),
-                                      [](const platform::MeshData& m) { return m.positions.empty(); }),
-                       out.vegetation.end());
+  for (std::size_t i = 0; i < out.shadows.size(); ++i) out.shadows[i].name = desc.name + "Shadows" + std::to_string(i);
+  auto empty = [](const platform::MeshData& m) { return m.positions.empty(); };
+  out.vegetation.erase(std::remove_if(out.vegetation.begin(), out.vegetation.end(), empty), out.vegetation.end());
+  out.shadows.erase(std::remove_if(out.shadows.begin(), out.shadows.end(), empty), out.shadows.end());
   return out;
 }
 

@@ -58,6 +58,9 @@ struct Landscape {
   Heightmap heightmap;
   platform::MeshData terrain;
   std::vector<platform::MeshData> vegetation;  // merged chunks
+  // Soft blobs on the ground under the trees, bushes and rocks, laid over the
+  // terrain's own heights and merged in the same chunks (drawn see-through).
+  std::vector<platform::MeshData> shadows;
   std::vector<PlantPlacement> plants;
   bool hasWater = false;
   float waterLevel = 0;

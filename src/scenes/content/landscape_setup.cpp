@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "effects/contact_shadow.h"
 #include "platform/core/transform.h"
 #include "platform/render/render.h"
 #include "scenes/content/creature_spawner.h"
@@ -15,7 +16,7 @@ namespace {
 struct LandscapeMeshes {
   std::shared_ptr<const Landscape> land;  // kept alive: it is the key
   MeshPtr terrain, water;
-  std::vector<MeshPtr> vegetation;
+  std::vector<MeshPtr> vegetation, shadows;
 };
 
 const LandscapeMeshes& MeshesOf(const std::shared_ptr<const Landscape>& land) {
@@ -27,6 +28,7 @@ const LandscapeMeshes& MeshesOf(const std::shared_ptr<const Landscape>& land) {
   m.terrain = Mesh::Create(land->terrain);
   if (land->hasWater) m.water = Mesh::Create(land->water);
   for (const MeshData& v : land->vegetation) m.vegetation.push_back(Mesh::Create(v));
+  for (const MeshData& v : land->shadows) m.shadows.push_back(Mesh::Create(v));
   return cache.emplace(land.get(), std::move(m)).first->second;
 }
 
@@ -56,12 +58,19 @@ LandscapeObjects BuildLandscapeObjects(const std::shared_ptr<const Landscape>& l
   out.terrain = Terrain::CreateTerrainObject("Terrain", data, {-half, 0, -half});
   out.terrain->gameObject()->transform()->SetParent(out.root->transform());
   out.terrain->gameObject()->AddComponent<TerrainRenderer>()->material = HiddenTerrainMaterial();
+  // Blobs under the creatures lie on the drawn mesh, not on the coarser-or-finer heights.
+  ContactShadow::groundTerrain = data.get();
+  ContactShadow::groundHeight = [land](float x, float z) { return TerrainMeshHeight(land->terrain, x, z); };
 
   GameObject* ground = GameObject::Create("TerrainMesh", out.root->transform());
   ground->AddComponent<MeshRenderer>(meshes.terrain, ContentMaterial("Terrain"));
   for (const MeshPtr& v : meshes.vegetation) {
     GameObject* chunk = GameObject::Create("Vegetation", out.root->transform());
     chunk->AddComponent<MeshRenderer>(v, ContentMaterial(""));
+  }
+  for (const MeshPtr& v : meshes.shadows) {
+    GameObject* chunk = GameObject::Create("PlantShadows", out.root->transform());
+    chunk->AddComponent<MeshRenderer>(v, ContactShadow::BlobMaterial());
   }
   if (meshes.water) {
     GameObject* water = GameObject::Create("Water", out.root->transform());

@@ -27,6 +27,7 @@ GameObject* SpawnRifleViewModel(int number, Transform* viewCamera, int layer) {
   const RifleInfo& info = GetRifleInfo(number);
   SpawnOptions options;
   options.layer = layer;
+  options.shadow = false;
   GameObject* rifle = SpawnCreature("Rifle" + std::to_string(info.number), "Rifle" + std::to_string(info.number),
                                     info.viewOffset, Quaternion(1, 0, 0, 0), viewCamera, options);
   if (!rifle) return nullptr;
@@ -39,6 +40,7 @@ GameObject* SpawnRifleDisplay(int number, Vector3 position, Quaternion rotation,
   SpawnOptions options;
   options.layer = layer;
   options.withHands = false;
+  options.shadow = false;
   options.animate = false;
   GameObject* rifle =
       SpawnCreature("Rifle" + std::to_string(info.number), "Rifle" + std::to_string(info.number) + "Display", position,

@@ -165,4 +165,27 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
   return m;
 }
 
+float TerrainMeshHeight(const platform::MeshData& m, float x, float z) {
+  const auto n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
+  if (n < 2 || n * n != m.positions.size()) return 0;
+  // Row 0 holds the columns' x, column 0 the rows' z, each rising.
+  auto cellOf = [n](float v, auto coord) {
+    std::size_t lo = 0, hi = n - 1;
+    while (hi - lo > 1) {
+      std::size_t mid = (lo + hi) / 2;
+      (coord(mid) <= v ? lo : hi) = mid;
+    }
+    return lo;
+  };
+  const std::size_t c = cellOf(x, [&](std::size_t i) { return m.positions[i].x; });
+  const std::size_t r = cellOf(z, [&](std::size_t i) { return m.positions[i * n].z; });
+  const Vector3 a = m.positions[r * n + c], b = m.positions[r * n + c + 1], d = m.positions[(r + 1) * n + c],
+                e = m.positions[(r + 1) * n + c + 1];
+  const float u = std::clamp((x - a.x) / std::max(b.x - a.x, 1e-6f), 0.0f, 1.0f);
+  const float v = std::clamp((z - a.z) / std::max(d.z - a.z, 1e-6f), 0.0f, 1.0f);
+  // The cell is drawn as triangles (a, d, e) and (a, e, b), split along a-e.
+  if (v >= u) return a.y + v * (d.y - a.y) + u * (e.y - d.y);
+  return a.y + u * (b.y - a.y) + v * (e.y - b.y);
+}
+
 }  // namespace game

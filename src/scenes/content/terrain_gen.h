@@ -66,4 +66,10 @@ struct TerrainPalette {
 platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& palette, int cells,
                                     platform::Vector2 focus, std::uint32_t seed);
 
+// Height of the drawn surface of a mesh made by BuildTerrainMesh at world (x, z):
+// its cells are coarser than the heightmap's far from the focus, so the surface
+// a player sees lies a little above or below the heightmap there. Things laid
+// flat on the ground (shadows) are laid on this one. Outside it the edge is held.
+float TerrainMeshHeight(const platform::MeshData& terrain, float x, float z);
+
 }  // namespace game
