@@ -79,6 +79,11 @@ static bool StartDinoMission(const std::string& level, std::string& scene, std::
     error = "no dinosaur mission '" + level + "' (1 to " + std::to_string(dino::kMissionCount) + ")";
     return false;
   }
+  // What the road to the dinosaur panel leaves behind: the main menu switches the
+  // sound on for a fresh store and the jungle equips the first rifle. Done here
+  // too, so a script's first line already finds the rifle in hand.
+  progress::DefaultSoundSwitches();
+  progress::DefaultGun();
   platform::Prefs::SetInt(keys::DinoMission, n);
   DragonCounter::totalanimals = 2;
   GUI_Controller::time_Limit = 23;

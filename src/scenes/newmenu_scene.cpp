@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "effects/planet_mouse_orbit.h"
 #include "menus/bgmusic.h"
 #include "menus/main_menu1.h"
 #include "platform/anim/anim.h"
@@ -31,20 +32,23 @@ namespace {
 
 constexpr int kDinoLevels = 20;
 
-// The backdrop camera: once round the hunting ground in about three minutes.
-class BackdropOrbit : public Behaviour {
+// The backdrop camera circles the hunting ground once in about three minutes:
+// a PlanetMouseOrbit round the middle of the meadow whose yaw this drifts on.
+// The pointer nudges the orbit a little as it crosses the menu, never so far
+// that a tap on a button swings the hills away; the pitch and the distance
+// stay as set (the wheel belongs to the dinosaur panel).
+class BackdropDrift : public Behaviour {
  public:
-  Vector3 centre{0};
-  float radius = 70, height = 18, degreesPerSecond = 2.0f, yaw = 200;
+  Ref<PlanetMouseOrbit> orbit;
+  float degreesPerSecond = 2.0f;
 
-  void LateUpdate() override {
-    yaw += degreesPerSecond * Time::deltaTime;
-    const float a = yaw * Mathf::Deg2Rad;
-    const Vector3 eye = centre + Vector3(std::sin(a) * radius, height, std::cos(a) * radius);
-    transform()->SetPosition(eye);
-    transform()->LookAt(centre + Vector3(0, 6, 0));
+ protected:
+  void Update() override {
+    if (PlanetMouseOrbit* o = orbit.get()) o->x += degreesPerSecond * Time::deltaTime;
   }
 };
+
+constexpr float kBackdropRadius = 70, kBackdropHeight = 18, kBackdropLookHeight = 6, kBackdropStartYaw = 200;
 
 void BuildBackdrop() {
   HuntingGround ground = BuildHuntingGround("Meadow");
@@ -55,10 +59,23 @@ void BuildBackdrop() {
   camera->nearClipPlane = 0.5f;
   camera->farClipPlane = 1400;
   cam->AddComponent<AudioListener>();
-  auto* orbit = cam->AddComponent<BackdropOrbit>();
   if (!ground.land) return;
-  orbit->centre = ground.middle();
-  orbit->LateUpdate();  // the first frame already looks at the hills
+  GameObject* centre = GameObject::Create("BackdropCentre");
+  centre->transform()->SetPosition(ground.middle() + Vector3(0, kBackdropLookHeight, 0));
+  // Where the orbit starts: out at the start bearing, looking back and down at the centre.
+  const float drop = kBackdropHeight - kBackdropLookHeight;
+  const float pitch = std::atan2(drop, kBackdropRadius) * Mathf::Rad2Deg;
+  cam->transform()->SetRotation(Euler(pitch, kBackdropStartYaw + 180, 0));
+  auto* drift = cam->AddComponent<BackdropDrift>();
+  auto* orbit = cam->AddComponent<PlanetMouseOrbit>();
+  orbit->target = centre->transform();
+  orbit->distance = std::sqrt(kBackdropRadius * kBackdropRadius + drop * drop);
+  orbit->xSpeed = 5;
+  orbit->ySpeed = 0;
+  orbit->zoomRate = 0;
+  orbit->yMinLimit = 2;
+  orbit->yMaxLimit = 30;
+  drift->orbit = orbit;
   const float spots[][3] = {{-10, 4, 30}, {8, -6, 200}, {2, 14, 110}};
   int n = 0;
   for (const auto& s : spots) {

@@ -1,15 +1,18 @@
 // The main menu as built in "Newmenu": its buttons, the quit and rate panels,
 // the music, the sound and time defaults it applies, and the dinosaur panel.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "menu_fixture.h"
+#include "effects/planet_mouse_orbit.h"
 #include "menus/links.h"
 #include "menus/main_menu1.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
 
@@ -56,6 +59,36 @@ TEST_F(MainMenuTest, ArrivalTurnsSoundOnRestartsTimeAndPlaysOneMusicVoice) {
   game.SetPref("Music", 2);
   game.Frames(2);
   EXPECT_EQ(MusicVoices(), 0);
+}
+
+// Behind the menu the camera orbits the meadow on its own, slowly, at one
+// distance and pitch, always looking at the middle; the pointer only nudges it.
+TEST_F(MainMenuTest, TheBackdropOrbitsTheMeadowSlowly) {
+  Enter("Newmenu");
+  GameObject* cam = Object("Main Camera");
+  ASSERT_NE(cam, nullptr);
+  auto* orbit = cam->GetComponent<game::PlanetMouseOrbit>();
+  ASSERT_NE(orbit, nullptr);
+  Transform* centre = orbit->target.get();
+  ASSERT_NE(centre, nullptr);
+  auto bearing = [&] {
+    const Vector3 d = cam->transform()->position() - centre->position();
+    return std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+  };
+  const float range = Distance(cam->transform()->position(), centre->position());
+  const float from = bearing();
+  game.Seconds(10);
+  EXPECT_NEAR(Mathf::DeltaAngle(from, bearing()), 20.0f, 1.0f) << "two degrees a second";
+  EXPECT_NEAR(Distance(cam->transform()->position(), centre->position()), range, 0.01f);
+  EXPECT_GT(cam->transform()->position().y, centre->position().y) << "above the meadow, looking down";
+  const Vector3 look = cam->transform()->rotation() * Vector3(0, 0, 1);
+  EXPECT_GT(glm::dot(look, glm::normalize(centre->position() - cam->transform()->position())), 0.999f);
+  // A tap across the screen turns it by a few degrees at most.
+  const float before = orbit->x;
+  game.Tap(1000, 700);
+  game.Tap(20, 20);
+  game.Frames(1);
+  EXPECT_LT(std::abs(Mathf::DeltaAngle(before, orbit->x)), 8.0f);
 }
 
 TEST_F(MainMenuTest, SoundSwitchesTheMenuFindsSetAreLeftAlone) {

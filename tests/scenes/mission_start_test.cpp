@@ -93,6 +93,23 @@ TEST_F(MissionStartTest, ACampaignLevelStartsAsItsPlayButtonWouldOnceItsSceneSet
   EXPECT_EQ(inPlay, "11");
 }
 
+// `--mission dino N` stores the mission as the dinosaur panel's button does, on
+// a store that has been down the menu road: sound on and a rifle in hand before
+// the jungle's first frame, so a script can fire at once.
+TEST_F(MissionStartTest, ADinosaurMissionIsStoredOnAStoreThatWalkedTheMenuRoad) {
+  std::string scene, error;
+  ASSERT_TRUE(StartMissionFromCommandLine("dino", "3", scene, error)) << error;
+  EXPECT_EQ(scene, "DinoJungle");
+  EXPECT_EQ(game.Pref("level2"), 3);
+  EXPECT_EQ(game.Pref("Gun"), 1);
+  EXPECT_EQ(game.Pref("FX"), 1);
+  EXPECT_EQ(game.Pref("Music"), 1);
+  for (const char* bad : {"0", "21", "3x"}) {
+    EXPECT_FALSE(StartMissionFromCommandLine("dino", bad, scene, error)) << bad;
+    EXPECT_EQ(game.Pref("level2"), 3) << "a refused start writes nothing";
+  }
+}
+
 TEST_F(MissionStartTest, UnknownAnimalsAndLevelsAreRefused) {
   std::string scene, error;
   EXPECT_FALSE(StartMissionFromCommandLine("moose", "1", scene, error));
