@@ -20,6 +20,7 @@
 #include "mission/wolf_instantiate.h"
 #include "platform/core/transform.h"
 #include "scenes/build_list.h"
+#include "scenes/camera_point_pitch.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
@@ -37,6 +38,8 @@ struct Spot {
   float dx, dz;
   float turn;
 };
+
+constexpr float kEaglePitch = 8;  // degrees up
 
 const Spot kIdleWolves[2] = {{-5, 13, 0}, {4, 14, 0}};
 const Spot kBoars[8] = {{-9, 11, 0},  {-2, 13, 0},  {-12, 7, 40},   {-26, 30, 120},
@@ -61,6 +64,10 @@ void BuildLevel4(Scene&) {
   setup->BoarCamPoint2 = stand.CameraPoint(ground, "BoarCamPoint2", -4, 2, 12);
   setup->eagle1campoint = stand.CameraPoint(ground, "eagle1campoint", -3, -1, 0);
   setup->eagle1campoint2 = stand.CameraPoint(ground, "eagle1campoint2", 2, -3, 25);
+  // The eagle levels look up from the knoll, where the eagles circle over the skyline.
+  auto* pitch = GameObject::Create("CameraPointPitch")->AddComponent<CameraPointPitch>();
+  pitch->player = stand.player;
+  pitch->points = {{setup->eagle1campoint, kEaglePitch}, {setup->eagle1campoint2, kEaglePitch}};
 
   const Vector3 knoll = ground.spot();
   auto at = [&](float dx, float dz, float turn, float radius) {

@@ -17,6 +17,7 @@
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "scenes/build_list.h"
+#include "scenes/camera_point_pitch.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/mission_rig.h"
@@ -36,6 +37,8 @@ struct StagSpot {
 };
 const StagSpot kStags[10] = {{-8, 30, 0},   {10, 38, 120},  {-32, 62, 200}, {28, 70, 60},  {-46, 30, 300},
                              {44, 34, 240}, {-18, 96, 30},  {16, 88, 160},  {58, 98, 90},  {-56, 86, 270}};
+
+constexpr float kStagPitch = -6;  // degrees: a little down, over the meadow
 
 // Rabbits, as offsets (x, z) from the knoll's top at (0, -25):
 //   Rabbit0, Rabbit1  sit nibbling just below the knoll (rabbit level 1; Rabbit0 in 2, 4, 7 too);
@@ -71,6 +74,10 @@ void BuildLevel5(Scene&) {
   // sit: from its edge, so the slope does not hide them.
   setup->Rabbitcampoint = stand.CameraPoint(ground, "Rabbitcampoint", 1.5f, 4, 0);
   setup->Rabbitcampoint2 = stand.CameraPoint(ground, "Rabbitcampoint2", -1.5f, 4, -10);
+  // The stag levels look out over the meadow, where the herd grazes, not down the knoll.
+  auto* pitch = GameObject::Create("CameraPointPitch")->AddComponent<CameraPointPitch>();
+  pitch->player = player;
+  pitch->points = {{setup->campoint1, kStagPitch}, {setup->campoint2, kStagPitch}};
 
   HuntContext hunt{&ground, player, GameObject::Create("HuntPoints")->transform()};
   Ref<GameObject>* slots[10] = {&setup->Stag1, &setup->Stag2, &setup->Stag3, &setup->Stag4, &setup->Stag5,

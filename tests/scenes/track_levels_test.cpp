@@ -108,6 +108,31 @@ TEST_P(TrackLevelsTest, HoldsItsQuarryInClearSightAndReadable) {
   EXPECT_GE(quarry, DragonCounter::totalanimals);
 }
 
+// The level opens on its quarry: at least one of the animals stands in the
+// middle of the first view (clear of the HUD's top and bottom bands), so the
+// hunter does not begin by searching the grass or the sky.
+TEST_P(TrackLevelsTest, OpensWithItsQuarryInView) {
+  const TrackMission& m = GetParam();
+  std::string scene, error;
+  ASSERT_TRUE(StartMissionFromCommandLine(AnimalName(m.animal), std::to_string(m.level), scene, error)) << error;
+  ASSERT_TRUE(game.Load(scene));
+  game.Frames(2);
+  GameObject* camGo = GameObject::FindWithTag("MainCamera");
+  ASSERT_NE(camGo, nullptr);
+  auto* cam = camGo->GetComponent<Camera>();
+  ASSERT_NE(cam, nullptr);
+  const std::string species = Lower(AnimalName(m.animal));
+  int inView = 0;
+  for (GameObject* go : game.scene().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    auto* body = go->GetComponent<Hit_Body>();
+    if (!body || body->rootParent.get() != go || Lower(go->name).rfind(species, 0) != 0) continue;
+    const Vector3 v = cam->WorldToViewportPoint(Extent(*go).center);
+    if (v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.2f && v.y < 0.8f) ++inView;
+  }
+  EXPECT_GE(inView, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackLevelsTest, ::testing::ValuesIn(TrackMissions()), [](const auto& info) {
   return std::string(AnimalName(info.param.animal)) + std::to_string(info.param.level);
 });
