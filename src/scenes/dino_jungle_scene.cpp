@@ -50,6 +50,7 @@
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/bullet_prefab.h"
 #include "scenes/rigs/player_rig.h"
 
@@ -558,6 +559,7 @@ void BuildDinoJungle(Scene&) {
   Shared s;
   s.ground = BuildHuntingGround("Jungle");
   if (!s.ground.land) return;
+  BuildAmbientBed("Jungle");
   s.knoll = s.ground.spot();
   s.facing = Bearing(s.knoll, s.ground.middle());
   PlayerRig rig = BuildPlayerRig(s.knoll + Vector3(0, 1.7f, 0), s.facing);

@@ -30,6 +30,7 @@
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/night_goggles.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -69,6 +70,7 @@ GameObject* BuildRocks(const HuntingGround& ground) {
 
 void BuildLevel1(Scene&) {
   HuntingGround ground = BuildHuntingGround("ForestNight", "Night");
+  BuildAmbientBed("ForestNight");
   if (!ground.land) return;
 
   auto* setup = GameObject::Create("LevelController")->AddComponent<LevelController>();

@@ -21,6 +21,7 @@
 #include "scenes/hunting_scene.h"
 #include "scenes/level_birds.h"
 #include "scenes/night_goggles.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -39,6 +40,7 @@ const Spot kDashers[3] = {{-18, 32, 0, 5}, {6, 40, 60, 6}, {20, 36, 200, 5}};  /
 
 void BuildLevel2(Scene&) {
   HuntingGround ground = BuildHuntingGround("Heath", "Night");
+  BuildAmbientBed("Heath");
   if (!ground.land) return;
 
   auto* setup = GameObject::Create("Level_2_Controller")->AddComponent<Level_2_Controller>();

@@ -33,6 +33,7 @@
 #include "scenes/hunting_scene.h"
 #include "scenes/level_birds.h"
 #include "scenes/night_goggles.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -64,6 +65,7 @@ GameObject* BuildTree(const HuntingGround& ground, const std::string& name, Plan
 
 void BuildLevel3(Scene&) {
   HuntingGround ground = BuildHuntingGround("Lakeside", "Day");
+  BuildAmbientBed("Lakeside");
   if (!ground.land) return;
   // By day a faint sky light from the north; by night it is the moon.
   if (Light* fill = ground.lights.fill) {

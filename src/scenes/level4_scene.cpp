@@ -25,6 +25,7 @@
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/level_birds.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -48,6 +49,7 @@ const Spot kBoars[8] = {{-9, 11, 0},  {-2, 13, 0},  {-12, 7, 40},   {-26, 30, 12
 void BuildLevel4(Scene&) {
   // A clear day: a grey wolf against the evening hills is all but invisible.
   HuntingGround ground = BuildHuntingGround("HillRange", "Day");
+  BuildAmbientBed("HillRange");
   if (!ground.land) return;
 
   // Made first, so it has placed the player before the look controller takes

@@ -20,6 +20,7 @@
 #include "scenes/camera_point_pitch.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 #include "scenes/content/content_cache.h"
 
@@ -57,6 +58,7 @@ const float kIdleYaw[4] = {90, -70, 60, -100};  // side-on to the knoll: the who
 
 void BuildLevel5(Scene&) {
   HuntingGround ground = BuildHuntingGround("Meadow");
+  BuildAmbientBed("Meadow");
   if (!ground.land) return;
 
   // The set-up is made first, so it has placed the player before the look

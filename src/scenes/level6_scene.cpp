@@ -15,6 +15,7 @@
 #include "scenes/game_setup.h"
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -34,6 +35,7 @@ const Spot kChargingWolves[6] = {{-40, 44, 0, 5}, {12, 52, 90, 5},  {-12, 62, 18
 
 void BuildLevel6(Scene&) {
   HuntingGround ground = BuildHuntingGround("HillRange", "Dusk");
+  BuildAmbientBed("HillRange");
   if (!ground.land) return;
   const HunterStand stand = PlaceHunter(ground);
   const Vector3 spot = ground.spot();

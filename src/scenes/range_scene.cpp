@@ -35,6 +35,7 @@
 #include "scenes/content/ui/ui_look.h"
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/player_rig.h"
 #include "scenes/rigs/target_prefabs.h"
 
@@ -106,6 +107,7 @@ void BuildRange(Scene&) {
 
   auto land = ContentCache::Get().GetLandscape("Meadow");
   LandscapeObjects ground = BuildLandscapeObjects(land);
+  BuildAmbientBed("Meadow");
   const SkyPreset& sky = GetSkyPreset("Day");
   ApplySky(sky, CreateSkyLights(sky));
   auto groundAt = [&](float x, float z) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "scenes/content/rifle_models.h"
+#include "scenes/content/sound_kit_ambient.h"
 
 namespace game {
 
@@ -409,6 +410,12 @@ const std::map<std::string, std::function<SoundData()>>& Recipes() {
     r["Water"] = Water;
     r["Wind"] = Wind;
     r["ClockTick"] = ClockTick;
+    for (int i = 1; i <= 3; ++i) r["BirdCall" + std::to_string(i)] = [i] { return BirdCall(i); };
+    r["Crickets"] = Crickets;
+    r["OwlHoot"] = OwlHoot;
+    r["JungleInsects"] = JungleInsects;
+    r["Heartbeat"] = Heartbeat;
+    r["ShotRoll"] = ShotRoll;
     r["MissionComplete"] = [] { return BuildJingle(true); };
     r["MissionFailed"] = [] { return BuildJingle(false); };
     r["MenuMusic"] = BuildMenuMusic;

@@ -2,7 +2,8 @@
 // Every sound of the game, made by code: rifle reports (heavier for the bigger
 // rifles), bolt and reload, clicks, spent cases, bullet hits, each animal's call
 // and death cry, wings, the jeep's engine, water, wind, the clock, the mission
-// jingles and the menu music.
+// jingles and the menu music; the places' quiet sounds and the hunter's
+// heartbeat are in sound_kit_ambient.h.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -72,7 +72,9 @@ TEST(SoundKit, TheGameFindsTheClipsItAsksFor) {
   std::vector<std::string> wanted = {"BoltOpen",    "BoltClose",       "ReloadStart",   "ReloadEnd",
                                      "ButtonClick", "Equip",           "HitFlesh",      "HitGround",
                                      "WingFlap",    "CarEngine",       "Water",         "Wind",
-                                     "ClockTick",   "MissionComplete", "MissionFailed", "MenuMusic"};
+                                     "ClockTick",   "MissionComplete", "MissionFailed", "MenuMusic",
+                                     "Crickets",    "OwlHoot",         "JungleInsects", "Heartbeat",
+                                     "ShotRoll",    "BirdCall1",       "BirdCall2",     "BirdCall3"};
   for (int r = 1; r <= 7; ++r) wanted.push_back(game::RifleShotSoundName(r));
   for (const std::string& n : game::ShellSoundNames()) wanted.push_back(n);
   for (const char* c :
@@ -97,7 +99,7 @@ TEST(SoundKit, ClipsAreTheSameBytesOnEveryBuild) {
 }
 
 TEST(SoundKit, LoopsJoinWithoutASeam) {
-  for (const char* name : {"CarEngine", "Water", "Wind", "MenuMusic"}) {
+  for (const char* name : {"CarEngine", "Water", "Wind", "MenuMusic", "Crickets", "JungleInsects"}) {
     SoundData s = game::BuildSound(name);
     SCOPED_TRACE(name);
     EXPECT_TRUE(s.loop);
