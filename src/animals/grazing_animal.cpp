@@ -5,6 +5,7 @@
 #include "mission/player_health.h"
 #include "platform/core/transform.h"
 #include "player/fps_input_controller.h"
+#include "progress/progress_rules.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ Routine GrazingAnimal::Waitlook() {
   bulletfire = true;
   co_await Wait(alarmDelay_);
   EndAlarmDelay();
+  // Every frame of the alarm starts a Waitlook of its own: only the first to end warns.
+  if (chargesound && !chargeWarned_ && !death && progress::EffectsOn())
+    if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(chargesound);
+  chargeWarned_ = true;
 }
 
 bool GrazingAnimal::PredatorFrame(bool charging, std::string_view alarmClip, std::string_view deathClip) {

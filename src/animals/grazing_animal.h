@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "animals/route_walker.h"
+#include "platform/audio/audio.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ class GrazingAnimal : public RouteWalker {
   float runSpeed = 3;  // running speed (flight or charge)
   platform::Ref<platform::Transform> player;
   bool bulletfire = false;  // the alarm has been raised
+  // Heard once as the alarm delay ends (a predator's growl as it starts its
+  // charge), while sound effects are on; none for the animals that flee.
+  platform::AudioClipPtr chargesound;
 
   // Raises the alarm now and, after the member's alarm delay, switches on its
   // flight or charge.
@@ -52,6 +56,7 @@ class GrazingAnimal : public RouteWalker {
 
  private:
   float alarmDelay_;
+  bool chargeWarned_ = false;
 };
 
 }  // namespace game

@@ -72,6 +72,12 @@ void Gun::Shoot() {
   FPSController* look = FPSmotor.get();
   if (look) look->stunY = KickPower;
   PlaySound(SoundGunFire);
+  PlaySound(SoundShotRoll);
+  if (platform::GameObject* flash = MuzzleFlash.get()) {
+    flash->transform()->localRotation = platform::Euler(0, 0, 47.0f * static_cast<float>(++flashes_));
+    flash->SetActive(true);
+    muzzleFlashUntil_ = Time::unscaledTime + kMuzzleFlashSeconds;
+  }
 
   if (Bullets.valid()) {
     platform::Transform* view = cam->transform();
@@ -110,6 +116,8 @@ void Gun::Shoot() {
 }
 
 void Gun::Update() {
+  if (platform::GameObject* flash = MuzzleFlash.get(); flash && Time::unscaledTime >= muzzleFlashUntil_)
+    flash->SetActive(false);
   FPSController* look = FPSmotor.get();
   Camera* cam = ViewCamera();
   if (HideGunWhileZooming && look && cam && cam->enabled()) look->HideGun(!Zooming);

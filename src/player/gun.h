@@ -55,6 +55,11 @@ class Gun : public platform::Behaviour {
   platform::Ref<platform::ScreenPicture> ScopePicture;
   bool HideGunWhileZooming = true;
   platform::AudioClipPtr SoundGunFire, SoundBoltStart, SoundBoltEnd, SoundReloadStart, SoundReloadEnd;
+  // The report rolling back off the far hills, played with the shot.
+  platform::AudioClipPtr SoundShotRoll;
+  // The flash at the muzzle, shown for a moment with each shot (hidden otherwise).
+  platform::Ref<platform::GameObject> MuzzleFlash;
+  static constexpr double kMuzzleFlashSeconds = 0.05;  // real time, so slow motion does not hold it
   float MouseSensitive = 1;  // look multiplier with the scope down
   bool Zooming = false;
   bool SemiAuto = false;     // chamber the next cartridge without working the bolt
@@ -102,6 +107,8 @@ class Gun : public platform::Behaviour {
   void PlaySound(const platform::AudioClipPtr& clip);
   platform::Animation* animation() const;
   bool restTaken_ = false;  // Awake has taken the rest pose
+  double muzzleFlashUntil_ = -1;  // real time the flash goes out
+  int flashes_ = 0;               // turns each flash a little from the last
 };
 
 }  // namespace game

@@ -108,6 +108,7 @@ Wolf_Controller* PlaceChargingWolf(const HuntContext& hunt, const std::string& n
     *points[i] = PlaceMarker(name + " attack" + std::to_string(i + 1), ground.Ground(p.x, p.z), hunt.markers);
   }
   wolf->deathsound = Clip("WolfDeath");
+  wolf->chargesound = Clip("WolfGrowl");
   return wolf;
 }
 

@@ -1,6 +1,7 @@
 // Wolves, lions and bears: the charge through the attack points to the player,
 // the damage per frame in reach (only while health is 0 or more), the lion's
-// reach, and the one-hit kill by name that stops everything.
+// reach, the growl that warns of a charge, and the one-hit kill by name that
+// stops everything.
 #include "animal_fixture.h"
 
 namespace animals_test {
@@ -34,6 +35,25 @@ TEST_F(AnimalTest, WolfChargesThroughItsFiveAttackPointsThenBitesThePlayer) {
   EXPECT_TRUE(Playing(wolf, "standBite"));
   game.Frames(10);
   EXPECT_FLOAT_EQ(PlayerHealth::playerhealth, 100 - 11) << "one point a frame";
+}
+
+TEST_F(AnimalTest, AWolfGrowlsOnceAsItStartsItsCharge) {
+  auto* wolf = Animal<Wolf_Controller>("wolf1", 0, 80, 180);
+  wolf->chargesound = AudioClip::Create("growl", std::vector<float>(22050 * 4, 0.1f), 22050);
+  auto growls = [&] {
+    int n = 0;
+    for (const auto& v : wolf->GetComponent<AudioSource>()->oneShots()) n += v.clip == wolf->chargesound;
+    return n;
+  };
+  game.Frames(1);
+  FPSInputController::firestatus = true;
+  game.Seconds(2.5);
+  EXPECT_EQ(growls(), 0) << "still looking round";
+  game.Seconds(1.0);
+  ASSERT_TRUE(wolf->attackmode);
+  EXPECT_EQ(growls(), 1);
+  game.Seconds(1.0);
+  EXPECT_EQ(growls(), 1) << "every later look-round ends without another growl";
 }
 
 TEST_F(AnimalTest, BearChargesStraightAtThePlayer) {

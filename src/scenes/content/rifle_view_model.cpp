@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <cmath>
+
 #include "platform/core/transform.h"
+#include "platform/render/render.h"
+#include "scenes/content/mesh_kit.h"
 #include "scenes/content/creature_spawner.h"
 #include "scenes/content/rifle_models.h"
 
@@ -21,6 +25,36 @@ void AddMarkers(GameObject& rifle, const RifleInfo& info) {
   muzzle->transform()->localPosition = info.muzzle;
 }
 
+// The flash of a shot: a bright core and four tongues of flame thrown forward,
+// white-yellow at the muzzle and fading to nothing at their tips.
+MeshPtr MuzzleFlashMesh() {
+  static MeshPtr mesh;
+  if (mesh) return mesh;
+  const Color hot(1.0f, 0.86f, 0.5f, 0.95f), tip(1.0f, 0.45f, 0.1f, 0.0f);
+  MeshData m = Cone(0.03f, 0.19f, 8, hot);
+  PaintGradient(m, {0, 1, 0}, 0, 0.19f, hot, tip);
+  TransformMesh(m, TRS(Vector3(0), Rot(90)));  // along +Z, out of the barrel
+  for (int i = 0; i < 4; ++i) {
+    const float a = 90.0f * static_cast<float>(i) * Mathf::Deg2Rad;
+    const Vector3 out(std::cos(a), std::sin(a), 0);
+    MeshData tongue = Blade(Vector3(0), out * 0.085f + Vector3(0, 0, 0.07f), Vector3(-out.y, out.x, 0), 0.04f, hot);
+    PaintGradient(tongue, glm::normalize(out * 0.085f + Vector3(0, 0, 0.07f)), 0, 0.11f, hot, tip);
+    Append(m, tongue);
+  }
+  m.name = "MuzzleFlash";
+  mesh = Mesh::Create(std::move(m));
+  return mesh;
+}
+
+void AddMuzzleFlash(GameObject& rifle) {
+  Transform* muzzle = rifle.transform()->Find("Muzzle");
+  if (!muzzle) return;
+  GameObject* flash = GameObject::Create("MuzzleFlash", muzzle);
+  flash->layer = rifle.layer;
+  flash->AddComponent<MeshRenderer>(MuzzleFlashMesh(), ContentMaterial("Tracer"));
+  flash->SetActive(false);
+}
+
 }  // namespace
 
 GameObject* SpawnRifleViewModel(int number, Transform* viewCamera, int layer) {
@@ -32,6 +66,7 @@ GameObject* SpawnRifleViewModel(int number, Transform* viewCamera, int layer) {
                                     info.viewOffset, Quaternion(1, 0, 0, 0), viewCamera, options);
   if (!rifle) return nullptr;
   AddMarkers(*rifle, info);
+  AddMuzzleFlash(*rifle);
   return rifle;
 }
 

@@ -3,7 +3,8 @@
 // camera at its place low on the right, with its clip player ("Idle", "Shoot",
 // "Reload", "Bolt") and poser, and two marker children the rifle component
 // wants: "ShellSpawn" at the ejection port (its right side points the way cases
-// fly) and "Muzzle" at the end of the barrel. Draw it with a camera of its own
+// fly) and "Muzzle" at the end of the barrel, which holds the shot's flash
+// ("MuzzleFlash", hidden until the rifle shows it). Draw it with a camera of its own
 // (near plane 0.01 to 0.02) so the stock is not cut off.
 #include "platform/core/game_object.h"
 

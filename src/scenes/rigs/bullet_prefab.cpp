@@ -131,6 +131,69 @@ class ImpactBurst : public Behaviour {
   float age_ = 0;
 };
 
+// The cloud a strike in the dirt throws up, big enough to be seen from the
+// ridge: soft balls that swell, drift up and thin out to nothing.
+class DustPuff : public Behaviour {
+ public:
+  struct Ball {
+    Ref<Transform> transform;
+    Ref<MeshRenderer> renderer;
+    Vector3 drift;  // metres per second, world
+    float from, to; // radius at the start and at the end
+  };
+  std::vector<Ball> balls;
+  Color colour;
+  static constexpr float kLife = 1.6f;
+
+ protected:
+  void Update() override {
+    age_ += Time::deltaTime;
+    const float k = std::min(1.0f, age_ / kLife);
+    // Out fast, then hanging: the swell eases off as the dust spreads.
+    const float swell = 1.0f - (1.0f - k) * (1.0f - k);
+    for (Ball& b : balls) {
+      Transform* t = b.transform.get();
+      MeshRenderer* r = b.renderer.get();
+      if (!t || !r) continue;
+      t->SetPosition(t->position() + b.drift * Time::deltaTime);
+      t->localScale = Vector3(b.from + (b.to - b.from) * swell);
+      Color c = colour;
+      c.a = colour.a * (1.0f - k) * std::min(1.0f, age_ * 20.0f);
+      r->material()->SetColor(c);
+      if (k >= 1) r->SetEnabled(false);
+    }
+  }
+
+ private:
+  float age_ = 0;
+};
+
+MeshPtr PuffMesh() {
+  static MeshPtr mesh;
+  if (!mesh) mesh = Mesh::Create(Icosphere(1.0f, 1, Color::white()));
+  return mesh;
+}
+
+void BuildDustPuff(GameObject& go, const BurstLook& look, float size, ContentRng& rng) {
+  static MaterialPtr material = Material::Create("Transparent", "impact.dust");
+  GameObject* holder = GameObject::Create("Dust", go.transform());
+  holder->layer = go.layer;
+  auto* puff = holder->AddComponent<DustPuff>();
+  puff->colour = Mix(look.a, look.b, 0.5f);
+  puff->colour.a = 0.55f;
+  const Vector3 at = go.transform()->position();
+  for (int i = 0; i < 5; ++i) {
+    GameObject* ball = GameObject::Create("DustBall", holder->transform());
+    ball->layer = go.layer;
+    const Vector3 offset(rng.Range(-0.2f, 0.2f), rng.Range(0.05f, 0.3f), rng.Range(-0.2f, 0.2f));
+    ball->transform()->SetPosition(at + offset);
+    auto* r = ball->AddComponent<MeshRenderer>(PuffMesh(), material);
+    r->material()->SetColor(Color(0, 0, 0, 0));
+    const Vector3 drift(offset.x * 1.5f, rng.Range(0.5f, 1.1f), offset.z * 1.5f);
+    puff->balls.push_back({ball->transform(), r, drift, size * rng.Range(0.12f, 0.2f), size * rng.Range(0.6f, 0.95f)});
+  }
+}
+
 MeshPtr PieceMesh(ImpactKind kind) {
   static MeshPtr meshes[3];
   MeshPtr& m = meshes[static_cast<int>(kind)];
@@ -171,6 +234,9 @@ void BuildBurst(GameObject& go, ImpactKind kind) {
     burst->pieces.push_back({piece->transform(), dir * look.speed * rng.Range(0.6f, 1.3f),
                              Vector3(rng.Range(-400, 400), rng.Range(-400, 400), 0), scale});
   }
+  // Dirt throws up a cloud; stone and boards a little grit-dust.
+  if (kind == ImpactKind::Terrain) BuildDustPuff(go, look, 1.0f, rng);
+  if (kind == ImpactKind::Rock) BuildDustPuff(go, look, 0.5f, rng);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "player/fps_input_controller.h"
 #include "player/gun.h"
 #include "player/gun_handdle.h"
+#include "player/hurt_feedback.h"
 #include "player/shell_drop.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
@@ -170,6 +171,10 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   auto* scopePicture = scopeGo->AddComponent<ScreenPicture>(scope, Rect{0, 0, 1024, 768});
   scopePicture->canvas = Vector2(1024, 768);
   scopePicture->SetEnabled(false);
+  GameObject* flashGo = GameObject::Create("HurtFlash");
+  auto* flashPicture = flashGo->AddComponent<ScreenPicture>(HurtFlashTexture(), Rect{0, 0, 1024, 768});
+  flashPicture->canvas = Vector2(1024, 768);
+  flashPicture->SetEnabled(false);
   for (const RifleInfo& info : RifleTable()) {
     GameObject* r = SpawnRifleViewModel(info.number, player->transform(), kRifleLayer);
     if (!r) continue;
@@ -191,6 +196,9 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
     gun->SoundBoltEnd = ContentCache::Get().GetAudioClip("BoltClose");
     gun->SoundReloadStart = ContentCache::Get().GetAudioClip("ReloadStart");
     gun->SoundReloadEnd = ContentCache::Get().GetAudioClip("ReloadEnd");
+    gun->SoundShotRoll = ContentCache::Get().GetAudioClip("ShotRoll");
+    if (Transform* port = r->transform()->Find("Muzzle"))
+      if (Transform* flash = port->Find("MuzzleFlash")) gun->MuzzleFlash = flash->gameObject();
     r->SetActive(false);
     holder->Guns.push_back(r);
     rig.rifles.push_back(r);
@@ -204,6 +212,11 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   input->btn_GUITexture = picture;
   DressTouchControls(*input);
   rig.fireButton = fire;
+
+  auto* hurt = player->AddComponent<HurtFeedback>();
+  hurt->view = view;
+  hurt->edgeFlash = flashPicture;
+  hurt->heartbeat = ContentCache::Get().GetAudioClip("Heartbeat");
 
   rig.actionCamera = BuildActionCameraRig(view->cullingMask);
   return rig;

@@ -179,4 +179,19 @@ TexturePtr ScopeOverlayTexture() {
 }
 
 
+TexturePtr HurtFlashTexture() {
+  static TexturePtr t;
+  if (t) return t;
+  const float w = 256, h = 192, band = 0.24f;
+  Painter p(static_cast<int>(w), static_cast<int>(h));
+  const Color red{0.62f, 0.02f, 0.02f, 0.8f}, clear{0.62f, 0.02f, 0.02f, 0.0f};
+  // One fade in from each side; where two meet, the corners run darker.
+  p.FillRect({0, 0, w, h * band}, Paint::Linear({0, 0}, red, {0, h * band}, clear));
+  p.FillRect({0, h * (1 - band), w, h * band}, Paint::Linear({0, h}, red, {0, h * (1 - band)}, clear));
+  p.FillRect({0, 0, w * band, h}, Paint::Linear({0, 0}, red, {w * band, 0}, clear));
+  p.FillRect({w * (1 - band), 0, w * band, h}, Paint::Linear({w, 0}, red, {w * (1 - band), 0}, clear));
+  t = p.Finish("player.hurtflash");
+  return t;
+}
+
 }  // namespace game

@@ -15,5 +15,8 @@ platform::GUIStyle ShootStyle();
 platform::GUIStyle ZoomStyle();
 platform::TexturePtr CrosshairTexture();
 platform::TexturePtr ScopeOverlayTexture();
+// The flash of a wound, stretched over the whole screen: deep red at the
+// edges, fading to clear a fifth of the way in.
+platform::TexturePtr HurtFlashTexture();
 
 }  // namespace game
