@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "animals/idle_animal.h"
 #include "animals/stag_controller.h"
@@ -14,6 +15,7 @@
 #include "mission/stag_instantiate.h"
 #include "mission/wolf_instantiate.h"
 #include "platform/anim/anim.h"
+#include "platform/audio/audio.h"
 #include "platform/app/script_session.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
@@ -187,5 +189,42 @@ TEST_F(HuntingLevelTest, AimFindsTheZoneItNames) {
   EXPECT_EQ(run("aim Moose* body\n"), 2);
   EXPECT_NE(err.str().find("no active, living object matches Moose*"), std::string::npos) << err.str();
 }
+
+}  // namespace
+
+namespace {
+
+// The looping sounds of the place itself, playing now: those of no animal, rifle or HUD.
+std::vector<std::string> AmbientLoops() {
+  std::vector<std::string> out;
+  for (AudioSource* s : AudioSource::All()) {
+    const AudioSource::Voice& v = s->mainVoice();
+    if (s->isActiveAndEnabled() && s->loop && s->spatialBlend < 1 && v.playing && v.clip)
+      out.push_back(v.clip->name());
+  }
+  return out;
+}
+
+class LevelSceneSoundTest : public HuntingLevelTest, public ::testing::WithParamInterface<const char*> {};
+
+// Each level scene has a sound of its own place, heard only with the effects on.
+TEST_P(LevelSceneSoundTest, ThePlaceIsHeardWithEffectsOnOnly) {
+  for (int fx : {1, 2}) {
+    SCOPED_TRACE(fx);
+    game.SetPref("FX", fx);
+    ASSERT_TRUE(game.Load(GetParam()));
+    game.Frames(2);
+    const std::vector<std::string> loops = AmbientLoops();
+    if (fx == 1) {
+      ASSERT_FALSE(loops.empty());
+      EXPECT_EQ(loops.front(), std::string(GetParam()) == "Level3" ? "Water" : "Wind");
+    } else {
+      EXPECT_TRUE(loops.empty());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelSceneSoundTest,
+                         ::testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6"));
 
 }  // namespace
