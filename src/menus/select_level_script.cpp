@@ -24,6 +24,10 @@ void ShowLoading() {
 }  // namespace
 
 void SelectLevelScript::Awake() {
+  // The map is a road into the levels of its own: a fresh store that comes
+  // here first, past the shop and the animal showcase, must still hunt with
+  // the first rifle rather than with none.
+  progress::DefaultGun();
   completedlevels = Prefs::GetInt(keys::LastLevel);
   leveldes = buypopup = coinbox = false;
   levelchoose = 0;

@@ -109,6 +109,7 @@ TEST(SelectLevelScript, SuccessPopupReopensTheDescriptionOnceAndBackStaysBack) {
 
 TEST(SelectLevelScript, PlayWritesTheMissionAndLoadsTheLevelsScene) {
   Map m(26);
+  EXPECT_EQ(m.game.Pref("Gun"), 1) << "a fresh store reaching the map first gets the first rifle";
   m.game.SetPref("Level16", 1);
   m.Open(16);
   m.Tap(kAction);
