@@ -34,7 +34,8 @@ void BuildLevel8(Scene&) {
   if (!ground.land) return;
   auto* setup = GameObject::Create("CampaignLevelSetup")->AddComponent<CampaignLevelSetup>();
 
-  const HunterStand stand = PlaceHunter(ground);
+  // The view starts tipped down the knoll, where the rabbit sits and the stags graze.
+  const HunterStand stand = PlaceHunter(ground, -12.0f);
   const CampaignHunt hunt{&ground, stand.player, GameObject::Create("CampaignPoints")->transform()};
   setup->player = stand.player;
 

@@ -38,7 +38,8 @@ void BuildLevel9(Scene&) {
   auto* setup = setupObject->AddComponent<CampaignLevelSetup>();
   GameObject::Create("Level_Controller_Snow")->AddComponent<Level_Controller_Snow>();
 
-  const HunterStand stand = PlaceHunter(ground);
+  // The view starts tipped down the rise, over the nearer bears and lions.
+  const HunterStand stand = PlaceHunter(ground, -10.0f);
   const CampaignHunt hunt{&ground, stand.player, GameObject::Create("CampaignPoints")->transform()};
   setup->player = stand.player;
 
