@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/app/window.h"
+#include "platform/core/log.h"
 #include "platform/gui/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/key_codes.h"
@@ -25,7 +29,72 @@ int GameKey(SDL_Keycode sym) {
   return KeyCodeFromName(SDL_GetKeyName(sym));
 }
 
+std::optional<GamepadButton> PadButton(Uint8 b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<GamepadAxis> PadAxis(Uint8 a) {
+  switch (a) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
+
+SdlInput::SdlInput(Window& window) : window_(window) {
+  // Without the subsystem the game plays on with keys and the pointer alone.
+  padSystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padSystem_) Debug::Log("input", std::string("no gamepads: ") + SDL_GetError());
+}
+
+SdlInput::~SdlInput() {
+  if (pad_) SDL_GameControllerClose(pad_);
+  pad_ = nullptr;
+  if (padSystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenPad(int deviceIndex, InputModule& input) {
+  if (pad_ || !SDL_IsGameController(deviceIndex)) return;
+  pad_ = SDL_GameControllerOpen(deviceIndex);
+  if (!pad_) return Debug::Log("input", std::string("a gamepad could not be opened: ") + SDL_GetError());
+  padInstance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+  const char* name = SDL_GameControllerName(pad_);
+  Debug::Log("input", std::string("gamepad connected: ") + (name ? name : "unnamed"));
+  input.GamepadConnected(true);
+}
+
+void SdlInput::ClosePad(int instanceId, InputModule& input) {
+  if (!pad_ || instanceId != padInstance_) return;
+  SDL_GameControllerClose(pad_);
+  pad_ = nullptr;
+  padInstance_ = -1;
+  input.GamepadConnected(false);
+  Debug::Log("input", "gamepad disconnected");
+  // Another pad still plugged in takes over.
+  for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) OpenPad(i, input);
+}
 
 void SdlInput::SetCursorLocked(bool locked) {
   if (locked == locked_) return;
@@ -44,7 +113,11 @@ SdlPumpResult SdlInput::Pump(InputModule& input) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
           r.resized = true;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          input.ReleaseAll();
+          r.focusLost = true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) r.focusGained = true;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
         break;
       case SDL_KEYDOWN:
@@ -52,6 +125,7 @@ SdlPumpResult SdlInput::Pump(InputModule& input) {
         if (e.key.keysym.sym == SDLK_F11) {
           window_.ToggleFullscreen();
           r.resized = true;
+          r.fullscreenToggled = true;
         }
         if (int k = GameKey(e.key.keysym.sym); k != KeyCode::None) input.KeyDown(k);
         break;
@@ -90,6 +164,25 @@ SdlPumpResult SdlInput::Pump(InputModule& input) {
         if (e.type == SDL_FINGERDOWN) input.TouchDown(e.tfinger.fingerId, x, y);
         else if (e.type == SDL_FINGERMOTION) input.TouchMove(e.tfinger.fingerId, x, y);
         else input.TouchUp(e.tfinger.fingerId, x, y);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which, input); break;
+      case SDL_CONTROLLERDEVICEREMOVED: ClosePad(e.cdevice.which, input); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        if (!pad_ || e.cbutton.which != padInstance_) break;
+        const auto b = PadButton(e.cbutton.button);
+        if (!b) break;
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) input.GamepadButtonDown(*b);
+        else input.GamepadButtonUp(*b);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        if (!pad_ || e.caxis.which != padInstance_) break;
+        if (const auto a = PadAxis(e.caxis.axis)) {
+          // Sticks run -32768..32767 and triggers 0..32767: both to the game's -1..1 and 0..1.
+          input.GamepadAxisMoved(*a, static_cast<float>(e.caxis.value) / 32767.0f);
+        }
         break;
       }
       default: break;

@@ -23,7 +23,8 @@ constexpr float kPixelAxis = 0.1f;
 constexpr float kWheelAxis = 0.1f;
 
 struct RawEvent {
-  enum Kind { Move, MoveRelative, ButtonDown, ButtonUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, ReleaseAll };
+  enum Kind { Move, MoveRelative, ButtonDown, ButtonUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, ReleaseAll,
+              PadConnect, PadButtonDown, PadButtonUp, PadAxis };
   Kind kind;
   std::int64_t id = 0;  // finger, button or key code
   float x = 0, y = 0;
@@ -50,6 +51,9 @@ struct State {
   Vector2 mouseDelta{0, 0};  // top-left axes (y grows downward)
   bool mousePresent = false;
   float wheel = 0;
+  bool padConnected = false;
+  std::bitset<kGamepadButtonCount> padHeld, padDown, padUp;
+  float padAxes[kGamepadAxisCount] = {};
   std::set<std::string, std::less<>> warnedAxes;
 };
 
@@ -66,6 +70,14 @@ LiveTouch* FindLive(std::int64_t raw) {
 
 bool ValidKey(std::int64_t code) { return code > 0 && code < KeyCode::Count; }
 bool ValidButton(std::int64_t b) { return b >= 0 && b < kMouseButtons; }
+bool ValidPadButton(std::int64_t b) { return b >= 0 && b < kGamepadButtonCount; }
+
+void ReleasePad() {
+  State& s = S();
+  for (int b = 0; b < kGamepadButtonCount; ++b)
+    if (s.padHeld[b]) s.padHeld[b] = false, s.padUp[b] = true;
+  for (float& a : s.padAxes) a = 0;
+}
 
 // True when applying `e` now would begin and end the same thing within one
 // frame (or end and begin it again): it waits for the next frame then.
@@ -76,6 +88,8 @@ bool EndsWhatBeganThisFrame(const RawEvent& e) {
     case RawEvent::KeyUp: return ValidKey(e.id) && s.down[e.id];
     case RawEvent::ButtonDown: return ValidButton(e.id) && s.buttonUp[e.id];
     case RawEvent::ButtonUp: return ValidButton(e.id) && s.buttonDown[e.id];
+    case RawEvent::PadButtonDown: return ValidPadButton(e.id) && s.padUp[e.id];
+    case RawEvent::PadButtonUp: return ValidPadButton(e.id) && s.padDown[e.id];
     case RawEvent::TouchDown: {
       const LiveTouch* t = FindLive(e.id);
       return t && t->endedThisFrame;
@@ -86,7 +100,7 @@ bool EndsWhatBeganThisFrame(const RawEvent& e) {
       return t && t->begunThisFrame;
     }
     case RawEvent::ReleaseAll:
-      if (s.down.any()) return true;
+      if (s.down.any() || s.padDown.any()) return true;
       for (int b = 0; b < kMouseButtons; ++b)
         if (s.buttonDown[b]) return true;
       for (auto& t : s.live)
@@ -182,6 +196,26 @@ void Apply(const RawEvent& e) {
       for (int b = 0; b < kMouseButtons; ++b)
         if (s.buttonHeld[b]) s.buttonHeld[b] = false, s.buttonUp[b] = true;
       for (auto& t : s.live) EndTouch(t.raw, t.position, TouchPhase::Canceled, false);
+      ReleasePad();
+      break;
+    case RawEvent::PadConnect:
+      if (e.id == 0) ReleasePad();
+      s.padConnected = e.id != 0;
+      break;
+    case RawEvent::PadButtonDown:
+      // A pad that is not there presses nothing.
+      if (!s.padConnected || !ValidPadButton(e.id) || s.padHeld[e.id]) break;
+      s.padHeld[e.id] = s.padDown[e.id] = true;
+      break;
+    case RawEvent::PadButtonUp:
+      if (!ValidPadButton(e.id) || !s.padHeld[e.id]) break;
+      s.padHeld[e.id] = false;
+      s.padUp[e.id] = true;
+      break;
+    case RawEvent::PadAxis:
+      if (!s.padConnected || e.id < 0 || e.id >= kGamepadAxisCount) break;
+      s.padAxes[e.id] = e.id >= static_cast<int>(GamepadAxis::LeftTrigger) ? std::clamp(e.x, 0.0f, 1.0f)
+                                                                           : std::clamp(e.x, -1.0f, 1.0f);
       break;
   }
 }
@@ -271,6 +305,16 @@ float Input::GetAxis(std::string_view name) {
   return 0;
 }
 
+bool Input::gamepadConnected() { return S().padConnected; }
+bool Input::GetGamepadButtonDown(GamepadButton b) { return ValidPadButton(static_cast<int>(b)) && S().padDown[static_cast<std::size_t>(b)]; }
+bool Input::GetGamepadButton(GamepadButton b) { return ValidPadButton(static_cast<int>(b)) && S().padHeld[static_cast<std::size_t>(b)]; }
+bool Input::GetGamepadButtonUp(GamepadButton b) { return ValidPadButton(static_cast<int>(b)) && S().padUp[static_cast<std::size_t>(b)]; }
+
+float Input::GetGamepadAxis(GamepadAxis a) {
+  const int i = static_cast<int>(a);
+  return i >= 0 && i < kGamepadAxisCount && S().padConnected ? S().padAxes[i] : 0.0f;
+}
+
 // --- source side ---
 
 InputModule& InputModule::Install() {
@@ -313,6 +357,8 @@ void InputModule::BeginFrame() {
   for (int b = 0; b < kMouseButtons; ++b) s.buttonDown[b] = s.buttonUp[b] = false;
   s.mouseDelta = {0, 0};
   s.wheel = 0;
+  s.padDown.reset();
+  s.padUp.reset();
 
   while (!s.queue.empty() && !EndsWhatBeganThisFrame(s.queue.front())) {
     Apply(s.queue.front());
@@ -337,6 +383,10 @@ void InputModule::TouchCancel(std::int64_t finger) { Queue({RawEvent::TouchCance
 void InputModule::KeyDown(int code) { Queue({RawEvent::KeyDown, code, 0, 0}); }
 void InputModule::KeyUp(int code) { Queue({RawEvent::KeyUp, code, 0, 0}); }
 void InputModule::ReleaseAll() { Queue({RawEvent::ReleaseAll, 0, 0, 0}); }
+void InputModule::GamepadConnected(bool on) { Queue({RawEvent::PadConnect, on ? 1 : 0, 0, 0}); }
+void InputModule::GamepadButtonDown(GamepadButton b) { Queue({RawEvent::PadButtonDown, static_cast<int>(b), 0, 0}); }
+void InputModule::GamepadButtonUp(GamepadButton b) { Queue({RawEvent::PadButtonUp, static_cast<int>(b), 0, 0}); }
+void InputModule::GamepadAxisMoved(GamepadAxis a, float v) { Queue({RawEvent::PadAxis, static_cast<int>(a), v, 0}); }
 
 bool InputModule::KeyDown(std::string_view name) {
   int code = KeyCodeFromName(name);

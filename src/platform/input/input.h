@@ -28,6 +28,7 @@
 #include "platform/core/engine_module.h"
 #include "platform/core/math.h"
 #include "platform/gui/screen.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/key_codes.h"
 
 namespace platform {
@@ -72,6 +73,16 @@ class Input {
   // positive. Any other name logs once under "input" and reads 0.
   static float GetAxis(std::string_view axisName);
   static float GetAxisRaw(std::string_view axisName) { return GetAxis(axisName); }
+
+  // The gamepad (the first one plugged in; one is all the game plays with).
+  // With none connected every button reads up and every axis 0.
+  static bool gamepadConnected();
+  static bool GetGamepadButtonDown(GamepadButton button);
+  static bool GetGamepadButton(GamepadButton button);
+  static bool GetGamepadButtonUp(GamepadButton button);
+  // Sticks -1..1 (right and down positive), triggers 0..1, as the pad reports
+  // them: no dead zone here, the game's response curves decide.
+  static float GetGamepadAxis(GamepadAxis axis);
 };
 
 // The engine module behind Input, and the feed for input sources.
@@ -107,7 +118,15 @@ class InputModule : public EngineModule {
   // By name (see KeyCodeFromName); false for an unknown name, which is dropped.
   bool KeyDown(std::string_view keyName);
   bool KeyUp(std::string_view keyName);
-  // The window lost focus: every held key and button goes up, every touch is canceled.
+  // A gamepad came or went (the SDL source hot-plugs; scripts say "pad connect").
+  // Going away releases its buttons and centres its axes.
+  void GamepadConnected(bool connected);
+  void GamepadButtonDown(GamepadButton button);
+  void GamepadButtonUp(GamepadButton button);
+  // Sticks -1..1, triggers 0..1; values outside are clamped.
+  void GamepadAxisMoved(GamepadAxis axis, float value);
+  // The window lost focus: every held key and button goes up, every touch is
+  // canceled, the gamepad's buttons go up and its axes centre.
   void ReleaseAll();
 
   // Clears all state and the queue.
