@@ -71,6 +71,8 @@ class Behaviour : public Component {
   virtual void OnPointerEnter() {}
   virtual void OnPointerExit() {}
   virtual void OnPointerDown() {}
+  // Keys or a pad pressed the focusable screen picture on this object.
+  virtual void OnSubmit() {}
   // Cameras' image effects: get the camera's image and pass it on with Blit.
   virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
   virtual bool HasRenderImage() const { return false; }

@@ -50,6 +50,7 @@ std::string DrawRecord::Describe() const {
     if (!i.styleName.empty()) out << " style=" << i.styleName;
     if (!i.text.empty()) out << " text=\"" << i.text << "\"";
     if (i.kind == DrawKind::Button) out << " " << ControlStateName(i.state) << (i.pressed ? " pressed" : "");
+    if (i.focused) out << " focused";
     out << "\n";
   }
   return out.str();

@@ -54,6 +54,7 @@ struct DrawItem {
 
   ControlState state = ControlState::Normal;  // buttons
   bool pressed = false;                       // this button reported a press in this pass
+  bool focused = false;                       // keys or a pad have the focus on it (a button or a picture)
 };
 
 struct DrawRecord {

@@ -74,6 +74,9 @@ void GUIModule::Clear() {
   candidateIdentity_.clear();
   activeCanceled_ = activeSeen_ = false;
   hovered_ = nullptr;
+  focus_.Clear();
+  targets_.clear();
+  offered_.clear();
   GUI::matrix = Matrix4x4(1.0f);
   GUI::color = Color::white();
 }
@@ -89,11 +92,14 @@ void GUIModule::SceneLoaded(Scene&) {
   activeOrdinal_ = candidateOrdinal_ = -1;
   activeIdentity_.clear();
   hovered_ = nullptr;
+  offered_.clear();  // the new scene offers its own on its first pass
 }
 
 void GUIModule::BeginFrame() {
   UpdatePointer();
+  focus_.Begin(focus_.ReadInput(Time::unscaledDeltaTime), offered_);
   UpdatePictures();
+  if (ScreenPicture* pic = focus_.pictureToPress()) Tell(pic, [](Behaviour* b) { b->OnSubmit(); });
 }
 
 void GUIModule::UpdatePointer() {
@@ -167,8 +173,19 @@ void GUIModule::BeginGUI() {
   candidateOrdinal_ = -1;
   activeSeen_ = false;
   // Screen elements lie under every screen drawn in OnGUI.
-  for (ScreenElement* e : ScreenElement::All())
-    if (e->isActiveAndEnabled()) e->Record(current_);
+  targets_.clear();
+  for (ScreenElement* e : ScreenElement::All()) {
+    if (!e->isActiveAndEnabled()) continue;
+    e->Record(current_);
+    if (auto* pic = dynamic_cast<ScreenPicture*>(e); pic && pic->focusable) {
+      FocusTarget t;
+      t.rect = current_.items.back().rect;
+      t.drawIndex = static_cast<int>(current_.items.size()) - 1;
+      t.picture = pic;
+      t.back = pic->backAction;
+      targets_.push_back(t);
+    }
+  }
 }
 
 void GUIModule::EndGUI() {
@@ -183,6 +200,8 @@ void GUIModule::EndGUI() {
     activeIdentity_.clear();
   }
   candidateOrdinal_ = -1;
+  offered_ = GUIFocus::Uncovered(targets_, current_);
+  focus_.DrawRing(current_, offered_);
   last_ = std::move(current_);
   current_ = {};
   // What one screen left in the matrix does not leak into the next frame.
@@ -190,8 +209,23 @@ void GUIModule::EndGUI() {
   GUI::color = Color::white();
 }
 
-GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix4x4& matrix, const std::string& identity) {
+GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix4x4& matrix, const std::string& identity,
+                                            bool focusable, bool back) {
   ControlResult out;
+  std::array<Vector2, 4> corners;
+  Rect bounds;
+  MapRect(canvasRect, matrix, corners, bounds);
+  bool focused = false;
+  if (focusable) {
+    FocusTarget t;
+    t.rect = bounds;
+    t.drawIndex = static_cast<int>(current_.items.size());  // the button's item comes next
+    t.identity = identity;
+    t.back = back;
+    targets_.push_back(t);
+    if (focus_.PressesButton(identity, bounds)) out.pressed = true;
+    focused = focus_.IsFocusedButton(identity, bounds);
+  }
   const int ordinal = ++ordinal_;
   const bool inside = pointer_.present && PointInMappedRect(pointer_.position, canvasRect, matrix);
   if (pointer_.down && inside) {
@@ -206,7 +240,7 @@ GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix
   }
   if (isActive && inside && !activeCanceled_ && (pointer_.held || pointer_.up))
     out.state = ControlState::Active;
-  else if (inside && activeOrdinal_ < 0)
+  else if ((inside && activeOrdinal_ < 0) || focused)
     out.state = ControlState::Hover;
   return out;
 }

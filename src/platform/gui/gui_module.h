@@ -11,6 +11,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/gui/draw_record.h"
+#include "platform/gui/gui_focus.h"
 
 namespace platform {
 
@@ -60,7 +61,12 @@ class GUIModule : public EngineModule {
     bool pressed = false;
     ControlState state = ControlState::Normal;
   };
-  ControlResult Control(const Rect& canvasRect, const Matrix4x4& matrix, const std::string& identity);
+  // `focusable`: keys and pads may focus and press it; `back` (with focusable):
+  // Escape or B press it.
+  ControlResult Control(const Rect& canvasRect, const Matrix4x4& matrix, const std::string& identity,
+                        bool focusable = true, bool back = false);
+  // Whether a focus is shown (keys or a pad were used since the pointer).
+  bool focusVisible() const { return focus_.visible(); }
 
  private:
   void UpdatePointer();
@@ -79,6 +85,9 @@ class GUIModule : public EngineModule {
   std::string candidateIdentity_;
   Ref<ScreenPicture> hovered_;
   std::set<std::string> reported_;
+  GUIFocus focus_;
+  std::vector<FocusTarget> targets_;  // this pass's
+  std::vector<FocusTarget> offered_;  // the last pass's, those not covered
 };
 
 // True when `screenPoint` (top-left origin pixels) lies in `canvasRect` mapped by `matrix`.

@@ -43,6 +43,10 @@ struct GUIStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wordWrap = false;
   RectOffset padding;
+  // Keys and pads may focus a button in this style and press it...
+  bool focusable = true;
+  // ...and Escape or B press the last one drawn in a back style: the screen's way back.
+  bool backAction = false;
 
   GUIStyle() = default;
   explicit GUIStyle(std::string n) : name(std::move(n)) {}

@@ -16,6 +16,11 @@ class ScreenPicture : public ScreenElement {
 
   TexturePtr texture;            // nothing is drawn without one; the hit area stays
   Color color = Color::white();  // tint
+  // A picture that is a button: keys and pads may focus it, and Enter or A then
+  // calls OnSubmit on the behaviours of its object...
+  bool focusable = false;
+  // ...and Escape or B do the same for the last such picture marked so.
+  bool backAction = false;
 
   // Whether a point lies on the picture. The point is in screen pixels with the
   // origin at the LOWER left, as Touch::position and Input::mousePosition are.
