@@ -42,9 +42,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--log", [&](const std::string& v) { return !v.empty() && (o.logFile = v, true); }},
       {"--script", [&](const std::string& v) { return !v.empty() && (o.script = v, true); }},
       {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
+      {"--write-icons", [&](const std::string& v) { return !v.empty() && (o.writeIcons = v, true); }},
       {"--seed", [&](const std::string& v) { unsigned s; return ParseInteger(v, s) && (o.seed = s, true); }},
       {"--frames", [&](const std::string& v) { long long n; return ParseInteger(v, n) && n >= 0 && n <= kMostFrames && (o.frames = n, true); }},
-      {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height); }},
+      {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height) && (o.sizeGiven = true); }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
@@ -104,7 +105,8 @@ std::string UsageText(const std::string& program) {
          "  --version              print the version and exit\n"
          "  --headless             run without a window or sound, 60 frames per second, as fast as possible\n"
          "  --offscreen            render without a display (SDL offscreen driver)\n"
-         "  --size WxH             screen size in pixels (default 1024x768)\n"
+         "  --size WxH             screen size in pixels (default 1024x768; a window otherwise opens\n"
+         "                         at the size it had when the game last closed)\n"
          "  --fullscreen           start in desktop fullscreen (F11 toggles)\n"
          "  --mute                 open no sound device\n"
          "  --scene NAME           start in scene NAME instead of the first one\n"
@@ -118,6 +120,8 @@ std::string UsageText(const std::string& program) {
          "  --data-dir DIR         keep saved progress in DIR/progress.db\n"
          "  --memory-store         keep progress in memory only; nothing is saved\n"
          "  --seed N               seed the random numbers (replays a run)\n"
+         "  --write-icons DIR      write the game's icon at the desktop's usual sizes under\n"
+         "                         DIR/hicolor/NxN/apps/ridgeline.png and exit (scripts/install uses it)\n"
          "  --log FILE             write the diagnostic log to FILE (- for standard error; by default\n"
          "                         headless runs log to standard error, windows to ridgeline.log in the\n"
          "                         data folder)\n";

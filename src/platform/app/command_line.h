@@ -26,8 +26,10 @@ struct CommandLine {
   std::optional<std::string> script;
   std::optional<std::string> screenshot;  // with --frames: write the frame after N frames and exit
   std::optional<long long> frames;        // run this many frames, then exit
+  std::optional<std::string> writeIcons;  // write the game's icon at the usual sizes under DIR and exit
   int width = 1024;
   int height = 768;
+  bool sizeGiven = false;  // --size was on the command line (a remembered window size then stays unused)
 };
 
 struct ParseResult {

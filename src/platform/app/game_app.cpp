@@ -17,6 +17,30 @@
 namespace platform {
 namespace {
 
+std::function<TexturePtr(int)> g_iconPainter;
+
+// --write-icons DIR: the icon theme's folders under DIR, one picture per size.
+int WriteIcons(const std::string& dir) {
+  if (!g_iconPainter) {
+    std::cerr << "ridgeline: this build paints no icon\n";
+    return 1;
+  }
+  for (int size : kIconSizes) {
+    const std::filesystem::path folder =
+        std::filesystem::path(dir) / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const TexturePtr icon = g_iconPainter(size);
+    std::string why = ec ? ec.message() : std::string();
+    if (!icon || !WritePng((folder / "ridgeline.png").string(), *icon, &why)) {
+      std::cerr << "ridgeline: cannot write the " << size << " pixel icon to " << folder.string() << ": "
+                << (why.empty() ? "nothing was painted" : why) << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // False when the game must not start: another copy already has the data folder.
 bool OpenStore(const CommandLine& o) {
   if (o.memoryStore) {
@@ -37,6 +61,8 @@ bool OpenStore(const CommandLine& o) {
 }
 
 }  // namespace
+
+const std::function<TexturePtr(int)>& GameIconPainter() { return g_iconPainter; }
 
 std::optional<std::filesystem::path> LogFileFor(const CommandLine& o) {
   if (o.logFile) {
@@ -65,6 +91,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::cout << "ridgeline " << RIDGELINE_VERSION << "\n";
     return 0;
   }
+  g_iconPainter = hooks.paintIcon;
+  if (o.writeIcons) return WriteIcons(*o.writeIcons);
   if (o.headless && o.screenshot) {
     std::cerr << program << ": --headless draws nothing, so there is no frame to write; use --offscreen for "
                  "screenshots without a display\n";
@@ -100,6 +128,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   if (!OpenStore(o)) return 1;
+  if (hooks.storeOpened) hooks.storeOpened();
   // A scripted or headless run is a test: it says which address it would open.
   if (o.headless || o.script)
     Application::urlOpener = [](const std::string& url) { Debug::Log("app", "would open " + url); };

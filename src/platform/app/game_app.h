@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/command_line.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 
@@ -20,7 +21,17 @@ struct GameHooks {
   // then) and names the scene to start in; false with a message when it cannot.
   std::function<bool(const std::string& animal, const std::string& level, std::string& scene, std::string& error)>
       startMission;
+  // The store is open: the game applies what it keeps there (its volumes).
+  std::function<void()> storeOpened;
+  // The game's icon at `size` x `size` pixels: the window shows it, and
+  // --write-icons writes it at the desktop's usual sizes for scripts/install.
+  std::function<TexturePtr(int size)> paintIcon;
 };
+
+// The sizes --write-icons writes (DIR/hicolor/NxN/apps/ridgeline.png).
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The painter the game gave RunGame, or an empty one.
+const std::function<TexturePtr(int size)>& GameIconPainter();
 
 int RunGame(int argc, char** argv, const GameHooks& hooks);
 

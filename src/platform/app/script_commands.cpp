@@ -14,6 +14,7 @@
 #include "platform/core/shared_state.h"
 #include "platform/gui/draw_record.h"
 #include "platform/input/input.h"
+#include "platform/services/application.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
 
@@ -319,6 +320,83 @@ ScriptAction ParseKey(const ScriptArgs& a, std::string& e) {
   };
 }
 
+// The gamepad, as the SDL source would feed it:
+//   pad connect | pad disconnect
+//   pad NAME              press and release a button (down one frame, up the next)
+//   pad hold NAME S       hold a button S seconds
+//   pad axis NAME VALUE   move a stick (-1..1) or a trigger (0..1); it stays there
+// A button or axis command plugs a pad in first when none is.
+ScriptAction ParsePad(const ScriptArgs& a, std::string& e) {
+  std::string verb;
+  if (!a.Word(0, "connect, disconnect, hold, axis or a button", verb, e)) return {};
+  auto connectFirst = [](InputModule& in) {
+    if (!Input::gamepadConnected()) in.GamepadConnected(true);
+  };
+  if (verb == "connect" || verb == "disconnect") {
+    if (!a.AtMost(1, e)) return {};
+    const bool on = verb == "connect";
+    return [on](ScriptContext& c, int call) {
+      InputModule* in = InputOrError(c);
+      if (in && call == 0) in->GamepadConnected(on);
+      return call < 1 ? StepResult::NextFrame : StepResult::Done;
+    };
+  }
+  if (verb == "axis") {
+    std::string name;
+    double value = 0;
+    if (!a.Word(1, "AXIS", name, e) || !a.Number(2, "VALUE", value, e) || !a.AtMost(3, e)) return {};
+    const auto axis = GamepadAxisFromName(name);
+    if (!axis) return e = "unknown gamepad axis \"" + name + "\"", ScriptAction{};
+    return [axis = *axis, value, connectFirst](ScriptContext& c, int call) {
+      InputModule* in = InputOrError(c);
+      if (!in) return StepResult::Done;
+      if (call == 0) {
+        connectFirst(*in);
+        in->GamepadAxisMoved(axis, static_cast<float>(value));
+      }
+      return call < 1 ? StepResult::NextFrame : StepResult::Done;
+    };
+  }
+  std::string name = verb;
+  double seconds = 0;
+  const bool hold = verb == "hold";
+  if (hold) {
+    if (!a.Word(1, "BUTTON", name, e) || !a.Seconds(2, "S", seconds, e) || !a.AtMost(3, e)) return {};
+  } else if (!a.AtMost(1, e)) {
+    return {};
+  }
+  const auto button = GamepadButtonFromName(name);
+  if (!button) return e = "unknown gamepad button \"" + name + "\"", ScriptAction{};
+  const int upAt = hold ? std::max(1, ScriptFramesFor(seconds)) : 1;
+  return [b = *button, upAt, connectFirst](ScriptContext& c, int call) {
+    InputModule* in = InputOrError(c);
+    if (!in) return StepResult::Done;
+    if (call == 0) {
+      connectFirst(*in);
+      in->GamepadButtonDown(b);
+    }
+    if (call == upAt) in->GamepadButtonUp(b);
+    return call <= upAt ? StepResult::NextFrame : StepResult::Done;
+  };
+}
+
+// focus lost | focus gained: the window loses or gets the keyboard focus, as
+// the windowed runner reports it (losing it lets go of every key and touch).
+ScriptAction ParseFocus(const ScriptArgs& a, std::string& e) {
+  std::string what;
+  if (!a.Word(0, "lost or gained", what, e) || !a.AtMost(1, e)) return {};
+  if (what != "lost" && what != "gained") return e = "focus is lost or gained, not " + what, ScriptAction{};
+  const bool focused = what == "gained";
+  return [focused](ScriptContext& c, int call) {
+    if (call > 0) return StepResult::Done;
+    InputModule* in = InputOrError(c);
+    if (!in) return StepResult::Done;
+    if (!focused) in->ReleaseAll();
+    Application::SetFocused(focused);
+    return StepResult::NextFrame;
+  };
+}
+
 ScriptAction ParseExpectScene(const ScriptArgs& a, std::string& e) {
   std::string name;
   if (!a.Word(0, "NAME", name, e) || !a.AtMost(1, e)) return {};
@@ -388,6 +466,8 @@ void RegisterBuiltinScriptCommands(Table& t) {
   Add(t, "hold", "hold X Y S", ParseHold);
   Add(t, "drag", "drag X1 Y1 X2 Y2 S", ParseDrag);
   Add(t, "key", "key NAME", ParseKey);
+  Add(t, "focus", "focus lost|gained", ParseFocus);
+  Add(t, "pad", "pad connect|disconnect | pad BUTTON | pad hold BUTTON S | pad axis AXIS VALUE", ParsePad);
   Add(t, "expect scene", "expect scene NAME", ParseExpectScene);
   Add(t, "expect text", "expect text \"TEXT\"", ExpectText(true));
   Add(t, "expect no text", "expect no text \"TEXT\"", ExpectText(false));

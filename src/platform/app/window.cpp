@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/render/texture.h"
 
 namespace platform {
 namespace {
@@ -120,6 +121,26 @@ float Window::pixelsPerPointY() const {
 void Window::ToggleFullscreen() {
   if (!window_) return;
   SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::SetFullscreen(bool on) {
+  if (window_ && on != fullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::GetWindowSize(int& width, int& height) const {
+  width = height = 0;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
+
+void Window::SetIcon(const Texture& picture) {
+  if (!window_ || picture.width() <= 0 || picture.height() <= 0) return;
+  // SDL reads the pixels while it sets the icon; the surface only borrows them.
+  auto* pixels = const_cast<std::uint8_t*>(picture.pixels().data());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width(), picture.height(), 32,
+                                                             picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return Debug::Log("app", std::string("the window icon could not be set: ") + SDL_GetError());
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 bool Window::fullscreen() const {

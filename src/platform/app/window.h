@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class Texture;
+
 struct WindowOptions {
   int width = 1024;
   int height = 768;
@@ -40,7 +42,12 @@ class Window {
   float pixelsPerPointX() const;
   float pixelsPerPointY() const;
   void ToggleFullscreen();
+  void SetFullscreen(bool on);
   bool fullscreen() const;
+  // The window's size in points, as the player sized it.
+  void GetWindowSize(int& width, int& height) const;
+  // The picture the desktop shows for the window (RGBA, row 0 at the top).
+  void SetIcon(const Texture& picture);
   // Whether the driver took the swap interval (frames then wait for the display).
   bool vsync() const { return vsync_; }
   // The display's refresh rate in Hz, 0 when unknown.

@@ -18,6 +18,7 @@
 #include "platform/app/script_session.h"
 #include "platform/app/sdl_input.h"
 #include "platform/app/window.h"
+#include "platform/app/window_memory.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -101,11 +102,7 @@ int RunWindowed(const CommandLine& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  WindowOptions wo;
-  wo.width = options.width;
-  wo.height = options.height;
-  wo.fullscreen = options.fullscreen;
-  wo.offscreen = options.offscreen;
+  const WindowOptions wo = RememberedWindowOptions(options);
   Window window;
   std::string message;
   if (!window.Open(wo, message)) {
@@ -114,6 +111,13 @@ int RunWindowed(const CommandLine& options) {
   }
   int dw = 0, dh = 0;
   window.GetDrawableSize(dw, dh);
+  if (const auto& paint = GameIconPainter())
+    if (TexturePtr icon = paint(64)) window.SetIcon(*icon);
+  // An offscreen window is nobody's: it keeps no size or fullscreen for the next run.
+  const bool remembers = !window.offscreen();
+  if (remembers) Application::NoteFullscreen(window.fullscreen());
+  Application::SetFocused(true);
+  Application::fullscreenHandler = [&window](bool on) { window.SetFullscreen(on); };
   Renderer& renderer = Renderer::Instance();
   renderer.SetProgramCacheFolder(ProgramCacheFolder());
   std::string error;
@@ -157,9 +161,17 @@ int RunWindowed(const CommandLine& options) {
       scriptRunning = false;
       break;
     }
+    if (pumped.focusLost) Application::SetFocused(false);
+    if (pumped.focusGained) Application::SetFocused(true);
+    if (pumped.fullscreenToggled && remembers) Application::NoteFullscreen(window.fullscreen());
     if (pumped.resized) {
       window.GetDrawableSize(dw, dh);
       renderer.SetDrawableSize(dw, dh);
+      if (remembers && !window.fullscreen()) {
+        int w = 0, h = 0;
+        window.GetWindowSize(w, h);
+        RememberWindowSize(w, h);
+      }
     }
     // The runner sets the screen from the drawable each frame, whoever changed it.
     Screen::width = std::max(1, dw);
@@ -206,6 +218,7 @@ int RunWindowed(const CommandLine& options) {
       }
     }
   }
+  Application::fullscreenHandler = nullptr;
   stats.Print(dw, dh);
   // A screenshot asked for and not written is a failed run, whatever else went well.
   if (renderer.failedScreenshots() > 0 && exitCode == 0) exitCode = 1;

@@ -1,4 +1,5 @@
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_mixer.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -133,8 +134,7 @@ void AudioDevice::Sync() {
     alSourcefv(s, AL_POSITION, p);
     alSourcef(s, AL_REFERENCE_DISTANCE, std::max(0.01f, src.minDistance));
     alSourcef(s, AL_MAX_DISTANCE, std::max(src.minDistance, src.maxDistance));
-    const float gain = src.mute || src.pitch <= 0.0f ? 0.0f : std::clamp(src.volume * volumeScale, 0.0f, 1.0f);
-    alSourcef(s, AL_GAIN, gain);
+    alSourcef(s, AL_GAIN, AudioMixer::VoiceGain(src, volumeScale));
     alSourcef(s, AL_PITCH, std::clamp(src.pitch, 0.01f, 10.0f));
   };
   auto start = [&](Playing& p, const AudioSource::Voice& v, bool looping) {

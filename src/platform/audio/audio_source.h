@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/component.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ class AudioSource : public Behaviour {
   float pitch = 1.0f;   // playback speed; 0 holds the sound where it is
   bool loop = false;
   bool mute = false;
+  AudioGroup group = AudioGroup::Effects;  // whose volume of the mixer it follows
   // Play the clip whenever the source becomes enabled on an active object.
   bool playOnAwake = false;
   // 0 is 2D (the same everywhere), 1 is 3D (placed at the object, fading with distance).

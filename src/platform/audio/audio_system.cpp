@@ -28,6 +28,7 @@ void InstallAudioModule() {
 void AudioSystem::ResetState() {
   AudioListener::volume = 1.0f;
   AudioListener::pause = false;
+  AudioMixer::musicVolume = AudioMixer::effectsVolume = 1.0f;
 }
 
 void AudioSystem::AfterLateUpdate() {

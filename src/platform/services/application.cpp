@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/services/application.h"
 #include "platform/services/url_policy.h"
+#include "platform/store/prefs.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,17 @@ void CloseOnExecFrom(int first) {
 }
 
 }  // namespace
+
+void Application::NoteFullscreen(bool on) {
+  fullscreen_ = on;
+  if (Prefs::IsOpen()) Prefs::SetInt(kFullscreenKey, on ? 1 : 0);
+}
+
+void Application::SetFullscreen(bool on) {
+  const bool changed = on != fullscreen_;
+  NoteFullscreen(on);
+  if (changed && fullscreenHandler) fullscreenHandler(on);
+}
 
 void Application::Quit() { quitRequested_ = true; }
 bool Application::IsQuitRequested() { return quitRequested_; }

@@ -25,8 +25,29 @@ class Application {
   // scripted runs put a recorder here so nothing they do starts a browser.
   static inline std::function<void(const std::string&)> urlOpener;
 
+  // Whether the game's window has the keyboard focus. True without a window;
+  // the windowed runner (and the script command "focus") move it.
+  static bool isFocused() { return focused_; }
+  static void SetFocused(bool focused) { focused_ = focused; }
+
+  // Desktop fullscreen. The wish is kept in the store under kFullscreenKey, so
+  // the next run opens the same way; the windowed runner acts on it through
+  // `fullscreenHandler`. Headless there is no window and only the wish is kept.
+  static constexpr const char* kFullscreenKey = "WindowFullscreen";
+  static bool IsFullscreen() { return fullscreen_; }
+  static void SetFullscreen(bool on);
+  // The runner's: called with the new wish; the runner's window follows it.
+  static inline std::function<void(bool)> fullscreenHandler;
+  // The runner says how the window came up (or toggled with F11), so the wish
+  // follows what the player sees; it is kept as SetFullscreen keeps it.
+  static void NoteFullscreen(bool on);
+  // Focused and windowed again, nothing written (a fresh engine in tests).
+  static void ResetWindowState() { focused_ = true, fullscreen_ = false; }
+
  private:
   static inline bool quitRequested_ = false;
+  static inline bool focused_ = true;
+  static inline bool fullscreen_ = false;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@ void ServicesModule::SceneBuilt(Scene&) { ActivityIndicator::Stop(); }
 void ServicesModule::ResetState() {
   ActivityIndicator::Stop();
   Application::ClearQuit();
+  Application::ResetWindowState();
   Adverts::Reset();
 }
 
