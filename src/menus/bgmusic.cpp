@@ -9,6 +9,7 @@ namespace game {
 void bgmusic::Update() {
   auto* source = GetComponent<platform::AudioSource>();
   if (!source) return;
+  source->group = platform::AudioGroup::Music;  // the music volume of the settings scales it
   const int music = platform::Prefs::GetInt(keys::Music);
   if (music == 1 && !source->isPlaying()) {
     // The clip is started on the source alone: a one-shot beside it would

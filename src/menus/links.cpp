@@ -32,6 +32,8 @@ std::string PrivacyPage() {
   if (!ec) {
     places.push_back(exe.parent_path() / kPrivacyFile);
     places.push_back(exe.parent_path().parent_path() / kPrivacyFile);
+    // An installed game (scripts/install): PREFIX/bin/ridgeline beside PREFIX/share/ridgeline/data.
+    places.push_back(exe.parent_path().parent_path() / "share" / "ridgeline" / kPrivacyFile);
   }
   places.push_back(fs::path(RIDGELINE_SOURCE_DIR) / kPrivacyFile);
   for (const fs::path& p : places) {

@@ -100,5 +100,6 @@ void MainMenu1::rateUs() { SetActive(rateusPanel, true); }
 void MainMenu1::rateUsYes() { OpenLink(Link::RateStore); }
 void MainMenu1::btnMore() { OpenLink(Link::DeveloperPage); }
 void MainMenu1::policy() { OpenLink(Link::PrivacyPolicy); }
+void MainMenu1::settings() { LoadWithIndicator("Settings"); }
 
 }  // namespace game

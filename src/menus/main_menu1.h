@@ -41,6 +41,7 @@ class MainMenu1 : public platform::Behaviour {
   void rateUsYes();
   void btnMore();
   void policy();
+  void settings();  // the settings screen
 
  private:
   platform::Routine LoadingRoutine();

@@ -8,7 +8,19 @@ namespace game {
 
 using platform::TouchPhase;
 
+void SceneButton::Awake() {
+  if (auto* picture = GetComponent<platform::ScreenPicture>()) picture->focusable = true;
+}
+
 void SceneButton::Start() { Show(normalTexture); }
+
+void SceneButton::Click() {
+  if (clickSound && progress::EffectsOn())
+    if (auto* source = GetComponent<platform::AudioSource>()) source->PlayOneShot(clickSound);
+  if (onClick) onClick();
+}
+
+void SceneButton::OnSubmit() { Click(); }
 
 void SceneButton::Show(const platform::TexturePtr& texture) {
   if (!texture) return;
@@ -44,9 +56,7 @@ void SceneButton::Update() {
     Show(over_ && hoverTexture ? hoverTexture : normalTexture);
     // A release off the button, or a cancelled touch, is no click.
     if (t.phase != TouchPhase::Ended || !picture || !picture->HitTest(t.position)) return;
-    if (clickSound && progress::EffectsOn())
-      if (auto* source = GetComponent<platform::AudioSource>()) source->PlayOneShot(clickSound);
-    if (onClick) onClick();
+    Click();
     return;
   }
   if (platform::Input::touchCount() == 0) armed_ = false;

@@ -4,7 +4,8 @@
 // buttons. It shows `hoverTexture` while the pointer is over it and
 // `pressedTexture` while held, and clicks with `clickSound` when effects are on.
 // The menus built from scene objects bind their handlers here; the object's
-// name is the button's name (scenario scripts press it by that name).
+// name is the button's name (scenario scripts press it by that name). Keys and
+// pads may focus it and press it (Enter or A) like a click.
 #include <functional>
 
 #include "platform/audio/audio.h"
@@ -18,8 +19,10 @@ class SceneButton : public platform::Behaviour {
   platform::TexturePtr normalTexture, hoverTexture, pressedTexture;
   platform::AudioClipPtr clickSound;  // played through the object's audio source
 
+  void Awake() override;
   void Start() override;
   void Update() override;
+  void OnSubmit() override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
   void OnPointerDown() override;
@@ -27,6 +30,7 @@ class SceneButton : public platform::Behaviour {
 
  private:
   void Show(const platform::TexturePtr& texture);
+  void Click();
   bool armed_ = false;
   bool over_ = false;
 };

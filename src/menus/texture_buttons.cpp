@@ -14,7 +14,10 @@ void TextureButton::Show(const platform::TexturePtr& texture) {
   if (auto* picture = GetComponent<platform::ScreenPicture>()) picture->texture = texture;
 }
 
-void TextureButton::Start() { Show(normalTexture); }
+void TextureButton::Start() {
+  Show(normalTexture);
+  if (auto* picture = GetComponent<platform::ScreenPicture>()) picture->focusable = true;
+}
 void TextureButton::OnPointerEnter() { Show(hoverTexture); }
 void TextureButton::OnPointerExit() { Show(normalTexture); }
 

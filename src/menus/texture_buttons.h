@@ -19,6 +19,7 @@ class TextureButton : public platform::Behaviour {
   void OnPointerEnter() override;
   void OnPointerExit() override;
   void OnPointerDown() override;
+  void OnSubmit() override { OnPointerDown(); }  // keys and pads press it like the pointer
 
  protected:
   virtual void Pressed() {}

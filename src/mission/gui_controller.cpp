@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/core/shared_state.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "player/fps_input_controller.h"
@@ -49,6 +50,27 @@ void GUI_Controller::Awake() {
   processed_ = Result::None;
   hintResetPending_ = false;
   HuntRecord::StartMission();
+  settingsOpen = false;
+  wasFocused_ = platform::Application::isFocused();
+}
+
+bool GUI_Controller::Running() const { return !start && resume && !pause && !missionfailed && !missionsuccess; }
+
+void GUI_Controller::Pause() {
+  if (!Running()) return;
+  gameover = true;
+  Time::timeScale = 0;
+  resume = false;
+  pause = true;
+}
+
+void GUI_Controller::Resume() {
+  if (!pause) return;
+  gameover = false;
+  Time::timeScale = 1;
+  resume = true;
+  pause = false;
+  settingsOpen = false;
 }
 
 void GUI_Controller::RaiseSuccess() {
@@ -72,6 +94,20 @@ GUI_Controller* GUI_Controller::InScene() {
 void GUI_Controller::Start() { earn = 0; }
 
 void GUI_Controller::Update() {
+  using platform::GamepadButton;
+  using platform::Input;
+  // 0. A desktop player pauses with Escape or the pad's Start, and a mission
+  // never runs on behind another window. Start again resumes (Escape on the
+  // pause screen is its Resume button's, as every screen's way back).
+  const bool focused = platform::Application::isFocused();
+  const bool focusLost = wasFocused_ && !focused;
+  wasFocused_ = focused;
+  const bool startDown = Input::GetGamepadButtonDown(GamepadButton::Start);
+  if (Running() && (focusLost || startDown || Input::GetKeyDown(platform::KeyCode::Escape))) {
+    Pause();
+  } else if (pause && startDown && !settingsOpen) {
+    Resume();
+  }
   // 1. While the start panel is up the clock holds, its start point following game time.
   if (start) {
     a = WholeSecondsOfGameTime();
@@ -148,12 +184,7 @@ void GUI_Controller::OnGUI() {
   if (!start) {
     DrawHud();
     if (resume && !missionfailed && !missionsuccess) {
-      if (ClickButton({originalWidth - 120, 100, 108, 96}, pausebtn)) {
-        gameover = true;
-        Time::timeScale = 0;
-        resume = false;
-        pause = true;
-      }
+      if (ClickButton({originalWidth - 120, 100, 108, 96}, pausebtn)) Pause();
       if (FPSInputController::firecount > 1 && upgradeshow) {
         GUI::DrawTexture({10, originalHeight / 2 - 70, 280, 140}, upgradeweapongtexture);
         // One reset per showing: a pile of them, one per pass, would go on
@@ -164,7 +195,8 @@ void GUI_Controller::OnGUI() {
         }
       }
     }
-    if (pause) DrawPauseScreen();
+    // The settings screen takes the pause screen's place while it is up.
+    if (pause && !settingsOpen) DrawPauseScreen();
     // A processed result holds, whatever was written to the flags since.
     if (processed_ != Result::None) {
       missionsuccess = processed_ == Result::Success;
@@ -218,10 +250,7 @@ void GUI_Controller::DrawPauseScreen() {
   GUI::DrawTexture({W / 2 - 239, 260, 478, 84}, tovrin);
   if (ClickButton({40, H - 270, 200, 64}, resumestyle)) {
     platform::Debug::Log("resumehorha h ");
-    gameover = false;
-    Time::timeScale = 1;
-    resume = true;
-    pause = false;
+    Resume();
   }
   if (ClickButton({W / 2 - 100, H - 270, 200, 64}, retrystyle))
     LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
@@ -229,6 +258,7 @@ void GUI_Controller::DrawPauseScreen() {
     MenuScript::gamestart = false;
     LoadWithIndicator("Newmenu");
   }
+  if (ClickButton({W / 2 - 100, H - 180, 200, 64}, settingsstyle)) settingsOpen = true;
 }
 
 void GUI_Controller::ProcessSuccess() {

@@ -30,6 +30,8 @@ class GUI_Controller : public platform::Behaviour {
   static inline bool adstatus = false; // the result is still to be processed
   static inline int Reward = 0;        // the reward the campaign map announced
   static inline int adcount = 0;       // Upgrade and Retry presses on the failure screen
+  // The settings screen is up over the pause screen (its Back clears this).
+  static inline bool settingsOpen = false;
 
   // --- the design canvas ---
   float originalWidth = 1024;
@@ -66,7 +68,7 @@ class GUI_Controller : public platform::Behaviour {
   // was filmed), and what is drawn while a replay holds the view.
   platform::GUIStyle replaystyle, skipstyle, replaycaption;
   platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
-      nextstyle, rewardstyle, upgradebtn;
+      nextstyle, rewardstyle, upgradebtn, settingsstyle;
 
   void Awake() override;
   void Start() override;
@@ -92,6 +94,14 @@ class GUI_Controller : public platform::Behaviour {
   // The scene's mission controller, if it has one.
   static GUI_Controller* InScene();
 
+  // The pause screen goes up, as its button does; only while the mission runs.
+  // Escape, a gamepad's Start and the window losing the focus call it.
+  void Pause();
+  // Back to play from the pause screen, as Resume does.
+  void Resume();
+  // The mission is running: started, not paused, no result up.
+  bool Running() const;
+
  private:
   void DrawStartPanel();
   void DrawHud();
@@ -113,6 +123,7 @@ class GUI_Controller : public platform::Behaviour {
   // The result this controller has processed, held on every later pass.
   enum class Result { None, Success, Failure } processed_ = Result::None;
   bool hintResetPending_ = false;  // one waittoshow at a time
+  bool wasFocused_ = true;
 };
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include "platform/input/input.h"
 #include "platform/store/prefs.h"
 #include "platform/services/services.h"
+#include "player/control_layout.h"
 #include "player/fps_controller.h"
 #include "player/gun_handdle.h"
+#include "progress/game_settings.h"
 #include "progress/progress_keys.h"
 
 namespace game {
@@ -21,6 +23,8 @@ using platform::Vector2;
 namespace {
 // Right mouse button.
 constexpr int kLookButton = 1;
+// A trigger counts as pulled past half its travel.
+constexpr float kTriggerPulled = 0.5f;
 }  // namespace
 
 void FPSInputController::Awake() {
@@ -34,7 +38,8 @@ void FPSInputController::Start() {
   platform::Application::targetFrameRate = 60;
   mission_ = GUI_Controller::InScene();
   const float W = static_cast<float>(platform::Screen::width), H = static_cast<float>(platform::Screen::height);
-  touchMove = TouchScreenVal({0, 0, W / 2, H});
+  leftHanded_ = settings::Read().leftHanded;
+  touchMove = TouchScreenVal(rules::LookArea(leftHanded_, W, H));
   // The desktop drag has no region: the pointer's motion is what counts, wherever it is.
   const float big = std::numeric_limits<float>::max() / 4;
   mouseLook_ = TouchScreenVal({-big, -big, 2 * big, 2 * big});
@@ -59,7 +64,20 @@ void FPSInputController::FireFromButton() {
   platform::Prefs::SetInt(keys::Shoot, 1);
 }
 
+platform::Rect FPSInputController::FireRect() const { return rules::LayoutFor(leftHanded_).fire; }
+platform::Rect FPSInputController::ZoomRect() const { return rules::LayoutFor(leftHanded_).zoom; }
+
+void FPSInputController::ApplyLayout(bool leftHanded) {
+  leftHanded_ = leftHanded;
+  const float W = static_cast<float>(platform::Screen::width), H = static_cast<float>(platform::Screen::height);
+  touchMove.AreaTouch = rules::LookArea(leftHanded, W, H);
+  if (platform::ScreenPicture* button = btn_GUITexture.get()) button->pixelRect = FireRect();
+}
+
 void FPSInputController::Update() {
+  // Settings changed on the pause screen take effect on the next frame of play.
+  const GameSettings prefs = settings::Read();
+  ApplyLayout(prefs.leftHanded);
   platform::ScreenPicture* button = btn_GUITexture.get();
   if (GUI_Controller::gameover) {
     if (button) button->SetEnabled(false);
@@ -81,9 +99,49 @@ void FPSInputController::Update() {
   Vector2 look = touchMove.OnDragDirection(true);
   const Vector2 desktop = DesktopLook();
   if (look == Vector2(0, 0)) look = desktop;
+  look = look * prefs.lookDragScale() + GamepadControls(prefs.lookStickScale());
+  if (prefs.invertLook) look.y = -look.y;
   if (FPSController* motor = FPSmotor.get()) motor->mouseDirection = look;
 
   DesktopControls();
+}
+
+Vector2 FPSInputController::GamepadControls(float stickScale) {
+  using platform::GamepadAxis;
+  using platform::GamepadButton;
+  if (!Input::gamepadConnected()) {
+    padFiring_ = padScope_ = false;
+    return {0, 0};
+  }
+  // Fire while the right trigger is pulled, as a finger resting on FIRE.
+  const bool pulled = Input::GetGamepadAxis(GamepadAxis::RightTrigger) > kTriggerPulled;
+  if (ControlsLive()) {
+    if (pulled && !padFiring_) ShowButton(1);
+    if (pulled) FireFromButton();
+    if (!pulled && padFiring_) ShowButton(0);
+  }
+  padFiring_ = pulled;
+  // The left trigger holds the scope up: up as it is pulled, down as it is let go.
+  GunHanddle* gun = gunHanddle.get();
+  Gun* rifle = gun ? gun->CurrentGun.get() : nullptr;
+  const bool aiming = Input::GetGamepadAxis(GamepadAxis::LeftTrigger) > kTriggerPulled;
+  if (aiming != padScope_ && rifle && rifle->Zooming != aiming) {
+    gun->Zoom();
+    if (aiming) platform::Prefs::SetInt(keys::Zoom, 1);
+  }
+  padScope_ = aiming;
+  if (rifle && rifle->Zooming) {
+    if (Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) gun->ZoomAdjust(1);
+    if (Input::GetGamepadButtonDown(GamepadButton::LeftShoulder)) gun->ZoomAdjust(-1);
+  }
+  // The stick turns at a steady rate whatever the frame rate: the look turns
+  // a step by its sensitivity times the frame time, so the step is given in
+  // those units.
+  const FPSController* look = FPSmotor.get();
+  const float sensitivity = look && look->sensitivityX > 0 ? look->sensitivityX : 15.0f;
+  const Vector2 stick = rules::StickResponse(
+      {Input::GetGamepadAxis(GamepadAxis::RightX), Input::GetGamepadAxis(GamepadAxis::RightY)});
+  return stick * (rules::kStickDegreesPerSecond / sensitivity * stickScale);
 }
 
 // Keyboard and mouse on top of the touches; they change none of them.
@@ -142,8 +200,8 @@ void FPSInputController::OnGUI() {
   scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
   GUI::matrix = platform::ScaleMatrix(scale);
   if (!GUI_Controller::gameover) {
-    GUI::Button({originalWidth - 141, originalHeight - 171, 120, 140}, "", shootstyle);
-    if (GUI::Button({30, 600, 120, 140}, "", zoomButton)) PressZoom();
+    GUI::Button(FireRect(), "", shootstyle);
+    if (GUI::Button(ZoomRect(), "", zoomButton)) PressZoom();
   }
   GUI::matrix = saved;
 }

@@ -88,6 +88,7 @@ void BuildAnimalSelection(Scene&) {
   screen->RightArrowStyle = MakeIconButtonStyle("Next", 53, 71, Icon::Next);
   screen->LeftArrowStyle = MakeIconButtonStyle("Previous", 53, 71, Icon::Back);
   screen->backbutton = MakeButtonStyle("Back", 196, 62, "BACK", ButtonTone::Secondary);
+  screen->backbutton.backAction = true;
   screen->btnClick = ContentCache::Get().GetAudioClip("ButtonClick");
 
   // The six stand apart along the meadow, each over its marker.

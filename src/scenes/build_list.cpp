@@ -34,6 +34,7 @@ constexpr BuildSlot kBuildList[] = {
     {17, "Sandbox"},
     {18, "RenderCheck"},
     {19, "Zoo"},
+    {21, "Settings"},
 };
 
 // Each scene file's Register function, one line per file.
@@ -60,6 +61,7 @@ void RegisterSceneFiles() {
   RegisterSandboxScene();
   RegisterDinoJungleScene();
   RegisterZooScene();
+  RegisterSettingsScene();
 }
 
 struct Builders {

@@ -81,9 +81,11 @@ void BuildCampaignMap(Scene&) {
   map->warningstyle = MakeTextStyle("PopupLine", l.bodySize, l.text, TextAnchor::MiddleCenter);
   map->inappstyle = MakeTextStyle("CashLine", l.bodySize + 4, l.text, TextAnchor::MiddleLeft, true);
   map->menustyle = MakeIconButtonStyle("Back", 78, Icon::Back);
+  map->menustyle.backAction = true;
   map->playstyle = MakeButtonStyle("Play", 220, 70, "PLAY");
   map->buytyle = MakeButtonStyle("Unlock", 220, 70, "");
   map->closestyle = MakeIconButtonStyle("Close", 78, Icon::Close, ButtonTone::Danger);
+  map->closestyle.backAction = true;  // drawn over Back while a level's panel is up, so it goes first
   map->btnaudio = ContentCache::Get().GetAudioClip("ButtonClick");
 }
 

@@ -58,5 +58,6 @@ void RegisterRenderCheckScene();  // "RenderCheck": the renderer's own test scen
 void RegisterDinoJungleScene();  // "DinoJungle": the dinosaur mode's twenty missions
 void RegisterSandboxScene();      // "Sandbox": a button and a label, for script tests
 void RegisterZooScene();          // "Zoo": a pen for each family of animals
+void RegisterSettingsScene();     // "Settings": the settings screen
 
 }  // namespace game

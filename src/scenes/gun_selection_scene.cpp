@@ -104,6 +104,8 @@ void BuildGunSelection(Scene&) {
   shop->buyStyle1 = MakeButtonStyle("Buy", 192, 68, "BUY");
   shop->closestyle = MakeIconButtonStyle("Close", 120, Icon::Close, ButtonTone::Danger);
   shop->backbtn = MakeButtonStyle("Back", 200, 70, "BACK", ButtonTone::Secondary);
+  // Escape or B: Back, or the cash box's Close while it is up (drawn after Back, so it goes first).
+  shop->backbtn.backAction = shop->closestyle.backAction = true;
   ContentCache& content = ContentCache::Get();
   shop->buttonSound = content.GetAudioClip("ButtonClick");
   shop->weaponEquipSound = content.GetAudioClip("Equip");

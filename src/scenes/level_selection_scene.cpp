@@ -64,6 +64,7 @@ void BuildScreen(const ScreenArt& art, LevelsChoice& choice) {
     s->levelstyle[static_cast<std::size_t>(k - 1)] = MakeRoundButtonStyle("Level" + std::to_string(k), 112, std::to_string(k));
   s->lockedstyle = MakeIconButtonStyle("Locked", 112, Icon::Lock, ButtonTone::Locked);
   s->menustyle = MakeButtonStyle("Back", 200, 65, "BACK", ButtonTone::Secondary);
+  s->menustyle.backAction = true;
   s->btnaudio = ContentCache::Get().GetAudioClip("ButtonClick");
   // The scene keeps the stag's screen on, so a stored choice out of range
   // still shows a screen rather than nothing.

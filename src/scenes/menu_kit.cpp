@@ -70,6 +70,11 @@ SceneButton* MakeSceneIconButton(const std::string& name, Icon icon, Rect rect, 
                       std::move(onClick));
 }
 
+SceneButton* AsBackButton(SceneButton* button) {
+  if (auto* picture = button ? button->GetComponent<platform::ScreenPicture>() : nullptr) picture->backAction = true;
+  return button;
+}
+
 void MakeFlatCamera(platform::Color color) {
   GameObject* go = GameObject::Create("Main Camera");
   go->tag = "MainCamera";

@@ -30,6 +30,8 @@ SceneButton* MakeSceneButton(const std::string& name, std::string_view caption, 
 // The same with an icon instead of a word.
 SceneButton* MakeSceneIconButton(const std::string& name, Icon icon, platform::Rect rect, ButtonTone tone,
                                  std::function<void()> onClick, platform::Transform* parent = nullptr);
+// Makes `button` its screen's way back: Escape or B press it.
+SceneButton* AsBackButton(SceneButton* button);
 // A camera that only clears to `color`, for screens drawn on a plain ground.
 void MakeFlatCamera(platform::Color color);
 

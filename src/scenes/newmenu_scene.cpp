@@ -1,7 +1,7 @@
 // "Newmenu": the main menu. The hills roll slowly past behind it (the camera
 // circles the hunting ground while a few stags graze), the logo sits on top
 // and the buttons on the left: Play, the gun shop, the campaign and the
-// dinosaur hunt, with Rate, More, Privacy and Quit along the bottom. The
+// dinosaur hunt, with Rate, More, Privacy, Settings and Quit along the bottom. The
 // dinosaur hunt opens a panel of twenty levels, locked ones under a padlock.
 #include <cmath>
 #include <string>
@@ -99,7 +99,9 @@ void BuildMenuPanel(MainMenu1* m) {
   MakeSceneButton("Rate", "RATE", {58, 676, 150, 60}, ButtonTone::Secondary, [m] { m->rateUs(); }, t);
   MakeSceneButton("More", "MORE", {218, 676, 150, 60}, ButtonTone::Secondary, [m] { m->btnMore(); }, t);
   MakeSceneButton("Privacy", "PRIVACY", {378, 676, 170, 60}, ButtonTone::Secondary, [m] { m->policy(); }, t);
-  MakeSceneButton("Quit", "QUIT", {816, 676, 150, 60}, ButtonTone::Danger, [m] { m->quit(); }, t);
+  MakeSceneButton("Settings", "SETTINGS", {572, 676, 220, 60}, ButtonTone::Secondary, [m] { m->settings(); }, t);
+  // Escape (or B) on the main menu asks whether to leave, as QUIT does.
+  AsBackButton(MakeSceneButton("Quit", "QUIT", {816, 676, 150, 60}, ButtonTone::Danger, [m] { m->quit(); }, t));
   m->menu = menu;
 }
 
@@ -135,7 +137,7 @@ void BuildDinoPanel(MainMenu1* m) {
                     [m, level] { m->levelSelect(level); }, t);
     if (level > 1) m->lockButton.push_back(MakePictureObject("DinoLock" + std::to_string(level), LockOverlay(92), r, t));
   }
-  MakeSceneButton("DinoBack", "BACK", {142, 618, 200, 58}, ButtonTone::Secondary, [m] { m->no(); }, t);
+  AsBackButton(MakeSceneButton("DinoBack", "BACK", {142, 618, 200, 58}, ButtonTone::Secondary, [m] { m->no(); }, t));
   panel->SetActive(false);
   m->levelselection = panel;
 
@@ -158,7 +160,7 @@ GameObject* BuildQuestion(const std::string& name, const std::string& text, cons
   MakePictureObject(name + "Back", MakePanel("menu.question", 460, 270), {282, 250, 460, 270}, t);
   MakeTextObject(name + "Text", text, {312, 280, 400, 120}, 28, l.text, TextAnchor::MiddleCenter, true, true, t);
   MakeSceneButton(yesName, yes, {312, 420, 190, 70}, yesTone, std::move(onYes), t);
-  MakeSceneButton(noName, no, {522, 420, 190, 70}, ButtonTone::Secondary, std::move(onNo), t);
+  AsBackButton(MakeSceneButton(noName, no, {522, 420, 190, 70}, ButtonTone::Secondary, std::move(onNo), t));
   panel->SetActive(false);
   return panel;
 }

@@ -1,5 +1,6 @@
 #include "scenes/rigs/mission_rig.h"
 
+#include "menus/settings_screen.h"
 #include "mission/coins.h"
 #include "mission/dragon_counter.h"
 #include "mission/gui_controller.h"
@@ -10,6 +11,7 @@
 #include "scenes/content/ui/painter.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
+#include "scenes/settings_scene.h"
 
 namespace game {
 
@@ -93,7 +95,11 @@ void DressMissionController(GUI_Controller& c) {
 
   c.startstyle = MakeButtonStyle("mission.start", 242, 64, "START");
   c.pausebtn = MakeIconButtonStyle("mission.pause", 96, Icon::Pause);
+  // Escape and the pad's Start pause; the focus keeps off the HUD while playing.
+  c.pausebtn.focusable = false;
   c.resumestyle = MakeButtonStyle("mission.resume", 200, 64, "RESUME");
+  c.resumestyle.backAction = true;  // Escape or B on the pause screen plays on
+  c.settingsstyle = MakeButtonStyle("mission.settings", 200, 64, "SETTINGS", ButtonTone::Secondary);
   c.retrystyle = MakeButtonStyle("mission.retry", 200, 64, "RETRY", ButtonTone::Secondary);
   c.homestyle = MakeButtonStyle("mission.home", 200, 64, "HOME", ButtonTone::Secondary);
   c.nextstyle = MakeButtonStyle("mission.next", 200, 64, "NEXT");
@@ -121,6 +127,10 @@ platform::GameObject* BuildMissionRig() {
   controller->completesound = ContentCache::Get().GetAudioClip("MissionComplete");
   controller->failedsound = ContentCache::Get().GetAudioClip("MissionFailed");
   controller->timeraudio = tick;
+  // The settings screen over the pause screen: after the controller, so it is drawn over it.
+  auto* settings = rig->AddComponent<SettingsScreen>();
+  settings->place = SettingsScreen::Place::OverPause;
+  DressSettingsScreen(*settings);
 
   rig->AddComponent<DragonCounter>();
   rig->AddComponent<PlayerHealth>();

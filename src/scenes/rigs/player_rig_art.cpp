@@ -70,6 +70,7 @@ GUIStyle ShootStyle() {
   }();
   GUIStyle s("player.shoot");
   s.normal.background = ring;
+  s.focusable = false;  // the trigger, Space or a finger fire; the focus keeps off the HUD
   return s;
 }
 
@@ -85,6 +86,7 @@ GUIStyle ZoomStyle() {
   GUIStyle s("player.zoom");
   s.normal.background = normal;
   s.active.background = active;
+  s.focusable = false;  // Z, the left trigger or a finger
   return s;
 }
 
