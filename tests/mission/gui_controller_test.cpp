@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "kit/test_game.h"
 #include "mission/dragon_counter.h"
@@ -12,6 +13,8 @@
 #include "mission/replay_desk.h"
 #include "platform/core/game_object.h"
 #include "platform/gui/draw_record.h"
+#include "platform/input/input.h"
+#include "platform/services/services.h"
 #include "player/fps_input_controller.h"
 #include "progress/campaign_progress.h"
 #include "platform/audio/audio.h"
@@ -109,6 +112,78 @@ TEST_F(MissionTest, PausingConsumesNoMissionTime) {
   EXPECT_FALSE(GUI_Controller::pause);
   EXPECT_EQ(platform::Time::timeScale, 1.0f);
   EXPECT_EQ(Shown("mission.timer"), before);
+}
+
+// A desktop player's ways to the pause screen, each only while the mission runs.
+TEST_F(MissionTest, EscapeStartAndLosingTheWindowFocusPauseARunningMission) {
+  using platform::GamepadButton;
+  auto& in = *platform::InputModule::Get();
+  struct Way {
+    const char* what;
+    std::function<void()> press, release;
+  };
+  const Way ways[] = {
+      {"Escape", [&] { in.KeyDown("escape"); }, [&] { in.KeyUp("escape"); }},
+      {"the pad's Start", [&] { in.GamepadConnected(true), in.GamepadButtonDown(GamepadButton::Start); },
+       [&] { in.GamepadButtonUp(GamepadButton::Start); }},
+      {"focus lost", [] { platform::Application::SetFocused(false); }, [] { platform::Application::SetFocused(true); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    Enter("Level5", 5, 23, 2);
+    // Behind the start panel nothing pauses: the clock has not started.
+    way.press();
+    game.Frames(1);
+    way.release();
+    game.Frames(1);
+    EXPECT_FALSE(GUI_Controller::pause);
+    PressStart();
+    way.press();
+    game.Frames(1);
+    EXPECT_TRUE(GUI_Controller::pause);
+    EXPECT_EQ(platform::Time::timeScale, 0.0f);
+    EXPECT_NE(LastDrawRecord().FindNamed("mission.resume"), nullptr);
+    way.release();
+    game.Frames(1);
+    EXPECT_TRUE(GUI_Controller::pause) << "the pause holds once the key is up or the focus is back";
+    Tap(kResumeButton);
+    EXPECT_FALSE(GUI_Controller::pause);
+  }
+  // Start on the pause screen plays on; after a result nothing pauses.
+  in.GamepadButtonDown(GamepadButton::Start);
+  game.Frames(1);
+  in.GamepadButtonUp(GamepadButton::Start);
+  game.Frames(1);
+  ASSERT_TRUE(GUI_Controller::pause);
+  in.GamepadButtonDown(GamepadButton::Start);
+  game.Frames(1);
+  in.GamepadButtonUp(GamepadButton::Start);
+  game.Frames(1);
+  EXPECT_FALSE(GUI_Controller::pause);
+  EXPECT_EQ(platform::Time::timeScale, 1.0f);
+  GUI_Controller::RaiseFailure(false);
+  game.Frames(1);
+  platform::Application::SetFocused(false);
+  game.Frames(1);
+  EXPECT_FALSE(GUI_Controller::pause);
+  platform::Application::SetFocused(true);
+}
+
+TEST_F(MissionTest, ThePauseScreensSettingsTakeItsPlaceUntilBack) {
+  Enter("Level5", 5, 23, 2);
+  PressStart();
+  Tap(kPauseButton);
+  Tap({W / 2 - 100, H - 180, 200, 64});  // Settings on the pause screen
+  EXPECT_TRUE(GUI_Controller::settingsOpen);
+  EXPECT_EQ(LastDrawRecord().FindNamed("mission.resume"), nullptr);
+  ASSERT_NE(LastDrawRecord().FindNamed("settings.back"), nullptr);
+  const platform::Rect back = LastDrawRecord().FindNamed("settings.back")->rect;
+  game.Tap(back.x + back.width / 2, back.y + back.height / 2);
+  game.Frames(1);
+  EXPECT_FALSE(GUI_Controller::settingsOpen);
+  EXPECT_TRUE(GUI_Controller::pause);
+  EXPECT_NE(LastDrawRecord().FindNamed("mission.resume"), nullptr);
+  EXPECT_EQ(LastDrawRecord().FindNamed("settings.back"), nullptr);
 }
 
 TEST_F(MissionTest, TickingOnlyInTheLastSecondsWhileRunning) {

@@ -425,6 +425,22 @@ ScriptParser ExpectDrawn(bool present) {
   };
 }
 
+// expect focused NAME: the keys' and pads' focus is shown on the button (a
+// style name) or button picture (its object's or texture's name) named so.
+ScriptAction ParseExpectFocused(const ScriptArgs& a, std::string& e) {
+  std::string name;
+  if (!a.Word(0, "NAME", name, e) || !a.AtMost(1, e)) return {};
+  return Once([name](ScriptContext& c) {
+    std::string got = "nothing focused";
+    for (const DrawItem& item : LastDrawRecord().items) {
+      if (!item.focused) continue;
+      if (item.styleName == name || item.textureName == name) return c.Expect(true, name);
+      got = item.styleName.empty() ? item.textureName : item.styleName;
+    }
+    c.Expect(false, got);
+  });
+}
+
 ScriptParser ExpectActive(bool active) {
   return [active](const ScriptArgs& a, std::string& e) -> ScriptAction {
     std::string name;
@@ -473,6 +489,7 @@ void RegisterBuiltinScriptCommands(Table& t) {
   Add(t, "expect no text", "expect no text \"TEXT\"", ExpectText(false));
   Add(t, "expect drawn", "expect drawn TEXTURE_OR_STYLE_NAME", ExpectDrawn(true));
   Add(t, "expect not drawn", "expect not drawn TEXTURE_OR_STYLE_NAME", ExpectDrawn(false));
+  Add(t, "expect focused", "expect focused NAME", ParseExpectFocused);
   Add(t, "expect active", "expect active NAME", ExpectActive(true));
   Add(t, "expect inactive", "expect inactive NAME", ExpectActive(false));
   Add(t, "dump", "dump", ParseDump);

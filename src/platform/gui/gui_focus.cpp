@@ -64,7 +64,14 @@ FocusInput GUIFocus::ReadInput(float realDeltaTime) {
   in.back = Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GB::B);
   bool touched = false;
   for (const Touch& t : Input::touches()) touched |= t.phase == TouchPhase::Began;
-  in.pointerUsed = touched || Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1) ||
+  // The pointer counts as used when it moved: its place changed (or it first
+  // appeared), or it reported motion while the cursor is locked.
+  const bool present = Input::mousePresent();
+  const Vector3 at = Input::mousePosition();
+  const bool moved = present && (!hadMouse_ || at.x != lastMouse_.x || at.y != lastMouse_.y);
+  hadMouse_ = present;
+  lastMouse_ = {at.x, at.y};
+  in.pointerUsed = touched || moved || Input::GetMouseButtonDown(0) || Input::GetMouseButtonDown(1) ||
                    Input::GetMouseButtonDown(2) || Input::GetAxis("Mouse X") != 0 || Input::GetAxis("Mouse Y") != 0;
   return in;
 }

@@ -87,6 +87,9 @@ class GUIFocus {
   // Left stick stepping.
   int stickX_ = 0, stickY_ = 0;
   float stickHeld_ = 0;
+  // The pointer's place last frame (lower-left origin).
+  bool hadMouse_ = false;
+  Vector2 lastMouse_{0, 0};
 };
 
 }  // namespace platform

@@ -17,6 +17,9 @@ TEST(CommandLineTest, GoodArguments) {
   EXPECT_EQ(r.options.height, 600);
   EXPECT_EQ(*r.options.frames, 10);
   EXPECT_FALSE(r.options.help);
+  EXPECT_TRUE(r.options.sizeGiven);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.sizeGiven);
+  EXPECT_EQ(*ParseCommandLine({"--write-icons", "/tmp/icons"}).options.writeIcons, "/tmp/icons");
 }
 
 TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {

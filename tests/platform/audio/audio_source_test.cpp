@@ -170,3 +170,28 @@ TEST_F(AudioTest, ScaledTimeDoesNotSlowTheSound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioTest, EachGroupsVolumeScalesWhatTheDevicePlaysItsSourcesAt) {
+  AudioSource* effect = Source();
+  AudioSource* music = Source();
+  music->group = AudioGroup::Music;
+  effect->volume = music->volume = 0.8f;
+  struct Case {
+    float musicVolume, effectsVolume, musicGain, effectGain;
+  };
+  const Case cases[] = {{1, 1, 0.8f, 0.8f}, {0.5f, 1, 0.4f, 0.8f}, {1, 0.25f, 0.8f, 0.2f}, {0, 0, 0, 0}, {3, -1, 0.8f, 0}};
+  for (const Case& c : cases) {
+    AudioMixer::musicVolume = c.musicVolume;
+    AudioMixer::effectsVolume = c.effectsVolume;
+    EXPECT_FLOAT_EQ(AudioMixer::VoiceGain(*music, 1), c.musicGain);
+    EXPECT_FLOAT_EQ(AudioMixer::VoiceGain(*effect, 1), c.effectGain);
+    EXPECT_FLOAT_EQ(AudioMixer::VoiceGain(*effect, 0.5f), c.effectGain / 2) << "a one-shot's own scale on top";
+  }
+  effect->mute = true;
+  EXPECT_EQ(AudioMixer::VoiceGain(*effect, 1), 0.0f);
+  AudioMixer::musicVolume = AudioMixer::effectsVolume = 1;
+}
+
+}  // namespace

@@ -205,3 +205,67 @@ TEST(KeyCodes, NamesAndCodesAsTheGameCountsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, AGamepadsButtonsAndAxesFollowItsEventsWhileItIsConnected) {
+  using platform::GamepadAxis;
+  using platform::GamepadButton;
+  // No pad: nothing it would send counts.
+  input.GamepadButtonDown(GamepadButton::A);
+  input.GamepadAxisMoved(GamepadAxis::RightX, 1);
+  Frame();
+  EXPECT_FALSE(Input::gamepadConnected());
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightX), 0.0f);
+
+  input.GamepadConnected(true);
+  input.GamepadAxisMoved(GamepadAxis::RightX, -3);       // clamped to the stick's -1..1
+  input.GamepadAxisMoved(GamepadAxis::LeftTrigger, -1);  // and a trigger's 0..1
+  // A press and release within one frame's events is seen over two frames, like a key.
+  input.GamepadButtonDown(GamepadButton::A);
+  input.GamepadButtonUp(GamepadButton::A);
+  Frame();
+  EXPECT_TRUE(Input::gamepadConnected());
+  EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::A));
+  EXPECT_TRUE(Input::GetGamepadButton(GamepadButton::A));
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightX), -1.0f);
+  EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftTrigger), 0.0f);
+  Frame();
+  EXPECT_FALSE(Input::GetGamepadButtonDown(GamepadButton::A));
+  EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::A));
+  EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::A));
+
+  // Focus loss and unplugging let go of everything and centre the sticks.
+  for (auto let_go : {std::function<void()>([&] { input.ReleaseAll(); }),
+                      std::function<void()>([&] { input.GamepadConnected(false); })}) {
+    input.GamepadConnected(true);
+    input.GamepadButtonDown(GamepadButton::Start);
+    input.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.8f);
+    Frame();
+    ASSERT_TRUE(Input::GetGamepadButton(GamepadButton::Start));
+    let_go();
+    Frame();
+    EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::Start));
+    EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::Start));
+    EXPECT_EQ(Input::GetGamepadAxis(GamepadAxis::RightTrigger), 0.0f);
+  }
+}
+
+TEST(GamepadNames, ButtonsAndAxesByTheirScriptNames) {
+  using platform::GamepadAxis;
+  using platform::GamepadButton;
+  for (int i = 0; i < platform::kGamepadButtonCount; ++i) {
+    const auto b = static_cast<GamepadButton>(i);
+    EXPECT_EQ(platform::GamepadButtonFromName(platform::GamepadButtonName(b)), b);
+  }
+  for (int i = 0; i < platform::kGamepadAxisCount; ++i) {
+    const auto a = static_cast<GamepadAxis>(i);
+    EXPECT_EQ(platform::GamepadAxisFromName(platform::GamepadAxisName(a)), a);
+  }
+  EXPECT_EQ(platform::GamepadButtonFromName("RB"), GamepadButton::RightShoulder);
+  EXPECT_EQ(platform::GamepadAxisFromName("lt"), GamepadAxis::LeftTrigger);
+  EXPECT_FALSE(platform::GamepadButtonFromName("select").has_value());
+}
+
+}  // namespace
