@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/shared_state.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "player/fps_input_controller.h"
@@ -30,6 +31,7 @@ GameplayController* GameplayController::Find() {
 }
 
 void GameplayController::Awake() {
+  wasFocused_ = platform::Application::isFocused();
   // A hunting result screen leaves these set, and the touch controls stand
   // still while "gameover" holds: this mode has no start panel to clear them.
   GUI_Controller::gameover = false;
@@ -64,6 +66,18 @@ void GameplayController::Start() {
 }
 
 void GameplayController::Update() {
+  using platform::GamepadButton;
+  using platform::Input;
+  const bool focused = platform::Application::isFocused();
+  const bool focusLost = wasFocused_ && !focused;
+  wasFocused_ = focused;
+  const bool startDown = Input::GetGamepadButtonDown(GamepadButton::Start);
+  if (!paused_ && !decided() && !lateCompletion_ &&
+      (focusLost || startDown || Input::GetKeyDown(platform::KeyCode::Escape))) {
+    pauseBtn();
+  } else if (paused_ && startDown) {
+    resume();
+  }
   if (timeLeft > 0 && !stopTimer) timeLeft -= Time::deltaTime;
   Publish();
   if (ScreenText* t = timerText.get()) t->text = std::to_string(static_cast<int>(std::trunc(timeLeft)));
@@ -131,6 +145,7 @@ void GameplayController::en() {
 void GameplayController::disableUI() { ShowHud(false); }
 
 void GameplayController::pauseBtn() {
+  paused_ = true;
   MaybeShowAdvert();
   Time::timeScale = 0;
   stopTimer = true;
@@ -140,6 +155,7 @@ void GameplayController::pauseBtn() {
 }
 
 void GameplayController::resume() {
+  paused_ = false;
   stopTimer = false;
   Time::timeScale = 1;
   if (GameObject* p = pausePanel.get()) p->SetActive(false);

@@ -65,6 +65,8 @@ class GameplayController : public platform::Behaviour {
   // Hides the radar, the time and kill bars and the pause button.
   void disableUI();
 
+  // The pause panel; Escape, the pad's Start and the window losing the focus
+  // call it too while the mission runs (Start again resumes).
   void pauseBtn();
   void resume();
   void restart();
@@ -94,6 +96,8 @@ class GameplayController : public platform::Behaviour {
 
   bool failed_ = false;
   bool completed_ = false;
+  bool paused_ = false;     // the pause panel is up
+  bool wasFocused_ = true;
   bool lateCompletion_ = false;
   platform::Ref<platform::GameObject> rifle_;  // the object tagged "Gun", found once
 };

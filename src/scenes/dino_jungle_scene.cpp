@@ -518,6 +518,7 @@ void BuildScreens(GameplayController& c) {
   PanelButtons::Button pb;
   pb.rect = {kW - 110, 20, 90, 90};
   pb.style = MakeIconButtonStyle("dino.pause", 90, Icon::Pause);
+  pb.style.focusable = false;  // Escape and the pad's Start pause; the focus keeps off the HUD
   pb.onPress = call(&GameplayController::pauseBtn);
   pause->buttons.push_back(pb);
   c.pauseBt = pauseGo;
@@ -545,6 +546,7 @@ void BuildScreens(GameplayController& c) {
   PanelButtons* paused = MakePanelObject("pausePanel", "PAUSED", 360, mission);
   AddButton(*paused, {kW / 2 - 100, row - 90, bw, bh}, "dino.resume", "RESUME", ButtonTone::Primary,
             call(&GameplayController::resume));
+  paused->buttons.back().style.backAction = true;  // Escape or B play on
   AddButton(*paused, {kW / 2 - 220, row + 10, bw, bh}, "dino.retry", "RETRY", ButtonTone::Secondary,
             call(&GameplayController::restart));
   AddButton(*paused, {kW / 2 + 20, row + 10, bw, bh}, "dino.home", "HOME", ButtonTone::Secondary,

@@ -26,6 +26,10 @@
 #include "player/hit_head.h"
 #include "scenes/game_setup.h"
 
+#include <functional>
+
+#include "platform/input/input.h"
+
 namespace {
 
 using namespace platform;
@@ -97,6 +101,32 @@ TEST_F(DinoJungleTest, FreshStorePlaysMissionOneWithItsLayoutOnly) {
   GameObject* gun = GameObject::FindWithTag("Gun");
   ASSERT_NE(gun, nullptr);
   EXPECT_NE(gun->GetComponent<Gun>(), nullptr);
+}
+
+TEST_F(DinoJungleTest, EscapeStartAndFocusLossPauseTheHuntAndStartOrBResume) {
+  Enter(1);
+  auto& in = *InputModule::Get();
+  auto press = [&](std::function<void()> down, std::function<void()> up) {
+    down();
+    game.Frames(1);
+    up();
+    game.Frames(1);
+  };
+  press([&] { in.KeyDown("escape"); }, [&] { in.KeyUp("escape"); });
+  EXPECT_TRUE(Shown("pausePanel"));
+  EXPECT_EQ(Time::timeScale, 0.0f);
+  // B is the pause panel's way back: Resume.
+  in.GamepadConnected(true);
+  press([&] { in.GamepadButtonDown(GamepadButton::B); }, [&] { in.GamepadButtonUp(GamepadButton::B); });
+  EXPECT_FALSE(Shown("pausePanel"));
+  EXPECT_EQ(Time::timeScale, 1.0f);
+  press([&] { in.GamepadButtonDown(GamepadButton::Start); }, [&] { in.GamepadButtonUp(GamepadButton::Start); });
+  EXPECT_TRUE(Shown("pausePanel"));
+  press([&] { in.GamepadButtonDown(GamepadButton::Start); }, [&] { in.GamepadButtonUp(GamepadButton::Start); });
+  EXPECT_FALSE(Shown("pausePanel"));
+  press([] { Application::SetFocused(false); }, [] { Application::SetFocused(true); });
+  EXPECT_TRUE(Shown("pausePanel"));
+  EXPECT_EQ(Time::timeScale, 0.0f);
 }
 
 TEST_F(DinoJungleTest, StoredMissionOutsideTheTablePlaysMissionOne) {
