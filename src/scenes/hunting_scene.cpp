@@ -16,7 +16,6 @@
 #include "player/bonus_text_look_at.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
-#include "progress/progress_rules.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/creature_spawner.h"
 #include "scenes/content/landscape_setup.h"
@@ -223,19 +222,6 @@ HunterStand PlaceHunter(const HuntingGround& ground, float pitch) {
   stand.player = rig.player->transform();
   stand.eyeOffset = stand.eye - stand.player->position();
   return stand;
-}
-
-AudioSource* AddAmbience(const std::string& clip, float volume, float pitch) {
-  GameObject* go = GameObject::Create("Ambience");
-  auto* source = go->AddComponent<AudioSource>();
-  source->clip = ContentCache::Get().GetAudioClip(clip);
-  source->loop = true;
-  source->playOnAwake = true;
-  source->spatialBlend = 0;
-  source->volume = volume;
-  source->pitch = pitch;
-  source->SetEnabled(progress::EffectsOn());
-  return source;
 }
 
 Transform* PlaceMarker(const std::string& name, Vector3 position, Transform* parent) {

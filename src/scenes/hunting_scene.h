@@ -13,7 +13,6 @@
 #include "scenes/content/landscape_setup.h"
 
 namespace platform {
-class AudioSource;
 class Terrain;
 class Transform;
 }  // namespace platform
@@ -99,11 +98,6 @@ struct HunterStand {
                                    float yaw) const;
 };
 HunterStand PlaceHunter(const HuntingGround& ground, float pitch = 0);
-
-// The scene's own air: a looping sound heard everywhere in it (the wind
-// through the pines, over the heath, across the hills), with sound effects on
-// only. `pitch` and `volume` give each place its own.
-platform::AudioSource* AddAmbience(const std::string& clip, float volume, float pitch = 1);
 
 // An empty object marking a waypoint, an escape or an attack point.
 platform::Transform* PlaceMarker(const std::string& name, platform::Vector3 position, platform::Transform* parent);

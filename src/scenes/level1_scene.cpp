@@ -104,8 +104,6 @@ void BuildLevel1(Scene&) {
   for (auto* w : wolves) (*w)->SetActive(false);
   for (auto* b : boars) (*b)->SetActive(false);
 
-  // A soft wind in the pines.
-  AddAmbience("Wind", 0.25f, 0.8f);
   BuildMissionRig();
   FitNightGoggles(*setup);
   AddForestCampaign(ground, stand, *setup);

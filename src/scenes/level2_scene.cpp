@@ -71,8 +71,6 @@ void BuildLevel2(Scene&) {
   for (auto* e : eagles)
     if (GameObject* go = e->get()) go->SetActive(false);
 
-  // The open heath: a steady wind.
-  AddAmbience("Wind", 0.45f, 1.0f);
   BuildMissionRig();
   FitNightGoggles(*setup);
 }

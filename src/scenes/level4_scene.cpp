@@ -109,8 +109,6 @@ void BuildLevel4(Scene&) {
   for (auto* w : wolves) (*w)->SetActive(false);
   for (auto* b : boars) (*b)->SetActive(false);
 
-  // A breeze over the hills.
-  AddAmbience("Wind", 0.3f, 1.1f);
   BuildMissionRig();
 }
 

@@ -109,8 +109,6 @@ void BuildLevel5(Scene&) {
   for (auto* st : slots) (*st)->SetActive(false);
   for (auto* r : rabbits) (*r)->SetActive(false);
 
-  // A light breeze across the meadow.
-  AddAmbience("Wind", 0.2f, 1.2f);
   BuildMissionRig();
 }
 

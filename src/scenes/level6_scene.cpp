@@ -48,8 +48,6 @@ void BuildLevel6(Scene&) {
   for (int i = 0; i < 6; ++i)
     PlaceChargingWolf(hunt, "wolf" + std::to_string(i + 3), i + 3, at(kChargingWolves[i]), 1.5f, 7.0f);
 
-  // The evening wind over the hills.
-  AddAmbience("Wind", 0.35f, 0.9f);
   BuildMissionRig();
   AddHillCampaign(ground, stand);
 }
