@@ -136,14 +136,26 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
       float x = xs[c], z = zs[r];
       float h = map.Sample(x, z);
       m.positions.push_back({x, h, z});
-      m.uvs.push_back({x / 3.0f, z / 3.0f});
+      // The grain is laid across the slope as well as the map, so a steep wall
+      // shows it at its own size instead of drawn out into streaks.
+      m.uvs.push_back({(x + 0.7f * h) / 3.0f, (z + 0.7f * h) / 3.0f});
       // Colour: grass with paler patches, dirt and rock on slopes, snow up high,
       // sand by the water; the boundaries wander with noise so they look natural.
+      // Far from the focus a vertex stands for a wide cell: there it takes the
+      // cell's average slope and none of the noise finer than the cell, or the
+      // hills break into blotches and blocky streaks the size of the cells.
+      const float cell = std::max(xs[std::min(c + 1, cells)] - xs[std::max(c - 1, 0)],
+                                  zs[std::min(r + 1, cells)] - zs[std::max(r - 1, 0)]) * 0.5f;
+      const float fine = 1.0f - Smooth((cell - 2.5f) / 6.0f);
       float slope = map.Slope(x, z);
-      float wobble = 4.0f * Noise2(seed + 5, x / 9.0f, z / 9.0f);
+      if (cell > 2.5f) {
+        const float q = cell * 0.5f;
+        slope = (slope + map.Slope(x - q, z) + map.Slope(x + q, z) + map.Slope(x, z - q) + map.Slope(x, z + q)) / 5.0f;
+      }
+      float wobble = 4.0f * (0.35f + 0.65f * fine) * Noise2(seed + 5, x / 9.0f, z / 9.0f);
       float patch = 0.5f + 0.5f * Fbm2(seed + 7, x / 30.0f, z / 30.0f, 3);
       Color col = Mix(pal.grass, pal.grassDry, Smooth((patch - 0.45f) / 0.3f));
-      col = Shade(col, 0.92f + 0.16f * Noise2(seed + 9, x / 4.0f, z / 4.0f));
+      col = Shade(col, 0.92f + 0.16f * fine * Noise2(seed + 9, x / 4.0f, z / 4.0f));
       col = Mix(col, pal.dirt, Smooth((slope + wobble - pal.dirtSlope) / 6.0f));
       col = Mix(col, pal.rock, Smooth((slope + wobble - pal.rockSlope) / 5.0f));
       float snow = Smooth((h + wobble * 2 - pal.snowLine) / 6.0f) * (1.0f - Smooth((slope - 42.0f) / 8.0f));
