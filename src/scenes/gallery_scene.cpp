@@ -191,6 +191,25 @@ class GalleryDirector : public Behaviour {
     GalleryBillboard::colour =
         presets[static_cast<std::size_t>(sky)].name == "Snow" ? Color(0.12f, 0.1f, 0.08f) : Color(1.0f, 0.95f, 0.75f);
   }
+  // The next sky; one that only ever hangs over a place of its own (snow over
+  // the snowfield) brings that place with it.
+  void NextSky() {
+    const auto& presets = SkyPresets();
+    const int next = (sky + 1) % static_cast<int>(presets.size());
+    const std::string& name = presets[static_cast<std::size_t>(next)].name;
+    const std::string home = name == "Snow" ? "Snowfield" : "";
+    if (home.empty() || home == landscapeName) {
+      SetSky(next);
+      return;
+    }
+    GalleryStart start = g_start;
+    for (std::size_t i = 0; i < LandscapeDescs().size(); ++i)
+      if (LandscapeDescs()[i].name == home) start.landscape = static_cast<int>(i);
+    start.view = view;
+    start.sky = next;
+    SetGalleryStart(start);
+    SceneManager::LoadScene(SceneManager::GetActiveScene().name);
+  }
   void NextLandscape() {
     GalleryStart next = g_start;
     next.landscape = (landscape + 1) % static_cast<int>(LandscapeDescs().size());
@@ -208,7 +227,7 @@ class GalleryDirector : public Behaviour {
   void Update() override {
     if (Input::GetKeyDown(KeyCode::RightArrow)) Go(view + 1);
     if (Input::GetKeyDown(KeyCode::LeftArrow)) Go(view - 1);
-    if (Input::GetKeyDown(KeyCode::A + ('k' - 'a'))) SetSky(sky + 1);
+    if (Input::GetKeyDown(KeyCode::A + ('k' - 'a'))) NextSky();
     if (Input::GetKeyDown(KeyCode::A + ('l' - 'a'))) NextLandscape();
     for (int i = 0; i < Input::touchCount(); ++i) {
       Touch t = Input::GetTouch(i);
@@ -219,7 +238,7 @@ class GalleryDirector : public Behaviour {
       else if (t.position.x > 2 * third)
         Go(view + 1);
       else
-        SetSky(sky + 1);
+        NextSky();
     }
     if (ScreenText* h = hud.get()) {
       h->text = "Gallery: " + GalleryViewNames()[static_cast<std::size_t>(view)] + "   " + landscapeName + ", " +

@@ -167,16 +167,17 @@ Rig BuildBoar(std::uint64_t seed) {
   s.tailThickness = 0.02f;
   s.tailDroop = 75;
   s.extras = QuadrupedExtra::Tusks | QuadrupedExtra::Hump;
-  s.coat = Color(0.28f, 0.22f, 0.18f);
-  s.belly = Color(0.36f, 0.3f, 0.25f);
-  s.dark = Color(0.1f, 0.08f, 0.07f);
-  s.accent = Color(0.95f, 0.92f, 0.82f);
+  s.coat = Color(0.45f, 0.36f, 0.28f);
+  s.belly = Color(0.56f, 0.47f, 0.38f);
+  s.dark = Color(0.16f, 0.12f, 0.1f);
+  s.accent = Color(0.97f, 0.94f, 0.84f);
   s.walkSwing = 24;
   s.runSwing = 38;
   s.muzzleRoot = 1.3f;
   s.muzzleTip = 1.4f;
   s.earSplay = 40;
-  s.back = Color(0.18f, 0.14f, 0.12f);
+  s.back = Color(0.22f, 0.17f, 0.14f);
+  s.extras = s.extras | QuadrupedExtra::Crest;
   return BuildQuadruped(s,
                         {{"walk", Motion::Walk, 0.8f},
                          {"run", Motion::Run, 0.45f},

@@ -147,7 +147,7 @@ MeshData BuildHead(const QuadrupedShape& s, ContentRng& rng) {
   if (Has(s.extras, QuadrupedExtra::Tusks)) {
     for (float side : {-1.0f, 1.0f}) {
       Vector3 base{side * hh * 0.3f, -hh * 0.22f, hl * 0.78f};
-      Append(m, Tube(base, base + Vector3(side * hh * 0.2f, hh * 0.45f, -hh * 0.05f), hh * 0.07f, hh * 0.015f, 5,
+      Append(m, Tube(base, base + Vector3(side * hh * 0.28f, hh * 0.62f, -hh * 0.08f), hh * 0.1f, hh * 0.018f, 5,
                      s.accent));
     }
   }
@@ -465,6 +465,17 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
                     s.coat, 8, 6));
   if (Has(s.extras, QuadrupedExtra::Hump))
     Append(body, Blob({0, h * 0.38f, len * 0.22f}, {w * 0.34f, h * 0.3f, len * 0.22f}, s.coat, 7, 4));
+  if (Has(s.extras, QuadrupedExtra::Crest)) {
+    // Stiff dark bristles from the shoulders along the spine, tallest over the shoulders.
+    for (int i = 0; i < 9; ++i) {
+      float t = static_cast<float>(i) / 8.0f;
+      float z = len * (0.42f - 0.7f * t);
+      float top = h * (0.5f + (Has(s.extras, QuadrupedExtra::Hump) ? 0.18f * (1 - t) : 0.0f));
+      float tall = h * (0.22f - 0.12f * t);
+      Append(body, Tube({0, top - h * 0.06f, z}, {0, top + tall, z - tall * 0.5f}, w * 0.09f, w * 0.01f, 4,
+                        Mix(s.back, s.dark, 0.4f)));
+    }
+  }
   PaintGradient(body, {0, 1, 0}, -h * 0.5f, h * 0.05f, s.belly, s.coat);
   if (s.back.a > 0) {
     for (std::size_t i = 0; i < body.positions.size(); ++i) {
@@ -485,10 +496,22 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
   MeshData neck = Tube({0, -s.neckThickness * 0.3f, -s.neckThickness * 0.4f}, neckDir * s.neckLength, s.neckThickness,
                        s.neckThickness * 0.75f, 7, s.coat);
   if (Has(s.extras, QuadrupedExtra::Mane)) {
-    MeshData mane = Sphere(1.0f, 9, 6, s.accent);
-    TransformMesh(mane, TRS(neckDir * (s.neckLength * 0.85f) + Vector3(0, 0.02f * h, -0.05f * s.headLength),
-                            RotationFromUp(neckDir), {w * 0.72f, s.neckLength * 0.95f, h * 0.72f}));
-    Append(neck, mane);
+    // A shaggy collar down the neck, and a ruff of tufts standing out round the
+    // face and back over the shoulders: it frames the head instead of hiding it.
+    const Color maneDark = Shade(s.accent, 0.72f);
+    Append(neck, Tube(neckDir * (-0.1f * s.neckLength), neckDir * (s.neckLength * 1.02f), w * 0.62f, w * 0.5f, 9,
+                      s.accent));
+    Vector3 across = Vector3(1, 0, 0), up = glm::normalize(glm::cross(neckDir, across));
+    const int tufts = 14;
+    for (int i = 0; i < tufts; ++i) {
+      float a = 2 * platform::Mathf::PI * static_cast<float>(i) / static_cast<float>(tufts);
+      for (int row = 0; row < 2; ++row) {
+        Vector3 root = neckDir * (s.neckLength * (row == 0 ? 0.95f : 0.45f));
+        Vector3 out = glm::normalize(across * std::cos(a) + up * std::sin(a) - neckDir * (row == 0 ? 0.45f : 0.8f));
+        float reach = w * (row == 0 ? 0.95f : 0.8f) * rng.Range(0.85f, 1.15f);
+        Append(neck, Tube(root, root + out * reach, w * 0.2f, w * 0.02f, 4, (i + row) % 2 ? s.accent : maneDark));
+      }
+    }
   }
   Finalize(neck, rng);
   L.neck = rig.AddPart({"Neck", L.body, neckPivot, std::move(neck)});

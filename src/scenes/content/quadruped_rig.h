@@ -35,6 +35,7 @@ enum class QuadrupedExtra : unsigned {
   Tusks = 2,
   Mane = 4,
   Hump = 8,
+  Crest = 16,  // a ridge of bristles standing up along the spine (boar)
   BushyTail = 32,
   TailTuft = 64,
   RumpPatch = 128,  // a pale patch round the tail

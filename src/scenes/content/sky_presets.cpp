@@ -36,15 +36,17 @@ SkyPreset Day() {
 SkyPreset Dusk() {
   SkyPreset s;
   s.name = "Dusk";
-  s.zenith = Color(0.2f, 0.22f, 0.45f);
-  s.horizon = Color(0.98f, 0.58f, 0.32f);
-  s.ground = Color(0.32f, 0.24f, 0.25f);
+  // A deep blue overhead over a gold band at the horizon, and a light haze that
+  // leaves the far hills in shape rather than a pink wash over everything.
+  s.zenith = Color(0.09f, 0.13f, 0.34f);
+  s.horizon = Color(1.0f, 0.66f, 0.3f);
+  s.ground = Color(0.3f, 0.24f, 0.22f);
   s.lightDirection = glm::normalize(Vector3(0.75f, -0.2f, 0.62f));
-  s.lightColor = Color(1.0f, 0.62f, 0.38f);
-  s.lightIntensity = 0.9f;
-  s.ambient = Color(0.36f, 0.3f, 0.36f, 1);
-  s.fogColor = Color(0.72f, 0.5f, 0.42f);
-  s.fogDensity = 0.004f;
+  s.lightColor = Color(1.0f, 0.66f, 0.4f);
+  s.lightIntensity = 0.95f;
+  s.ambient = Color(0.36f, 0.32f, 0.38f, 1);
+  s.fogColor = Color(0.86f, 0.62f, 0.42f);
+  s.fogDensity = 0.0026f;
   s.sun = true;
   s.clouds = true;
   s.sunColor = Color(1.0f, 0.7f, 0.35f);
@@ -93,12 +95,12 @@ SkyPreset Snow() {
 SkyPreset Jungle() {
   SkyPreset s = Day();
   s.name = "Jungle";
-  s.zenith = Color(0.35f, 0.55f, 0.75f);
-  s.horizon = Color(0.7f, 0.8f, 0.72f);
+  s.zenith = Color(0.38f, 0.6f, 0.84f);
+  s.horizon = Color(0.84f, 0.88f, 0.76f);
   s.lightColor = Color(1.0f, 0.95f, 0.8f);
-  s.ambient = Color(0.5f, 0.58f, 0.5f, 1);
-  s.fogColor = Color(0.58f, 0.68f, 0.58f);  // humid green haze
-  s.fogDensity = 0.007f;
+  s.ambient = Color(0.54f, 0.6f, 0.5f, 1);
+  s.fogColor = Color(0.8f, 0.84f, 0.7f);  // bright, humid haze: sunlit steam, not murk
+  s.fogDensity = 0.0058f;
   return s;
 }
 

@@ -293,7 +293,7 @@ MeshData BuildWater(float radius, std::uint32_t seed) {
   // Deeper toward the middle, lighter at the shore.
   for (const Vector3& p : m.positions) {
     float t = glm::length(p) / radius;
-    m.colors.push_back(Mix(Color(0.12f, 0.26f, 0.36f, 0.85f), Color(0.3f, 0.45f, 0.5f, 0.7f), t));
+    m.colors.push_back(Mix(Color(0.16f, 0.36f, 0.58f, 0.9f), Color(0.42f, 0.62f, 0.72f, 0.72f), t * t));
   }
   RecomputeNormals(m);
   return m;
