@@ -508,7 +508,9 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
       for (int row = 0; row < 2; ++row) {
         Vector3 root = neckDir * (s.neckLength * (row == 0 ? 0.95f : 0.45f));
         Vector3 out = glm::normalize(across * std::cos(a) + up * std::sin(a) - neckDir * (row == 0 ? 0.45f : 0.8f));
-        float reach = w * (row == 0 ? 0.95f : 0.8f) * rng.Range(0.85f, 1.15f);
+        // Fullest over the crown and the nape, where it lifts the outline.
+        float reach = w * (row == 0 ? 0.95f : 0.8f) * (1.0f + 0.45f * std::max(0.0f, std::sin(a))) *
+                      rng.Range(0.85f, 1.15f);
         Append(neck, Tube(root, root + out * reach, w * 0.2f, w * 0.02f, 4, (i + row) % 2 ? s.accent : maneDark));
       }
     }
