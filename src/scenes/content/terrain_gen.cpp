@@ -153,7 +153,10 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
         slope = (slope + map.Slope(x - q, z) + map.Slope(x + q, z) + map.Slope(x, z - q) + map.Slope(x, z + q)) / 5.0f;
       }
       float wobble = 4.0f * (0.35f + 0.65f * fine) * Noise2(seed + 5, x / 9.0f, z / 9.0f);
-      float patch = 0.5f + 0.5f * Fbm2(seed + 7, x / 30.0f, z / 30.0f, 3);
+      // Even the paler-grass patches, tens of metres across, are wider than the
+      // cells only near the focus: far off they would be sampled a cell apart.
+      const float patches = 1.0f - Smooth((cell - 10.0f) / 20.0f);
+      float patch = 0.5f + 0.5f * patches * Fbm2(seed + 7, x / 30.0f, z / 30.0f, 3);
       Color col = Mix(pal.grass, pal.grassDry, Smooth((patch - 0.45f) / 0.3f));
       col = Shade(col, 0.92f + 0.16f * fine * Noise2(seed + 9, x / 4.0f, z / 4.0f));
       col = Mix(col, pal.dirt, Smooth((slope + wobble - pal.dirtSlope) / 6.0f));
