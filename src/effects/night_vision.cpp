@@ -23,6 +23,8 @@ void NightVision::Start() {
   mat->SetFloat("noiseFactor", noiseFactor);
 }
 
+float NightVision::GrainTime() { return std::sin(static_cast<float>(Time::time) * Time::deltaTime); }
+
 void NightVision::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
   // A camera can draw before this behaviour's first Start (enabled mid-frame).
   if (!started_) Start();
@@ -30,8 +32,15 @@ void NightVision::OnRenderImage(RenderTexture* source, RenderTexture* destinatio
     Graphics::Blit(source, destination);
     return;
   }
-  mat->SetFloat("time", std::sin(static_cast<float>(Time::time) * Time::deltaTime));
+  mat->SetFloat("time", GrainTime());
   Graphics::Blit(source, destination, mat);
+}
+
+Material* NightVision::SceneTint() {
+  if (!started_) Start();
+  if (!mat || !mat->shader()) return nullptr;
+  mat->SetFloat("time", GrainTime());
+  return mat.get();
 }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 // and tints it green. The shader gets "lum" (the green of `luminence` in all
 // four parts), "noiseFactor" once at start and "time" every frame.
 //
+// Where it can, the renderer draws the scene through the effect's shader as it
+// goes (SceneTint) rather than copying the finished picture through it.
+//
 // An effect is the last step of its camera's picture: when the shader cannot
 // be had, the image is still copied through unchanged, or the camera would
 // show black.
@@ -22,11 +25,15 @@ class NightVision : public platform::Behaviour {
 
   bool HasRenderImage() const override { return true; }
   void OnRenderImage(platform::RenderTexture* source, platform::RenderTexture* destination) override;
+  // The same picture drawn with the scene, where the renderer can fold it in.
+  platform::Material* SceneTint() override;
 
  protected:
   void Start() override;
 
  private:
+  // Where the grain stands this frame.
+  static float GrainTime();
   bool started_ = false;
 };
 

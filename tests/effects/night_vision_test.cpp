@@ -1,10 +1,12 @@
-// Night vision on a real frame: the image turns green, and without its shader
-// the camera's picture still reaches the screen.
+// Night vision on a real frame: the image turns green, without its shader the
+// camera's picture still reaches the screen, and drawn with the scene (a camera
+// with a sky and no other effect) it is the picture the full-screen pass makes.
 #include "effects/night_vision.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/transform.h"
+#include "platform/render/primitives.h"
 #include "platform/render/render_fixture.h"
 
 namespace {
@@ -52,6 +54,55 @@ TEST_F(NightVisionTest, WithoutItsShaderThePicturePassesThrough) {
   nv->mat = nullptr;
   game.Frames(1);
   EXPECT_NEAR(Middle().r, 0.5f, 0.02f);
+}
+
+// A second effect keeps the renderer from folding night vision into the scene.
+struct PlainCopy : Behaviour {
+  bool HasRenderImage() const override { return true; }
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override { Graphics::Blit(source, destination); }
+};
+
+TEST_F(NightVisionTest, DrawnWithTheSceneItIsThePicturesPass) {
+  camera->clearFlags = CameraClearFlags::Skybox;
+  RenderSettings::skybox = Material::Create("Skybox");
+  RenderSettings::ambientLight = Color(0.4f, 0.4f, 0.4f);
+  // Something lit and textured-free in the middle, the sky around it, a
+  // translucent pane over part of both.
+  GameObject* box = game.Create("Box");
+  box->transform()->SetPosition({0, 0, 4});
+  box->AddComponent<MeshRenderer>(Mesh::Create(primitives::Box({1.5f, 1.5f, 1.5f})), Material::Create("Standard"))
+      ->sharedMaterial->SetColor(Color(0.6f, 0.2f, 0.1f));
+  GameObject* pane = game.Create("Pane");
+  pane->transform()->SetPosition({0.8f, 0.5f, 2.5f});
+  pane->AddComponent<MeshRenderer>(Mesh::Create(primitives::Box({1, 1, 0.1f})), Material::Create("Unlit/Transparent"))
+      ->sharedMaterial->SetColor(Color(0.2f, 0.3f, 1.0f, 0.5f));
+  game.Frames(1);
+  ASSERT_NE(nv->mat, nullptr);
+  nv->mat->SetFloat("noiseFactor", 0);  // the grain moves from frame to frame
+  game.Frames(1);
+  TexturePtr folded = Pixels();
+  const int foldedCalls = Renderer::Instance().lastFrame().drawCalls;
+
+  auto* copy = camera->gameObject()->AddComponent<PlainCopy>();
+  game.Frames(1);
+  TexturePtr passed = Pixels();
+  // The copy's pass and night vision's own.
+  EXPECT_EQ(Renderer::Instance().lastFrame().drawCalls, foldedCalls + 2);
+  float worst = 0;
+  for (int y = 0; y < folded->height(); ++y)
+    for (int x = 0; x < folded->width(); ++x)
+      worst = std::max(worst, rendertest::Distance(folded->GetPixel(x, y), passed->GetPixel(x, y)));
+  // The pane blends over night vision's colours rather than under it: close, not exact.
+  EXPECT_LT(worst, 0.08f);
+  const Color middle = Middle();
+  EXPECT_GT(middle.g, middle.r + 0.2f);
+
+  // Off again, the scene shows in its own colours.
+  copy->SetEnabled(false);
+  nv->SetEnabled(false);
+  game.Frames(1);
+  const Color plain = Middle();
+  EXPECT_GT(plain.r, plain.g);
 }
 
 }  // namespace

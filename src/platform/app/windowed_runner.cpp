@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -36,6 +37,14 @@ void OnInterrupt(int) { g_interrupted = 1; }
 
 using Clock = std::chrono::steady_clock;
 
+// The CPU time of every thread of the process, the software renderer's included:
+// unlike the wall clock it does not count the time other programs took the cores.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Frame timing for scripts/bench-render: RIDGELINE_FRAME_STATS=1 prints a
 // summary of the frames drawn (after the first few, which compile shaders);
 // RIDGELINE_FRAME_STATS=N (N > 1) of the last N frames only, so a script can
@@ -44,15 +53,16 @@ struct FrameStats {
   bool on = false;
   int skip = 10;
   std::size_t last = 0;
-  std::vector<double> ms;
+  std::vector<double> ms, cpuMs;
   std::vector<long long> drawCalls, triangles;
-  void Add(double frameMs, const Renderer::FrameStats& s) {
+  void Add(double frameMs, double frameCpuMs, const Renderer::FrameStats& s) {
     if (!on) return;
     if (skip > 0) {
       --skip;
       return;
     }
     ms.push_back(frameMs);
+    cpuMs.push_back(frameCpuMs);
     drawCalls.push_back(s.drawCalls);
     triangles.push_back(s.triangles);
   }
@@ -77,12 +87,15 @@ struct FrameStats {
     for (double v : tail) sum += v;
     long long calls = 0, tris = 0;
     for (std::size_t i = from; i < ms.size(); ++i) calls += drawCalls[i], tris += triangles[i];
+    std::vector<double> cpu(cpuMs.begin() + static_cast<std::ptrdiff_t>(from), cpuMs.end());
+    std::sort(cpu.begin(), cpu.end());
     const auto n = static_cast<long long>(tail.size());
     const double mean = sum / static_cast<double>(tail.size());
     const double p95 = sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-    std::printf("frames %zu at %dx%d: %.1f fps, %.2f ms per frame (median %.2f, 95%% %.2f); %lld draw calls, %lld triangles per frame\n",
+    std::printf("frames %zu at %dx%d: %.1f fps, %.2f ms per frame (median %.2f, 95%% %.2f); %lld draw calls, %lld triangles per frame; "
+                "%.2f ms CPU per frame (median)\n",
                 tail.size(), w, h, 1000.0 / mean, mean, sorted[sorted.size() / 2], p95,
-                calls / n, tris / n);
+                calls / n, tris / n, cpu[cpu.size() / 2]);
   }
 };
 
@@ -188,6 +201,7 @@ int RunWindowed(const CommandLine& options) {
     if (options.screenshot && options.frames && frames + 1 == *options.frames) renderer.RequestScreenshot(*options.screenshot);
 
     const auto start = Clock::now();
+    const double startCpu = stats.on ? ProcessCpuMs() : 0.0;
     double frames60 = 1.0;
     if (!fixedStep) {
       // Real time, but a stall (a dragged window, a breakpoint) counts as a few frames at most.
@@ -199,7 +213,8 @@ int RunWindowed(const CommandLine& options) {
     window.Swap();
     ++frames;
     stats.SceneShown(SceneManager::GetActiveScene().name);
-    stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(), renderer.lastFrame());
+    stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+              stats.on ? ProcessCpuMs() - startCpu : 0.0, renderer.lastFrame());
 
     if (!fixedStep) {
       // Pace to the frame rate the game asks for without spinning. When the

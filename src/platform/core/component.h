@@ -19,6 +19,7 @@ class Transform;
 class Collider;
 class Collision;
 class RenderTexture;
+class Material;
 
 class Component : public Object {
  public:
@@ -76,6 +77,11 @@ class Behaviour : public Component {
   // Cameras' image effects: get the camera's image and pass it on with Blit.
   virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
   virtual bool HasRenderImage() const { return false; }
+  // An image effect whose material's shader can be folded into the scene's
+  // shaders (Shader::tintSource) may return that material, set for this frame:
+  // when it is the camera's only effect, the renderer draws the camera's scene
+  // through it straight to the screen and does not call OnRenderImage.
+  virtual Material* SceneTint() { return nullptr; }
 
   // --- routines ---
   // Runs the routine at once up to its first wait; it then resumes after Update

@@ -62,10 +62,25 @@ void FillInstance(InstanceData& out, const Matrix4x4& model) {
   std::memcpy(out.normal, glm::value_ptr(n), sizeof(out.normal));
 }
 
-bool HasImageEffect(const GameObject& go) {
+std::vector<Behaviour*> ImageEffects(const GameObject& go) {
+  std::vector<Behaviour*> chain;
   for (auto& c : go.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasRenderImage() && b->isActiveAndEnabled()) return true;
-  return false;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasRenderImage() && b->isActiveAndEnabled())
+      chain.push_back(b);
+  return chain;
+}
+
+// The effect to fold into the camera's shaders instead of a pass over its
+// picture, or null. Only a lone effect over a picture the camera draws whole
+// (its sky behind everything) can be: one over a plain clear colour or over
+// what earlier cameras drew would miss the pixels no shader of the scene writes.
+Material* FoldableTint(Camera& camera, const std::vector<Behaviour*>& chain) {
+  if (chain.size() != 1 || camera.clearFlags != CameraClearFlags::Skybox) return nullptr;
+  const Material* sky = RenderSettings::skybox.get();
+  if (!sky || !sky->shader() || !sky->shader()->fullScreen()) return nullptr;
+  Material* tint = chain[0]->SceneTint();
+  if (!tint || !tint->shader() || !tint->shader()->tintSource()) return nullptr;
+  return tint;
 }
 
 }  // namespace
@@ -82,6 +97,7 @@ void RendererImpl::SetBuiltins(GlProgram& p, const CameraView& view) {
   if (p.fogColor >= 0) glUniform3fv(p.fogColor, 1, glm::value_ptr(env_.fogColor));
   if (p.sunDir >= 0) glUniform3fv(p.sunDir, 1, glm::value_ptr(env_.sunDir));
   if (p.sunOn >= 0) glUniform1f(p.sunOn, env_.sunOn);
+  if (p.tintRect >= 0) glUniform4fv(p.tintRect, 1, glm::value_ptr(view.tintRect));
   if (p.invViewProj >= 0) {
     // The sky turns with the camera but never moves with it.
     Matrix4x4 rotOnly = view.view;
@@ -114,8 +130,12 @@ void RendererImpl::RenderCamera(Camera& camera) {
   scissor_[0] = sx0, scissor_[1] = sy0, scissor_[2] = sx1 - sx0, scissor_[3] = sy1 - sy0;
 
   // A camera with image effects draws into a texture that its effects pass on.
-  const bool effects = HasImageEffect(*camera.gameObject());
-  RenderTexture* target = effects ? Temporary(w, h) : nullptr;
+  std::vector<Behaviour*> chain = ImageEffects(*camera.gameObject());
+  // An effect that recolours each pixel by itself is drawn with the scene: on a
+  // software renderer a second full-screen pass costs near half a frame.
+  Material* tint = FoldableTint(camera, chain);
+  if (tint) chain.clear();
+  RenderTexture* target = chain.empty() ? nullptr : Temporary(w, h);
   if (target) {
     BindTarget(target);
     if (camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing) {
@@ -155,14 +175,12 @@ void RendererImpl::RenderCamera(Camera& camera) {
   view.viewProj = view.projection * view.view;
   view.position = camera.transform()->position();
   view.stamp = ++stamp_;
+  view.tint = tint;
+  view.tintRect = {static_cast<float>(x0), static_cast<float>(y0), 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)};
   DrawScene(camera, view);
 
   if (target) {
     // Each effect gets the image so far; the last one writes to the screen.
-    std::vector<Behaviour*> chain;
-    for (auto& c : camera.gameObject()->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HasRenderImage() && b->isActiveAndEnabled())
-        chain.push_back(b);
     RenderTexture* source = target;
     inCamera_ = true;
     for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -194,7 +212,7 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     const BoundingBox wb = MeshRenderer::TransformBounds(r->mesh->bounds(), model);
     if (!frustum.Sees(wb)) continue;
     const Material::Property* tex = m->FindById(mainTex);
-    GlProgram* program = device.Program(*s, tex && tex->texture);
+    GlProgram* program = device.Program(*s, tex && tex->texture, view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
     SceneItem it;
     it.mesh = r->mesh.get();
@@ -214,7 +232,8 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     if (!(camera.cullingMask & (1u << (static_cast<unsigned>(t.terrain->gameObject()->layer) & 31u)))) continue;
     const Shader* s = t.material->shader();
     if (!s || s->fullScreen()) continue;
-    GlProgram* program = device.Program(*s, t.material->GetTexture("_MainTex") != nullptr);
+    GlProgram* program = device.Program(*s, t.material->GetTexture("_MainTex") != nullptr,
+                                        view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
     SceneItem it;
     it.mesh = t.mesh;
@@ -234,7 +253,7 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
   }
   for (const TextItem& t : textItems_) {
     if (!(camera.cullingMask & (1u << (static_cast<unsigned>(t.text->gameObject()->layer) & 31u)))) continue;
-    GlProgram* program = device.Program(*t.material->shader(), true);
+    GlProgram* program = device.Program(*t.material->shader(), true, view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
     SceneItem it;
     it.mesh = textQuad_.get();
@@ -306,7 +325,7 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
       lastMaterial = nullptr;
     }
     if (first.material != lastMaterial) {
-      device.ApplyMaterial(*first.program, first.material);
+      device.ApplyMaterial(*first.program, first.material, 0, view.tint);
       lastMaterial = first.material;
     }
     device.SetBlend(first.blend);
@@ -326,11 +345,11 @@ void RendererImpl::DrawSky(const CameraView& view) {
     warnedSky_ = true;
     return;
   }
-  GlProgram* p = device.Program(*sky->shader(), true);
+  GlProgram* p = device.Program(*sky->shader(), true, view.tint ? view.tint->shader() : nullptr);
   if (!p) return;
   device.Use(*p);
   SetBuiltins(*p, view);
-  device.ApplyMaterial(*p, sky);
+  device.ApplyMaterial(*p, sky, 0, view.tint);
   device.SetBlend(BlendMode::Opaque);
   // At the far plane, behind everything already drawn.
   device.SetDepth(true, false, GL_LEQUAL);

@@ -83,20 +83,34 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
-GlProgram* GlDevice::Program(const Shader& shader, bool textured) {
+std::uint64_t GlDevice::Key(const Shader& shader, bool textured, const Shader* tint) {
+  const auto tintIndex = static_cast<std::uint64_t>(tint ? tint->index() + 1 : 0);
+  return ((static_cast<std::uint64_t>(shader.index()) << 20 | tintIndex) << 1) | (textured ? 1u : 0u);
+}
+
+GlProgram* GlDevice::Program(const Shader& shader, bool textured, const Shader* tint) {
   if (shader.fullScreen()) textured = true;
-  int key = shader.index() * 2 + (textured ? 1 : 0);
+  if (tint && !tint->tintSource()) tint = nullptr;
+  const std::uint64_t key = Key(shader, textured, tint);
   if (auto it = programs_.find(key); it != programs_.end()) return &it->second;
   if (failed_.count(key)) return nullptr;
-  GlProgram* p = Compile(shader, textured);
+  GlProgram* p = Compile(shader, textured, tint, key);
   if (!p) failed_[key] = true;
   return p;
 }
 
-GlProgram* GlDevice::Compile(const Shader& shader, bool textured) {
+GlProgram* GlDevice::Compile(const Shader& shader, bool textured, const Shader* tint, std::uint64_t key) {
   std::string head = "#version 300 es\n";
   if (textured) head += "#define HAS_TEXTURE 1\n";
-  const std::string vsText = head + shader.vertexSource(), fsText = head + shader.fragmentSource();
+  std::string fragment = shader.fragmentSource();
+  if (tint) {
+    // The tint's function goes after the shader's precision line and inputs,
+    // just before its main().
+    head += "#define SCENE_TINT 1\n";
+    const std::size_t at = fragment.find("void main()");
+    if (at != std::string::npos) fragment.insert(at, tint->tintSource());
+  }
+  const std::string vsText = head + shader.vertexSource(), fsText = head + fragment;
   GLuint id = programCache_ ? programCache_->Load(vsText, fsText) : 0;
   if (!id) {
     std::string log;
@@ -126,7 +140,7 @@ GlProgram* GlDevice::Compile(const Shader& shader, bool textured) {
     }
     if (programCache_) programCache_->Save(vsText, fsText, id);
   }
-  GlProgram& p = programs_[shader.index() * 2 + (textured ? 1 : 0)];
+  GlProgram& p = programs_[key];
   p.id = id;
   p.shader = &shader;
   p.viewProj = glGetUniformLocation(id, "u_ViewProj");
@@ -141,6 +155,7 @@ GlProgram* GlDevice::Compile(const Shader& shader, bool textured) {
   p.sunOn = glGetUniformLocation(id, "u_SunOn");
   p.screenSize = glGetUniformLocation(id, "u_ScreenSize");
   p.texelSize = glGetUniformLocation(id, "_MainTex_TexelSize");
+  p.tintRect = glGetUniformLocation(id, "u_TintRect");
   glUseProgram(id);
   currentProgram_ = id;
   GLint count = 0;
@@ -161,6 +176,9 @@ GlProgram* GlDevice::Compile(const Shader& shader, bool textured) {
     u.location = glGetUniformLocation(id, n.c_str());
     u.unit = -1;
     const ShaderProperty* decl = shader.FindProperty(u.propertyId);
+    const ShaderProperty* tintDecl = tint && !decl ? tint->FindProperty(u.propertyId) : nullptr;
+    u.fromTint = tintDecl != nullptr;
+    if (tintDecl) decl = tintDecl;
     u.fallback = decl ? decl->defaultValue : Vector4(0, 0, 0, 0);
     if (type == GL_SAMPLER_2D) {
       u.unit = unit++;
@@ -178,9 +196,10 @@ void GlDevice::Use(GlProgram& program) {
   currentProgram_ = program.id;
 }
 
-void GlDevice::ApplyMaterial(GlProgram& program, const Material* material, GLuint mainTexture) {
+void GlDevice::ApplyMaterial(GlProgram& program, const Material* material, GLuint mainTexture, const Material* tint) {
   for (const GlProgram::Uniform& u : program.uniforms) {
-    const Material::Property* prop = material ? material->FindById(u.propertyId) : nullptr;
+    const Material* from = u.fromTint ? tint : material;
+    const Material::Property* prop = from ? from->FindById(u.propertyId) : nullptr;
     if (u.type == GL_SAMPLER_2D) {
       GLuint tex = white_;
       if (mainTexture && u.unit == program.mainTexUnit) tex = mainTexture;

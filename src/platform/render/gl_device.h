@@ -29,7 +29,7 @@ struct GlProgram {
   const Shader* shader = nullptr;
   // Built-in uniforms the renderer sets (-1 when the program does not use one).
   GLint viewProj = -1, cameraPos = -1, ambient = -1, lightDir = -1, lightColor = -1, fog = -1, fogColor = -1;
-  GLint invViewProj = -1, sunDir = -1, sunOn = -1, screenSize = -1, texelSize = -1;
+  GLint invViewProj = -1, sunDir = -1, sunOn = -1, screenSize = -1, texelSize = -1, tintRect = -1;
   // Material properties, by the names the shader declares.
   struct Uniform {
     int propertyId;
@@ -37,6 +37,7 @@ struct GlProgram {
     GLint location;
     int unit;  // samplers
     Vector4 fallback;
+    bool fromTint;  // a property of the folded-in image effect's material
   };
   std::vector<Uniform> uniforms;
   int mainTexUnit = -1;
@@ -56,11 +57,14 @@ class GlDevice {
   std::uint32_t context() const { return context_; }
 
   // Compiles on first use; null (said once per shader) when it does not compile.
-  GlProgram* Program(const Shader& shader, bool textured);
+  // With `tint`, the program applies that image effect's SceneTint to each pixel.
+  GlProgram* Program(const Shader& shader, bool textured, const Shader* tint = nullptr);
   void Use(GlProgram& program);
   // Sets every material property of the program, from the material or the
-  // shader's defaults. `mainTexture` (a GL texture), when given, stands in for "_MainTex".
-  void ApplyMaterial(GlProgram& program, const Material* material, GLuint mainTexture = 0);
+  // shader's defaults. `mainTexture` (a GL texture), when given, stands in for
+  // "_MainTex". The folded-in effect's properties come from `tint`.
+  void ApplyMaterial(GlProgram& program, const Material* material, GLuint mainTexture = 0,
+                     const Material* tint = nullptr);
 
   GLuint TextureName(const Texture& texture);
   GLuint WhiteTexture() const { return white_; }
@@ -84,12 +88,14 @@ class GlDevice {
   const ProgramCache* programCache() const { return programCache_.get(); }
 
  private:
-  GlProgram* Compile(const Shader& shader, bool textured);
+  GlProgram* Compile(const Shader& shader, bool textured, const Shader* tint, std::uint64_t key);
 
   std::uint32_t context_;
   std::unique_ptr<ProgramCache> programCache_;
-  std::unordered_map<int, GlProgram> programs_;  // shader index * 2 + textured
-  std::unordered_map<int, bool> failed_;
+  // By shader index, tint shader index + 1 (0 for none) and textured.
+  static std::uint64_t Key(const Shader& shader, bool textured, const Shader* tint);
+  std::unordered_map<std::uint64_t, GlProgram> programs_;
+  std::unordered_map<std::uint64_t, bool> failed_;
   GLuint white_ = 0;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;

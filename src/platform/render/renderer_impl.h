@@ -50,6 +50,10 @@ struct CameraView {
   Matrix4x4 view, projection, viewProj;
   Vector3 position;
   std::uint64_t stamp;
+  // The image effect folded into this pass's shaders, and the view in window
+  // pixels (x, y, 1/w, 1/h) it is placed by.
+  const Material* tint = nullptr;
+  Vector4 tintRect{0, 0, 1, 1};
 };
 
 class RendererImpl {

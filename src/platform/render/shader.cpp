@@ -74,7 +74,7 @@ struct ShaderLibrary {
         {"Sky", "Skybox/Procedural"});
     Add({"Image Effects/Night Vision", RenderQueue::Overlay, BlendMode::Opaque, false, false, true,
          {Tex("_MainTex"), Vec("lum", 0.6f, 0.6f, 0.6f, 0.6f), Flt("noiseFactor", 0.005f), Flt("time", 0)},
-         kFullScreenVS, kNightVisionFS});
+         kFullScreenVS, kNightVisionFS, kNightVisionTint});
     Add({"Hidden/Blit", RenderQueue::Overlay, BlendMode::Opaque, false, false, true, {Tex("_MainTex")}, kFullScreenVS,
          kBlitFS});
     Add({"Hidden/GUI", RenderQueue::Overlay, BlendMode::Alpha, false, false, false, {Tex("_MainTex")}, kGuiVS, kGuiFS});
@@ -90,7 +90,8 @@ ShaderLibrary& Library() {
 
 Shader::Shader(Desc d)
     : name_(std::move(d.name)), queue_(d.queue), blend_(d.blend), zWrite_(d.zWrite), cullBack_(d.cullBack),
-      fullScreen_(d.fullScreen), properties_(std::move(d.properties)), vertex_(d.vertex), fragment_(d.fragment) {
+      fullScreen_(d.fullScreen), properties_(std::move(d.properties)), vertex_(d.vertex), fragment_(d.fragment),
+      tint_(d.tint) {
   for (auto& p : properties_) propertyIds_.push_back(PropertyToID(p.name));
 }
 

@@ -50,6 +50,12 @@ class Shader {
   const ShaderProperty* FindProperty(int id) const;
   const char* vertexSource() const { return vertex_; }
   const char* fragmentSource() const { return fragment_; }
+  // An image effect that recolours each pixel from its own colour and place
+  // alone can also be had as GLSL `vec3 SceneTint(vec3 c)` (with the uniforms it
+  // reads): the renderer then folds it into the shaders of the camera's scene
+  // instead of copying the camera's whole picture through the effect. Null when
+  // the effect cannot be folded.
+  const char* tintSource() const { return tint_; }
 
   // Renderer side: a small index the renderer keys its compiled programs by.
   int index() const { return index_; }
@@ -64,6 +70,7 @@ class Shader {
     std::vector<ShaderProperty> properties;
     const char* vertex = nullptr;
     const char* fragment = nullptr;
+    const char* tint = nullptr;
   };
   explicit Shader(Desc d);
 
@@ -76,6 +83,7 @@ class Shader {
   std::vector<int> propertyIds_;
   const char* vertex_;
   const char* fragment_;
+  const char* tint_;
   int index_ = -1;
   friend struct ShaderLibrary;
 };

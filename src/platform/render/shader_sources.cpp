@@ -71,6 +71,9 @@ void main() {
   c *= texture(_MainTex, v_UV);
 #endif
   c.rgb = mix(u_FogColor, c.rgb, v_Fog);
+#ifdef SCENE_TINT
+  c.rgb = SceneTint(c.rgb);
+#endif
   o_Color = c;
 }
 )";
@@ -113,7 +116,11 @@ void main() {
 #ifdef HAS_TEXTURE
   c *= texture(_MainTex, v_UV).rgb * 2.0;
 #endif
-  o_Color = vec4(mix(u_FogColor, c, v_Fog), 1.0);
+  c = mix(u_FogColor, c, v_Fog);
+#ifdef SCENE_TINT
+  c = SceneTint(c);
+#endif
+  o_Color = vec4(c, 1.0);
 }
 )";
 
@@ -171,7 +178,12 @@ void main() {
 #ifdef HAS_TEXTURE
   c *= texture(_MainTex, v_UV);
 #endif
-  o_Color = vec4(c.rgb * c.a * v_Fog, 1.0);
+  vec3 added = c.rgb * c.a * v_Fog;
+#ifdef SCENE_TINT
+  // What adds nothing stays nothing, rather than taking the tint's floor and grain.
+  added = any(greaterThan(added, vec3(1e-3))) ? SceneTint(added) : vec3(0.0);
+#endif
+  o_Color = vec4(added, 1.0);
 }
 )";
 
@@ -228,7 +240,11 @@ void main() {
     float star = step(0.975, h) * (1.0 - smoothstep(0.08, 0.3, r)) * (0.5 + 0.5 * fract(h * 91.0));
     c += vec3(star * _Stars * smoothstep(0.0, 0.15, y));
   }
-  o_Color = vec4(c * _Tint.rgb * 2.0, 1.0);
+  c *= _Tint.rgb * 2.0;
+#ifdef SCENE_TINT
+  c = SceneTint(c);
+#endif
+  o_Color = vec4(c, 1.0);
 }
 )";
 
@@ -251,30 +267,50 @@ void main() { o_Color = texture(_MainTex, v_UV); }
 )";
 
 // Night vision: the image's brightness, amplified by "lum" (a dark scene needs a
-// strong gain), shown in green with grain that moves with "time" and a darkened rim.
-const char* const kNightVisionFS = R"(
-precision highp float;
-in vec2 v_UV;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_TexelSize;
-uniform vec4 lum;
-uniform float noiseFactor;
-uniform float time;
-out vec4 o_Color;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+// strong gain), shown in green with grain that moves with "time", faint scan
+// lines and a darkened rim. "px" is the pixel of the view (its centre), "uv" its
+// place in the view (0..1). Both the grain and the lines are plain arithmetic:
+// a sine per pixel costs the software renderer more than all the rest.
+#define RL_NIGHT_VISION                                                                          \
+  "uniform highp vec4 lum;\n"                                                                     \
+  "uniform highp float noiseFactor;\n"                                                            \
+  "uniform highp float time;\n"                                                                   \
+  "vec3 NightVision(vec3 c, highp vec2 px, highp vec2 uv) {\n"                                    \
+  "  highp uvec2 q = uvec2(max(px, vec2(0.0)));\n"                                               \
+  "  highp uint h = q.x * 1597334677u ^ q.y * 3812015801u ^ uint(fract(time * 7.13) * 9973.0);\n" \
+  "  h = (h ^ (h >> 16u)) * 2246822519u;\n"                                                      \
+  "  h ^= h >> 13u;\n"                                                                           \
+  "  highp float grain = (float(h >> 8u) * (1.0 / 16777216.0) - 0.5) * noiseFactor * 40.0;\n"    \
+  "  highp float a = dot(c, vec3(0.30, 0.59, 0.11)) * (1.0 + 10.0 * lum.g);\n"                   \
+  /* A soft knee: dark scenes are lifted, bright ones keep some contrast instead of clipping. */ \
+  "  highp float b = clamp(a / (1.0 + a) * 1.25 + 0.03 + grain, 0.0, 1.0);\n"                    \
+  "  highp float rim = smoothstep(0.85, 0.35, length((uv - 0.5) * vec2(1.3, 1.0)));\n"           \
+  /* A triangle wave of the sine's period (1.5 radians a pixel row). */                          \
+  "  highp float lines = 0.92 + 0.08 * (1.0 - 4.0 * abs(fract(px.y * 0.2387324 + 0.25) - 0.5));\n" \
+  "  return vec3(0.18, 1.0, 0.22) * b * rim * lines;\n"                                           \
+  "}\n"
+
+const char* const kNightVisionFS = "precision highp float;\n"
+    "in vec2 v_UV;\n"
+    "uniform sampler2D _MainTex;\n"
+    "uniform vec4 _MainTex_TexelSize;\n"
+    "out vec4 o_Color;\n" RL_NIGHT_VISION R"(
 void main() {
   vec3 c = texture(_MainTex, v_UV).rgb;
-  float l = dot(c, vec3(0.30, 0.59, 0.11));
-  float gain = 1.0 + 10.0 * lum.g;
-  float grain = (Hash(floor(v_UV * _MainTex_TexelSize.zw) + fract(time * 7.13) * 97.0) - 0.5) * noiseFactor * 40.0;
-  // A soft knee: dark scenes are lifted, bright ones keep some contrast instead of clipping.
-  float a = l * gain;
-  float b = clamp(a / (1.0 + a) * 1.25 + 0.03 + grain, 0.0, 1.0);
-  float rim = smoothstep(0.85, 0.35, length((v_UV - 0.5) * vec2(1.3, 1.0)));
-  float lines = 0.92 + 0.08 * sin(v_UV.y * _MainTex_TexelSize.w * 1.5);
-  o_Color = vec4(vec3(0.18, 1.0, 0.22) * b * rim * lines, 1.0);
+  o_Color = vec4(NightVision(c, v_UV * _MainTex_TexelSize.zw, v_UV), 1.0);
 }
 )";
+
+// The same picture, pixel by pixel, for a scene drawn straight to the screen:
+// u_TintRect is the camera's view in window pixels (x, y, 1/w, 1/h).
+const char* const kNightVisionTint = "uniform highp vec4 u_TintRect;\n" RL_NIGHT_VISION R"(
+vec3 SceneTint(vec3 c) {
+  highp vec2 px = gl_FragCoord.xy - u_TintRect.xy;
+  return NightVision(c, px, px * u_TintRect.zw);
+}
+)";
+
+#undef RL_NIGHT_VISION
 
 const char* const kGuiVS = R"(
 precision highp float;

@@ -1,6 +1,8 @@
 #pragma once
 // The GLSL ES 3.00 text of the built-in shaders. The renderer puts the version
-// line and the variant defines (HAS_TEXTURE) in front of each.
+// line and the variant defines (HAS_TEXTURE, SCENE_TINT) in front of each; with
+// SCENE_TINT it also puts an image effect's SceneTint function in front of the
+// fragment shader's main(), which every scene fragment shader then applies last.
 namespace platform::shader_src {
 
 // Mesh shaders share the vertex layout the renderer uploads: locations 0..3 are
@@ -19,6 +21,8 @@ extern const char* const kSkyFS;
 extern const char* const kFullScreenVS;
 extern const char* const kBlitFS;
 extern const char* const kNightVisionFS;
+// Night vision folded into the scene's fragment shaders (see Shader::tintSource).
+extern const char* const kNightVisionTint;
 // Screen-space quads in pixels (GUI, screen pictures, spinner).
 extern const char* const kGuiVS;
 extern const char* const kGuiFS;
