@@ -76,15 +76,27 @@ FocusInput GUIFocus::ReadInput(float realDeltaTime) {
   return in;
 }
 
+bool GUIFocus::SameTarget(const FocusTarget& a, const FocusTarget& b) {
+  if (a.picture.get() || b.picture.get()) return a.picture.get() == b.picture.get();
+  return a.identity == b.identity && SamePlace(a.rect, b.rect);
+}
+
 int GUIFocus::Resolve(const std::vector<FocusTarget>& targets) const {
   if (!hasFocus_) return -1;
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const FocusTarget& t = targets[i];
-    if (focused_.picture.get() ? t.picture.get() == focused_.picture.get()
-                               : !t.picture.get() && t.identity == focused_.identity && SamePlace(t.rect, focused_.rect))
-      return static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (SameTarget(targets[i], focused_)) return static_cast<int>(i);
   return -1;
+}
+
+int GUIFocus::Nearest(const Rect& from, const std::vector<FocusTarget>& targets) {
+  int best = 0;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const Vector2 d = Centre(targets[i].rect) - Centre(from);
+    const float distance = d.x * d.x + d.y * d.y;
+    if (distance < bestDistance) bestDistance = distance, best = static_cast<int>(i);
+  }
+  return best;
 }
 
 int GUIFocus::NextTarget(const Rect& from, int dx, int dy, const std::vector<FocusTarget>& targets) {
@@ -95,7 +107,8 @@ int GUIFocus::NextTarget(const Rect& from, int dx, int dy, const std::vector<Foc
     const Vector2 d = Centre(targets[i].rect) - c;
     const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
     const float across = std::abs(dx != 0 ? d.y : d.x);
-    if (along <= 1) continue;  // not that way (or the target itself)
+    // Not that way (or the target itself), or more to the side than that way.
+    if (along <= 1 || across > 2 * along) continue;
     // Straight ahead beats nearer but far off to the side.
     const float score = along + 2.5f * across;
     if (score < bestScore) bestScore = score, best = static_cast<int>(i);
@@ -139,13 +152,22 @@ void GUIFocus::Begin(const FocusInput& in, const std::vector<FocusTarget>& targe
   } else if (at >= 0) {
     focused_ = targets[static_cast<std::size_t>(at)];  // it may have moved a little
   } else if (visible_ && !targets.empty()) {
-    // The focused target went (a panel closed, a new screen): the focus moves
-    // to the first target there is, so the keys go on working at once.
-    focused_ = targets[0];
+    // The focused target went, so the keys go on working at once: to the first
+    // target that has just come (a new screen, a panel that opened, the screen
+    // a panel covered), else to the one nearest to where it was.
+    int next = -1;
+    for (std::size_t i = 0; i < targets.size() && next < 0; ++i) {
+      bool seen = false;
+      for (const FocusTarget& old : seen_) seen |= SameTarget(old, targets[i]);
+      if (!seen) next = static_cast<int>(i);
+    }
+    if (next < 0) next = hasFocus_ ? Nearest(focused_.rect, targets) : 0;
+    focused_ = targets[static_cast<std::size_t>(next)];
     hasFocus_ = true;
   } else {
     hasFocus_ = false;
   }
+  seen_ = targets;
   if (in.back) {
     // The last back target drawn is the one on top.
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {

@@ -10,7 +10,10 @@
 //   - The focus shows once one of those is used, on the first target in draw
 //     order if none is focused yet, and goes the moment the pointer or a
 //     finger goes down or the mouse moves, so touch and mouse play exactly as
-//     they do without it.
+//     they do without it. When the focused target goes, a shown focus moves
+//     on by itself: to the first target that has just come (a new screen, a
+//     panel that opened, the screen a closed panel covered), else to the one
+//     nearest to where it was.
 //   - A target is offered only when nothing drawn after it (a picture or a
 //     texture) covers its centre: a question panel's shade keeps the focus
 //     in the panel.
@@ -71,13 +74,19 @@ class GUIFocus {
 
   // The index among `targets` of the best one to go to from `from` in the
   // direction (dx, dy), or -1 when nothing lies that way. Exposed for tests.
+  // A target lies that way when it is further that way than half its distance
+  // to the side.
   static int NextTarget(const Rect& from, int dx, int dy, const std::vector<FocusTarget>& targets);
+  // The index of the target nearest to `from` (targets must not be empty).
+  static int Nearest(const Rect& from, const std::vector<FocusTarget>& targets);
 
  private:
   int Resolve(const std::vector<FocusTarget>& targets) const;
+  static bool SameTarget(const FocusTarget& a, const FocusTarget& b);
 
   bool visible_ = false;
   bool hasFocus_ = false;
+  std::vector<FocusTarget> seen_;  // the targets offered last frame
   FocusTarget focused_;
   // The button to press in this pass.
   bool pressButton_ = false;

@@ -114,7 +114,7 @@ TEST_F(GuiFocusTest, AButtonUnderALaterPictureIsNotOfferedAndTheLastBackOneWins)
   Key("escape");
   EXPECT_EQ(nos, 1);
   EXPECT_EQ(quits, 0);
-  // The panel gone, the focus moves to the first button there is.
+  // The panel gone, the focus moves to the first of the buttons it uncovered.
   game.Frames(1);
   EXPECT_EQ(Focused(), "play");
   Key("escape");
@@ -184,6 +184,9 @@ TEST(GuiFocusRules, TheNextTargetIsTheNearestOneStraightestThatWay) {
   const struct {
     int dx, dy, want;
   } cases[] = {{1, 0, 1}, {0, 1, 3}, {-1, 0, -1}, {0, -1, -1}};
+  // A target far more to the side than that way is not that way at all.
+  const std::vector<FocusTarget> aside = {targets[0], targets[3]};
+  EXPECT_EQ(GUIFocus::NextTarget(targets[0].rect, 1, 0, aside), -1);
   for (const auto& c : cases)
     EXPECT_EQ(GUIFocus::NextTarget(targets[0].rect, c.dx, c.dy, targets), c.want) << c.dx << "," << c.dy;
 }
