@@ -3,6 +3,7 @@
 #include "dino/dino_missions.h"
 #include "dino/gameplay_controller.h"
 #include "dino/kill_camera.h"
+#include "mission/hunt_record.h"
 #include "platform/anim/anim.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -48,7 +49,8 @@ void FlyingDino::Update() {
     hitCheck = true;
     GameplayController* c = controller_.get();
     if (!c || c->addDeadShark())
-      Prefs::SetInt(keys::Earnings, Prefs::GetInt(keys::Earnings) + dino::kFlyingKillCash);
+      HuntRecord::CountKill(gameObject()->name, {},
+                            {{keys::Earnings, Prefs::GetInt(keys::Earnings) + dino::kFlyingKillCash}});
     Destroy(gameObject(), kRemoveDelay);
     pathfollow = false;
   }

@@ -5,6 +5,7 @@
 #include "dino/dino_missions.h"
 #include "dino/kill_camera.h"
 #include "mission/gui_controller.h"
+#include "mission/hunt_record.h"
 #include "platform/core/log.h"
 #include "platform/core/shared_state.h"
 #include "platform/core/time.h"
@@ -112,6 +113,7 @@ void GameplayController::timeOverCheck() {
   // Once the target is met the mission is won, whatever comes after.
   if (completed_ || (animals > 0 && gift >= animals)) return;
   failed_ = true;
+  HuntRecord::NoteResult(false);
   SetControls(false);
   if (GameObject* p = failPanel.get()) p->SetActive(true);
   SetRifle(false);
@@ -124,6 +126,7 @@ void GameplayController::timeOverCheck() {
 void GameplayController::en() {
   if (completed_ || failed_) return;
   completed_ = true;
+  HuntRecord::NoteResult(true);  // counted under the mission won, before the map moves on
   Time::timeScale = 0;
   SetRifle(false);
   if (GameObject* p = completePanel.get()) p->SetActive(true);

@@ -3,6 +3,7 @@
 #include "dino/dino_missions.h"
 #include "dino/gameplay_controller.h"
 #include "dino/kill_camera.h"
+#include "mission/hunt_record.h"
 #include "platform/anim/anim.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -129,7 +130,10 @@ void Patrol::Die(bool byHead) {
     if (Transform* face = bonus->transform()->childCount() > 0 ? bonus->transform()->GetChild(0) : nullptr)
       if (auto* text = face->GetComponent<Text3D>()) text->text = counted ? (byHead ? "$50+" : "$30+") : "";
   }
-  if (counted) Prefs::SetInt(keys::Earnings, Prefs::GetInt(keys::Earnings) + cash);
+  // The kill's row and its cash reach the store in one transaction.
+  if (counted)
+    HuntRecord::CountKill(gameObject()->name, byHead ? record::KillZone::Head : record::KillZone::Body,
+                          {{keys::Earnings, Prefs::GetInt(keys::Earnings) + cash}});
 }
 
 Routine Patrol::Waitone(double waitTime) {

@@ -51,6 +51,7 @@ void MainMenu1::Update() {
 void MainMenu1::playBtn() { LoadWithIndicator("AnimalSelection"); }
 void MainMenu1::back() { LoadWithIndicator("GunSelection"); }
 void MainMenu1::campaign() { LoadWithIndicator("CampaignMap"); }
+void MainMenu1::statistics() { LoadWithIndicator("Statistics"); }
 
 void MainMenu1::showLevels() {
   showingLevels = true;

@@ -31,6 +31,7 @@ class MainMenu1 : public platform::Behaviour {
   void playBtn();
   void back();  // the gun shop
   void campaign();
+  void statistics();  // the hunter's record
   void showLevels();
   void levelSelect(int level);
   void LoadScreenExample();

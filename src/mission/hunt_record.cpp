@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* kTrackNames[keys::kAnimalCount] = {"Stag", "Rabbit", "Wolf", "Boar", "Eagle", "Duck"};
 
+// The dinosaur missions' scene: its mission number is the saved "DinoMission".
+constexpr const char* kDinoScene = "DinoJungle";
+
 platform::KillRow ToRow(const record::Kill& k) {
   platform::KillRow row;
   row.species = k.species;
@@ -60,7 +63,7 @@ std::string HuntRecord::LostKey(std::string_view track) { return "StatLost." + s
 
 const std::vector<std::string>& HuntRecord::Tracks() {
   static const std::vector<std::string> tracks = {kTrackNames[0], kTrackNames[1], kTrackNames[2], kTrackNames[3],
-                                                  kTrackNames[4], kTrackNames[5], "Campaign"};
+                                                  kTrackNames[4], kTrackNames[5], "Campaign", "Dinosaurs"};
   return tracks;
 }
 
@@ -79,6 +82,7 @@ void HuntRecord::NoteHit(const record::ShotFacts& facts) {
 
 std::pair<std::string, int> HuntRecord::TrackInPlay(const std::string& sceneName) {
   if (progress::campaignLevelInPlay > 0) return {"Campaign", progress::campaignLevelInPlay};
+  if (sceneName == kDinoScene) return {"Dinosaurs", Prefs::GetInt(keys::DinoMission)};
   for (const std::string& key : rules::LevelKeysTestedIn(sceneName)) {
     if (Prefs::GetInt(key) != 1) continue;
     if (auto info = keys::ParseLevelKey(key)) return {kTrackNames[static_cast<int>(info->animal)], info->level};
@@ -86,7 +90,8 @@ std::pair<std::string, int> HuntRecord::TrackInPlay(const std::string& sceneName
   return {"", 0};
 }
 
-record::Kill HuntRecord::CountKill(std::string_view objectName, std::optional<record::KillZone> zone) {
+record::Kill HuntRecord::CountKill(std::string_view objectName, std::optional<record::KillZone> zone,
+                                   const std::vector<std::pair<std::string, int>>& pairs) {
   record::Kill kill;
   kill.species = record::SpeciesOf(objectName);
   if (lastHit_) {
@@ -104,7 +109,7 @@ record::Kill HuntRecord::CountKill(std::string_view objectName, std::optional<re
   kill.level = level;
   kill.time = static_cast<std::int64_t>(std::time(nullptr));
   missionKills_.push_back(kill);
-  Prefs::AppendKill(ToRow(kill));
+  Prefs::AppendKill(ToRow(kill), pairs);
   return kill;
 }
 
@@ -112,6 +117,15 @@ void HuntRecord::NoteResult(bool won) {
   auto [track, level] = TrackInPlay(platform::SceneManager::GetActiveScene().name);
   if (track.empty()) return;
   Increment(won ? WonKey(track) : LostKey(track));
+}
+
+bool HuntRecord::OfferBestShot(const record::KillReplay& take) {
+  const std::string level = record::BestShotKey(take);
+  if (level.empty() || take.frames.empty()) return false;
+  for (const platform::BestShotInfo& shot : Prefs::BestShots())
+    if (shot.level == level && shot.distance >= take.distance) return false;
+  Prefs::SetBestShot(level, take.distance, record::Encode(take));
+  return true;
 }
 
 std::vector<record::Kill> HuntRecord::AllKills() {

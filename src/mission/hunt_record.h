@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mission/kill_replay.h"
 #include "mission/kill_report.h"
 
 namespace game {
@@ -28,8 +29,13 @@ class HuntRecord {
   static void NoteHit(const record::ShotFacts& facts);
   // A kill was counted for OBJECTNAME. The zone is the one the last bullet
   // struck unless the caller knows better (the stag's own head and body flags).
-  // Saved at once; returns the kill as recorded.
-  static record::Kill CountKill(std::string_view objectName, std::optional<record::KillZone> zone = {});
+  // Saved at once, with PAIRS (the values the kill changes, such as the cash a
+  // dinosaur pays) in the same transaction; returns the kill as recorded.
+  static record::Kill CountKill(std::string_view objectName, std::optional<record::KillZone> zone = {},
+                                const std::vector<std::pair<std::string, int>>& pairs = {});
+  // A kill shot's take: kept as its level's best shot when it is the longest
+  // kill there yet (true when it was).
+  static bool OfferBestShot(const record::KillReplay& take);
   // The mission ended; counted once per track level or campaign level.
   static void NoteResult(bool won);
 
@@ -38,7 +44,8 @@ class HuntRecord {
   static const std::optional<record::ShotFacts>& LastHit() { return lastHit_; }
   // Every kill on record, oldest first.
   static std::vector<record::Kill> AllKills();
-  // The track (or "Campaign") and level the running scene plays, from the level keys.
+  // The track (or "Campaign", or "Dinosaurs") and level the running scene plays,
+  // from the level keys.
   static std::pair<std::string, int> TrackInPlay(const std::string& sceneName);
   // The tracks the statistics screen lists, campaign last.
   static const std::vector<std::string>& Tracks();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "mission/gui_controller.h"
 #include "mission/hunt_record.h"
 #include "mission/kill_report.h"
 #include "mission/replay_desk.h"
@@ -104,6 +105,7 @@ void Adopt(record::KillReplay take) {
                 record::WholeMetres(take.distance), take.frames.size(), static_cast<double>(take.Duration()),
                 take.Bytes());
   Debug::Log("replay", line);
+  HuntRecord::OfferBestShot(take);
   ReplayDesk::lastKill = std::move(take);
 }
 
@@ -122,6 +124,9 @@ void KillReplayer::Start() {
   // A best shot asked for from the statistics screen plays as soon as its level is up.
   if (ReplayDesk::staged && ReplayDesk::staged->scene == SceneManager::GetActiveScene().name) {
     staged_ = true;
+    // The level is only a stage here: no mission starts, its animals hold
+    // still and the rifle's controls stay hidden.
+    GUI_Controller::gameover = true;
     Play(*ReplayDesk::staged);
   }
 }

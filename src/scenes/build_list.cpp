@@ -34,6 +34,7 @@ constexpr BuildSlot kBuildList[] = {
     {17, "Sandbox"},
     {18, "RenderCheck"},
     {19, "Zoo"},
+    {20, "Statistics"},
     {21, "Settings"},
 };
 
@@ -61,6 +62,7 @@ void RegisterSceneFiles() {
   RegisterSandboxScene();
   RegisterDinoJungleScene();
   RegisterZooScene();
+  RegisterStatisticsScene();
   RegisterSettingsScene();
 }
 

@@ -59,5 +59,6 @@ void RegisterDinoJungleScene();  // "DinoJungle": the dinosaur mode's twenty mis
 void RegisterSandboxScene();      // "Sandbox": a button and a label, for script tests
 void RegisterZooScene();          // "Zoo": a pen for each family of animals
 void RegisterSettingsScene();     // "Settings": the settings screen
+void RegisterStatisticsScene();   // "Statistics": the hunter's record and each level's best shot
 
 }  // namespace game

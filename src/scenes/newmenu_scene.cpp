@@ -1,7 +1,7 @@
 // "Newmenu": the main menu. The hills roll slowly past behind it (the camera
 // circles the hunting ground while a few stags graze), the logo sits on top
-// and the buttons on the left: Play, the gun shop, the campaign and the
-// dinosaur hunt, with Rate, More, Privacy, Settings and Quit along the bottom. The
+// and the buttons on the left: Play, the gun shop, the campaign, the dinosaur
+// hunt and the statistics, with Rate, More, Privacy, Settings and Quit along the bottom. The
 // dinosaur hunt opens a panel of twenty levels, locked ones under a padlock.
 #include <cmath>
 #include <string>
@@ -91,11 +91,13 @@ void BuildMenuPanel(MainMenu1* m) {
   GameObject* menu = GameObject::Create("Menu");
   Transform* t = menu->transform();
   MakePictureObject("Logo", MakeLogo("menu.logo", 520, 130), {252, 28, 520, 130}, t);
-  MakePictureObject("MenuPanel", MakePanel("menu.panel", 380, 420), {58, 190, 380, 420}, t);
-  MakeSceneButton("Play", "PLAY", {88, 220, 320, 96}, ButtonTone::Primary, [m] { m->playBtn(); }, t);
-  MakeSceneButton("GunShop", "GUN SHOP", {88, 332, 320, 76}, ButtonTone::Secondary, [m] { m->back(); }, t);
-  MakeSceneButton("Campaign", "CAMPAIGN", {88, 420, 320, 76}, ButtonTone::Secondary, [m] { m->campaign(); }, t);
-  MakeSceneButton("Dinosaurs", "DINOSAURS", {88, 508, 320, 76}, ButtonTone::Secondary, [m] { m->showLevels(); }, t);
+  MakePictureObject("MenuPanel", MakePanel("menu.panel", 380, 452), {58, 182, 380, 452}, t);
+  MakeSceneButton("Play", "PLAY", {88, 206, 320, 92}, ButtonTone::Primary, [m] { m->playBtn(); }, t);
+  MakeSceneButton("GunShop", "GUN SHOP", {88, 310, 320, 68}, ButtonTone::Secondary, [m] { m->back(); }, t);
+  MakeSceneButton("Campaign", "CAMPAIGN", {88, 388, 320, 68}, ButtonTone::Secondary, [m] { m->campaign(); }, t);
+  MakeSceneButton("Dinosaurs", "DINOSAURS", {88, 466, 320, 68}, ButtonTone::Secondary, [m] { m->showLevels(); }, t);
+  MakeSceneButton("Statistics", "STATISTICS", {88, 544, 320, 68}, ButtonTone::Secondary, [m] { m->statistics(); },
+                  t);
   MakeSceneButton("Rate", "RATE", {58, 676, 150, 60}, ButtonTone::Secondary, [m] { m->rateUs(); }, t);
   MakeSceneButton("More", "MORE", {218, 676, 150, 60}, ButtonTone::Secondary, [m] { m->btnMore(); }, t);
   MakeSceneButton("Privacy", "PRIVACY", {378, 676, 170, 60}, ButtonTone::Secondary, [m] { m->policy(); }, t);

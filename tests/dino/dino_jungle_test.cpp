@@ -170,6 +170,10 @@ TEST_F(DinoJungleTest, HeadHitKillsAtOnceAndHitsOnTheCorpseChangeNothing) {
   EXPECT_TRUE(patrol->dead());
   EXPECT_EQ(controller->gift, 1);
   EXPECT_EQ(game.Pref("Earnings"), 50);
+  // The kill's row, written with its cash.
+  ASSERT_EQ(Prefs::Kills().size(), 1u);
+  EXPECT_EQ(Prefs::Kills().back().zone, "head");
+  EXPECT_EQ(Prefs::Kills().back().track, "Dinosaurs");
   UntilFullSpeed();
   // The corpse: the hits wake its patrol, which stays down.
   for (int i = 0; i < 3; ++i) {
@@ -181,6 +185,7 @@ TEST_F(DinoJungleTest, HeadHitKillsAtOnceAndHitsOnTheCorpseChangeNothing) {
   EXPECT_FALSE(dino->GetComponent<NavMeshAgent>()->enabled());
   EXPECT_EQ(controller->gift, 1);
   EXPECT_EQ(game.Pref("Earnings"), 50);
+  EXPECT_EQ(Prefs::Kills().size(), 1u) << "a corpse is not recorded again";
   EXPECT_EQ(KillCamera::holds(), 0) << "no slow motion for a corpse";
 }
 

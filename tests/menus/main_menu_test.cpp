@@ -108,7 +108,8 @@ TEST_F(MainMenuTest, ButtonsLeadWhereTheySay) {
   };
   for (const Case& c : std::vector<Case>{{"Play", "AnimalSelection"},
                                          {"GunShop", "GunSelection"},
-                                         {"Campaign", "CampaignMap"}}) {
+                                         {"Campaign", "CampaignMap"},
+                                         {"Statistics", "Statistics"}}) {
     SCOPED_TRACE(c.button);
     Enter("Newmenu");
     ASSERT_TRUE(Press(c.button));

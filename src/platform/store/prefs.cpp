@@ -55,6 +55,14 @@ bool Prefs::AppendKill(const KillRow& row, const std::vector<std::pair<std::stri
 
 const std::vector<KillRow>& Prefs::Kills() { return Live().Kills(); }
 
+bool Prefs::SetBestShot(const std::string& level, double distance, const std::string& replay) {
+  return Live().SetBestShot(level, distance, replay);
+}
+
+std::vector<BestShotInfo> Prefs::BestShots() { return Live().BestShots(); }
+
+std::optional<std::string> Prefs::BestShotReplay(const std::string& level) { return Live().BestShotReplay(level); }
+
 bool Prefs::HasKey(const std::string& key) { return Live().Has(key); }
 
 std::vector<std::pair<std::string, int>> Prefs::All() { return Live().All(); }

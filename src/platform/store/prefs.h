@@ -9,6 +9,7 @@
 // Nothing here throws: faults are logged under the "store" tag and the session goes on.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,13 @@ struct KillRow {
   friend bool operator==(const KillRow&, const KillRow&) = default;
 };
 
+// A level's best shot as the store lists it (the replay itself is read on demand).
+struct BestShotInfo {
+  std::string level;  // "Stag 3", "Campaign 12" ...
+  double distance = 0;
+  friend bool operator==(const BestShotInfo&, const BestShotInfo&) = default;
+};
+
 class Prefs {
  public:
   // A key never written reads 0. If no store is open yet, an in-memory one is
@@ -78,6 +86,12 @@ class Prefs {
   static bool AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs = {});
   // Every kill on record, oldest first.
   static const std::vector<KillRow>& Kills();
+  // A level's best shot, replacing the one it had: its own transaction. A failed
+  // write keeps it for this session and retries it with the next write.
+  static bool SetBestShot(const std::string& level, double distance, const std::string& replay);
+  // Every level's best shot, the longest first.
+  static std::vector<BestShotInfo> BestShots();
+  static std::optional<std::string> BestShotReplay(const std::string& level);
   static bool HasKey(const std::string& key);
   // Every stored pair, sorted by key, for dumps and debug screens.
   static std::vector<std::pair<std::string, int>> All();

@@ -182,12 +182,15 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   // by the checkpoint below like the values' table of a new file.
   rc = Run(db, kCreateKillsTable);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
+  rc = Run(db, kCreateBestShotsTable);
+  if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   rc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   rc = sqlite3_prepare_v3(db, kInsertKill, -1, SQLITE_PREPARE_PERSISTENT, &insertKill_, nullptr);
   if (rc != SQLITE_OK) return fail(rc, Describe(db, rc));
   std::string detail;
-  if (!LoadRows(db, detail) || !LoadKills(db, detail)) return fail(SQLITE_CORRUPT, detail);
+  if (!LoadRows(db, detail) || !LoadKills(db, detail) || !LoadBestShots(db, detail))
+    return fail(SQLITE_CORRUPT, detail);
 
   // Start with an empty log, so what a kill leaves behind is this session's alone.
   rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -280,6 +283,98 @@ bool SqliteStore::LoadKills(sqlite3* db, std::string& detail) {
   return true;
 }
 
+bool SqliteStore::LoadBestShots(sqlite3* db, std::string& detail) {
+  shots_.clear();
+  // A file from before the best shots (read-only, so not given the table) has none.
+  std::vector<std::string> found;
+  int rc = Run(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'best_shots'", &found);
+  if (rc != SQLITE_OK) {
+    detail = Describe(db, rc);
+    return false;
+  }
+  if (found.empty()) return true;
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT level, distance, replay FROM best_shots", -1, &select, nullptr);
+  if (rc != SQLITE_OK) {
+    detail = Describe(db, rc);
+    return false;
+  }
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const unsigned char* level = sqlite3_column_text(select, 0);
+    const void* blob = sqlite3_column_blob(select, 2);
+    const int size = sqlite3_column_bytes(select, 2);
+    Shot shot{sqlite3_column_double(select, 1), blob ? std::string(static_cast<const char*>(blob), size) : ""};
+    shots_[level ? reinterpret_cast<const char*>(level) : ""] = std::move(shot);
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) {
+    detail = Describe(db, rc);
+    shots_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStore::SetBestShot(const std::string& level, double distance, const std::string& replay) {
+  shots_[level] = Shot{distance, replay};
+  if (!db_) return true;
+  if (WriteBestShot(level)) {
+    pendingShots_.erase(level);
+    return true;
+  }
+  pendingShots_.insert(level);
+  return false;
+}
+
+bool SqliteStore::WriteBestShot(const std::string& level) {
+  const auto it = shots_.find(level);
+  if (it == shots_.end()) return true;
+  // One transaction, stamped like every first change of a fresh log.
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  const std::uint32_t next = generation_ + 1;
+  if (rc == SQLITE_OK && stampDue_) {
+    const std::string stamp = "PRAGMA user_version=" + std::to_string(static_cast<std::int32_t>(next));
+    rc = sqlite3_exec(db_, stamp.c_str(), nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    sqlite3_stmt* upsert = nullptr;
+    rc = sqlite3_prepare_v2(db_,
+                            "INSERT INTO best_shots(level, distance, replay) VALUES(?1, ?2, ?3)"
+                            " ON CONFLICT(level) DO UPDATE SET distance = excluded.distance, replay = excluded.replay",
+                            -1, &upsert, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(upsert, 1, level.data(), static_cast<int>(level.size()), SQLITE_STATIC);
+      sqlite3_bind_double(upsert, 2, it->second.distance);
+      sqlite3_bind_blob(upsert, 3, it->second.replay.data(), static_cast<int>(it->second.replay.size()),
+                        SQLITE_STATIC);
+      const int step = sqlite3_step(upsert);
+      rc = step == SQLITE_DONE ? SQLITE_OK : step;
+    }
+    sqlite3_finalize(upsert);
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && stampDue_) {
+    generation_ = next;
+    stampDue_ = false;
+  }
+  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, "best shot " + level);
+  return rc == SQLITE_OK;
+}
+
+std::vector<BestShotInfo> SqliteStore::BestShots() const {
+  std::vector<BestShotInfo> out;
+  for (const auto& [level, shot] : shots_) out.push_back({level, shot.distance});
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
+  return out;
+}
+
+std::optional<std::string> SqliteStore::BestShotReplay(const std::string& level) const {
+  const auto it = shots_.find(level);
+  if (it == shots_.end()) return std::nullopt;
+  return it->second.replay;
+}
+
 FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) {
   CloseFile();
   // Without a log beside it the file is read as it stands, which makes no
@@ -299,7 +394,7 @@ FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) 
     if (rc == SQLITE_OK) SetCheckpointOnClose(db, false);
     std::string finding;
     bool ok = rc == SQLITE_OK && QuickCheck(db, finding) == SQLITE_OK && LoadRows(db, detail) &&
-              LoadKills(db, detail);
+              LoadKills(db, detail) && LoadBestShots(db, detail);
     if (!ok && detail.empty()) detail = finding.empty() ? Describe(db, rc) : "quick_check: " + finding;
     sqlite3_close(db);
     if (ok) {
@@ -310,6 +405,7 @@ FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) 
     }
     cache_.clear();
     kills_.clear();
+    shots_.clear();
   }
   return {OpenError::Unavailable, detail};
 }
@@ -479,7 +575,10 @@ void SqliteStore::NoteWrite(int rc, const std::string& key) {
 }
 
 void SqliteStore::FlushPending() {
-  if ((pending_.empty() && pendingKills_.empty()) || !db_) return;
+  if (!db_) return;
+  for (auto it = pendingShots_.begin(); it != pendingShots_.end();)
+    it = WriteBestShot(*it) ? pendingShots_.erase(it) : std::next(it);
+  if (pending_.empty() && pendingKills_.empty()) return;
   // One transaction, so a set that failed together is saved together.
   std::vector<std::string> keys(pending_.begin(), pending_.end());
   std::sort(keys.begin(), keys.end());
@@ -529,6 +628,8 @@ void SqliteStore::CloseFile() {
   pending_.clear();
   kills_.clear();
   pendingKills_.clear();
+  shots_.clear();
+  pendingShots_.clear();
   open_ = false;
   failing_ = false;
   failedWrites_ = 0;
@@ -549,6 +650,7 @@ void SqliteStore::Release() {
   db_ = nullptr;
   cache_.clear();
   kills_.clear();
+  shots_.clear();
 }
 
 bool QuickCheckFile(const std::filesystem::path& file) {

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -99,10 +102,15 @@ class SqliteStore {
   // The kill row and PAIRS in one transaction; on failure both are pending as one set.
   bool AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs);
   const std::vector<KillRow>& Kills() const { return kills_; }
+  // The level's best shot in its own transaction; pending (and retried with the
+  // next write) when the file refuses it.
+  bool SetBestShot(const std::string& level, double distance, const std::string& replay);
+  std::vector<BestShotInfo> BestShots() const;
+  std::optional<std::string> BestShotReplay(const std::string& level) const;
 
   // Retries pending writes, then folds the log back and truncates it.
   void Checkpoint();
-  std::size_t PendingCount() const { return pending_.size() + pendingKills_.size(); }
+  std::size_t PendingCount() const { return pending_.size() + pendingKills_.size() + pendingShots_.size(); }
 
  private:
   bool Write(const std::string& key, int value);
@@ -117,6 +125,8 @@ class SqliteStore {
   void CloseFile();
   bool LoadRows(sqlite3* db, std::string& detail);
   bool LoadKills(sqlite3* db, std::string& detail);
+  bool LoadBestShots(sqlite3* db, std::string& detail);
+  bool WriteBestShot(const std::string& level);
   static int OnLogGrew(void* self, sqlite3*, const char*, int pages);
 
   sqlite3* db_ = nullptr;
@@ -130,6 +140,13 @@ class SqliteStore {
   std::vector<KillRow> kills_;
   // Rows in kills_ that did not reach the file, oldest first.
   std::vector<KillRow> pendingKills_;
+  struct Shot {
+    double distance = 0;
+    std::string replay;
+  };
+  // Every level's best shot, replays included: a few tens of kilobytes each.
+  std::map<std::string, Shot> shots_;
+  std::set<std::string> pendingShots_;
   // A failing disk fails every write: log the first, count the rest.
   bool failing_ = false;
   std::size_t failedWrites_ = 0;

@@ -71,6 +71,7 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
   std::vector<std::string> objects;
   std::vector<std::string> columns;
   std::vector<std::string> killColumns;
+  std::vector<std::string> shotColumns;
   auto collect = [&](const char* sql, std::vector<std::string>& out) {
     sqlite3_stmt* stmt = nullptr;
     int r = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
@@ -103,6 +104,9 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
   if (rc == SQLITE_OK && !objects.empty()) {
     rc = collect("SELECT name, upper(type), pk, \"notnull\" FROM pragma_table_info('kills')", killColumns);
   }
+  if (rc == SQLITE_OK && !objects.empty()) {
+    rc = collect("SELECT name, upper(type), pk, \"notnull\" FROM pragma_table_info('best_shots')", shotColumns);
+  }
   sqlite3_close(db);
   if (rc != SQLITE_OK) {
     if (quickCheck && (rc & 0xff) != SQLITE_CANTOPEN && (rc & 0xff) != SQLITE_NOMEM) {
@@ -112,21 +116,27 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
     // With a log beside it, quick_check on the real open says what is wrong.
     return in;
   }
-  // The values' table alone (a file from before the kill record), or with the
-  // kill record beside it; each exactly as we create it.
+  // The values' table alone (a file from before the kill record), with the kill
+  // record beside it, and with the best shots too; each exactly as we create it.
   static const std::vector<std::string> kOurKillColumns = {
       "id|INTEGER|1|0",       "species|TEXT|0|1", "zone|TEXT|0|1",  "distance|REAL|0|1", "rifle|INTEGER|0|1",
       "flight|REAL|0|1",      "scene|TEXT|0|1",   "track|TEXT|0|1", "level|INTEGER|0|1", "time|INTEGER|0|1"};
+  static const std::vector<std::string> kOurShotColumns = {"level|TEXT|1|1", "distance|REAL|0|1", "replay|BLOB|0|1"};
   const bool prefsOnly = objects == std::vector<std::string>{"table|prefs"};
   const bool withKills = objects == std::vector<std::string>{"table|kills", "table|prefs"};
+  const bool withShots = objects == std::vector<std::string>{"table|best_shots", "table|kills", "table|prefs"};
   const bool prefsShaped = columns == std::vector<std::string>{"key|TEXT|1|1", "value|INTEGER|0|1"};
-  const bool ourTable = objects.empty() || (prefsOnly && prefsShaped) ||
-                        (withKills && prefsShaped && killColumns == kOurKillColumns);
+  const bool killsShaped = killColumns == kOurKillColumns;
+  const bool shotsShaped = shotColumns == kOurShotColumns;
+  const bool ourTable = objects.empty() || (prefsOnly && prefsShaped) || (withKills && prefsShaped && killsShaped) ||
+                        (withShots && prefsShaped && killsShaped && shotsShaped);
   if (!ourTable) {
     in.verdict = FileVerdict::NotOurs;
-    in.detail = (prefsOnly || withKills) && !prefsShaped ? "holds a table of saved values shaped unlike ours"
-                : withKills                               ? "holds a table of kills shaped unlike ours"
-                                                          : "is another program's database";
+    const bool ourNames = prefsOnly || withKills || withShots;
+    in.detail = ourNames && !prefsShaped           ? "holds a table of saved values shaped unlike ours"
+                : ourNames && !killsShaped         ? "holds a table of kills shaped unlike ours"
+                : ourNames                         ? "holds a table of best shots shaped unlike ours"
+                                                   : "is another program's database";
   }
   return in;
 }

@@ -28,6 +28,15 @@ constexpr const char* kCreateKillsTable =
     " time INTEGER NOT NULL"
     ")";
 
+// Each level's longest kill shot as a replay the game encodes, beside the kills.
+// The schema check in InspectStoreFile knows this shape too.
+constexpr const char* kCreateBestShotsTable =
+    "CREATE TABLE IF NOT EXISTS best_shots ("
+    " level TEXT PRIMARY KEY NOT NULL,"
+    " distance REAL NOT NULL,"
+    " replay BLOB NOT NULL"
+    ") WITHOUT ROWID";
+
 enum class FileVerdict {
   Missing,  // nothing there: a new file is started
   Empty,    // zero bytes: nothing to lose, started afresh in place

@@ -197,6 +197,20 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
          return FileIn(dir);
        },
        Access::Normal, StoreState::File, "was not a progress file of this game", 0, 100, Aside::File},
+      {"a file from before the best shots",
+       [](const fs::path& dir) {
+         GoodFile(dir, 700);
+         ForeignDatabase(FileIn(dir), "DROP TABLE best_shots");
+         return fs::path();
+       },
+       Access::Normal, StoreState::File, "", 700, 800, Aside::Nothing},
+      {"a best-shot table shaped unlike ours",
+       [](const fs::path& dir) {
+         GoodFile(dir, 700);
+         ForeignDatabase(FileIn(dir), "DROP TABLE best_shots; CREATE TABLE best_shots(level TEXT, replay TEXT)");
+         return FileIn(dir);
+       },
+       Access::Normal, StoreState::File, "was not a progress file of this game", 0, 100, Aside::File},
       {"wrong types",
        [](const fs::path& dir) {
          GoodFile(dir, 700);

@@ -78,3 +78,47 @@ TEST(StoreKills, InMemoryTheSessionKeepsItsKills) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoreBestShots, KeptPerLevelReplacedWholeAndListedLongestFirstAcrossStarts) {
+  TempDir tmp;
+  const std::string blob("\0replay\xff bytes", 14);  // a replay is bytes, zeros included
+  {
+    SqliteStore store;
+    ASSERT_EQ(OpenStoreIn(tmp.path(), store).state, StoreState::File);
+    EXPECT_TRUE(store.SetBestShot("Stag 1", 40, "old"));
+    EXPECT_TRUE(store.SetBestShot("Wolf 2", 90, "wolf"));
+    EXPECT_TRUE(store.SetBestShot("Stag 1", 64.5, blob));
+  }
+  SqliteStore store;
+  auto report = OpenStoreIn(tmp.path(), store);
+  ASSERT_EQ(report.state, StoreState::File) << report.message;
+  EXPECT_TRUE(report.movedAside.empty()) << "a store with best shots is still ours";
+  EXPECT_EQ(store.BestShots(), (std::vector<platform::BestShotInfo>{{"Wolf 2", 90}, {"Stag 1", 64.5}}));
+  EXPECT_EQ(store.BestShotReplay("Stag 1"), blob);
+  EXPECT_FALSE(store.BestShotReplay("Duck 1").has_value());
+}
+
+TEST(StoreBestShots, ABusyFileKeepsTheShotForTheSessionAndSavesItWithTheNextWrite) {
+  TempDir tmp;
+  LogCapture log;
+  {
+    SqliteStore store;
+    ASSERT_EQ(OpenStoreIn(tmp.path(), store, StoreOptions{50}).state, StoreState::File);
+    {
+      WriteLock lock(tmp.path() / "progress.db");
+      ASSERT_TRUE(lock.Held());
+      EXPECT_FALSE(store.SetBestShot("Boar 3", 75, "boar"));
+      EXPECT_EQ(store.PendingCount(), 1u);
+      EXPECT_EQ(store.BestShotReplay("Boar 3"), "boar") << "the session still has it";
+    }
+    store.Checkpoint();
+    EXPECT_EQ(store.PendingCount(), 0u);
+  }
+  SqliteStore store;
+  ASSERT_EQ(OpenStoreIn(tmp.path(), store).state, StoreState::File);
+  EXPECT_EQ(store.BestShotReplay("Boar 3"), "boar");
+}
+
+}  // namespace
