@@ -48,7 +48,10 @@ AS_ActionPreset* AS_ActionCamera::PickPreset() const {
 
 void AS_ActionCamera::setTarget() {
   timeTemp = Time::time;
-  if (!InAction) ++actionsStarted;
+  if (!InAction) {
+    ++actionsStarted;
+    cutPending_ = true;
+  }
   InAction = true;
   viewTaken = true;
   CamerasOff();
@@ -136,6 +139,29 @@ void AS_ActionCamera::FixedUpdate() {
   if (glm::length(look) > 1e-6f) t->SetRotation(Slerp(t->rotation(), LookRotation(look), step * 50));
 }
 
+void AS_ActionCamera::LateUpdate() {
+  const bool cut = cutPending_;
+  cutPending_ = false;
+  if (!InAction) return;
+  Transform* t = transform();
+  GameObject* followed = ObjectFollowing.get();
+  // Looking at a bullet that is not shown yet (it hides near the muzzle) would
+  // film bare ground: until it shows, the camera looks where it is going.
+  const MeshRenderer* model = followed ? followed->GetComponent<MeshRenderer>() : nullptr;
+  const bool unseen = followed && followed == ObjectTarget.get() && model && !model->enabled();
+  if (!cut && !unseen) return;
+  if (cut && followed) t->SetPosition(followed->transform()->position() + PositionOffset + PositionFollowOffset);
+  Vector3 lookAt = PositionLookAt;
+  if (GameObject* target = ObjectTarget.get()) lookAt = target->transform()->position();
+  if (unseen) {
+    const Transform* b = followed->transform();
+    lookAt = b->position() + 60.0f * b->forward();
+    if (GameObject* victim = ObjectTargetRoot.get()) lookAt = victim->transform()->position();
+  }
+  const Vector3 look = lookAt - t->position();
+  if (glm::length(look) > 1e-6f) t->SetRotation(LookRotation(look));
+}
+
 Vector3 AS_ActionCamera::TerrainFloor(Vector3 position) const {
   if (!Terrain::active()) return position;
   RaycastHit hit;
@@ -146,6 +172,7 @@ Vector3 AS_ActionCamera::TerrainFloor(Vector3 position) const {
 }
 
 void AS_ActionCamera::FocusPlacement(GameObject& object, const AS_BulletHiter* zone, Vector3 lookFirst) {
+  cutPending_ = true;
   Transform* t = transform();
   t->LookAt(lookFirst);
   const Transform* o = object.transform();
@@ -154,6 +181,7 @@ void AS_ActionCamera::FocusPlacement(GameObject& object, const AS_BulletHiter* z
 }
 
 void AS_ActionCamera::BulletPlacement(GameObject& struck, const AS_Bullet& bullet) {
+  cutPending_ = true;
   Transform* t = transform();
   t->LookAt(struck.transform()->position());
   t->SetPosition(TerrainFloor(bullet.transform()->position() + 5.0f * struck.transform()->forward()));

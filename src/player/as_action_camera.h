@@ -89,11 +89,18 @@ class AS_ActionCamera : public platform::Behaviour {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  // A take-over or a placement cuts straight to its framing: in place beside
+  // what it follows and turned onto what it looks at, from the first frame it
+  // draws, instead of swinging there from wherever it was left; and while the
+  // bullet it rides with is still hidden, it looks ahead to the victim.
+  // Only what is drawn changes: each physics step aims the camera afresh.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   platform::Camera* OwnCamera() const;
   bool started_ = false;
+  bool cutPending_ = false;
   static inline std::vector<platform::Ref<AS_ActionCamera>> live_;
 };
 

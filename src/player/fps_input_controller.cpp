@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/store/prefs.h"
 #include "platform/services/services.h"
+#include "player/as_action_camera.h"
 #include "player/control_layout.h"
 #include "player/fps_controller.h"
 #include "player/gun_handdle.h"
@@ -84,6 +85,9 @@ void FPSInputController::Update() {
     return;
   }
   if (Input::touchCount() == 0 && button) button->SetEnabled(true);
+  // The slow-motion camera's shot is a picture of its own: the fire button
+  // fades out of it (it still takes a finger, as it always does).
+  if (button) button->color.a = AS_ActionCamera::viewTaken ? 0.0f : 1.0f;
 
   for (const Touch& t : Input::touches()) {
     const bool onButton = button && button->HitTest(t.position);
@@ -199,7 +203,7 @@ void FPSInputController::OnGUI() {
   const platform::Matrix4x4 saved = GUI::matrix;
   scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
   GUI::matrix = platform::ScaleMatrix(scale);
-  if (!GUI_Controller::gameover) {
+  if (!GUI_Controller::gameover && !AS_ActionCamera::viewTaken) {
     GUI::Button(FireRect(), "", shootstyle);
     if (GUI::Button(ZoomRect(), "", zoomButton)) PressZoom();
   }

@@ -116,17 +116,23 @@ class GalleryPerformer : public Behaviour {
   int index_ = 0;
 };
 
-// Labels turn to face the camera, and darken on bright skies so they stay readable.
+// Labels turn to face the camera, darken on bright skies so they stay readable,
+// and keep one size on screen whatever they name and however far off it stands.
 class GalleryBillboard : public Behaviour {
  public:
   static inline Color colour{1.0f, 0.95f, 0.75f};
+  static constexpr float kSizePerMetre = 0.02f;  // character size per metre from the camera
   void LateUpdate() override {
-    if (Camera* cam = Camera::main()) {
+    Camera* cam = Camera::main();
+    if (cam) {
       Vector3 f = cam->transform()->forward();
       f.y = 0;
       if (glm::length(f) > 1e-4f) transform()->SetRotation(LookRotation(f));
     }
-    if (auto* t = GetComponent<Text3D>()) t->color = colour;
+    if (auto* t = GetComponent<Text3D>()) {
+      t->color = colour;
+      if (cam) t->characterSize = kSizePerMetre * Distance(cam->transform()->position(), transform()->position());
+    }
   }
 };
 

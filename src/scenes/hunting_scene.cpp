@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
 #include "platform/physics/physics.h"
@@ -34,9 +35,11 @@ namespace {
 
 // Keeps the kill label turned to whichever view is drawing (the slow-motion
 // camera while it has the shot, the hunter's view otherwise) and about the same
-// size on screen at any range.
+// size on screen at any range, and fades it out a second and a half after the
+// kill (real time, so a slow-motion shot does not hold it).
 class KillLabelView : public Behaviour {
  public:
+  static constexpr float kFadeFrom = 1.1f, kFadeTo = 1.6f;  // seconds after the kill
   void Aim() {
     GameObject* view = nullptr;
     if (GameObject* action = GameObject::Find("ActionCamera"))
@@ -47,11 +50,18 @@ class KillLabelView : public Behaviour {
     if (auto* text = gameObject()->GetComponentInChildren<Text3D>()) {
       const float range = Distance(view->transform()->position(), transform()->position());
       text->characterSize = Mathf::Clamp(range * 0.018f, 0.08f, 2.5f);
+      text->color.a = Mathf::Clamp((kFadeTo - age_) / (kFadeTo - kFadeFrom), 0.0f, 1.0f);
     }
   }
 
  protected:
-  void LateUpdate() override { Aim(); }
+  void LateUpdate() override {
+    age_ += Time::unscaledDeltaTime;
+    Aim();
+  }
+
+ private:
+  float age_ = 0;
 };
 
 // Keeps the torso collider on the body as the pose moves it: a stag that falls

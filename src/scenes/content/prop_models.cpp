@@ -135,10 +135,11 @@ Rig BuildBullet() {
   TransformMesh(slug, TRS(Vector3(0), Rot(90)));  // lathe axis from Y onto +Z, the tip forward
   Finalize(slug, rng, 0.02f);
   int root = rig.AddPart({"Bullet", -1, {0, 0, 0}, std::move(slug)});
-  // Faint tracer streak behind it: a long thin cone, bright at the bullet.
-  // Additive: its alpha scales how much light it adds, so a faint streak is a low alpha.
-  MeshData tracer = Cone(0.01f, 1.6f, 6, Color(1.0f, 0.8f, 0.4f, 0.2f));
-  PaintGradient(tracer, {0, 1, 0}, 0, 1.6f, Color(1.0f, 0.85f, 0.45f, 0.22f), Color(1.0f, 0.6f, 0.25f, 0.0f));
+  // The tracer streak behind it: a long thin cone, bright at the bullet and
+  // fading to nothing at its tail (the game stretches it along the flight).
+  // Additive: its alpha scales how much light it adds.
+  MeshData tracer = Cone(0.01f, 1.6f, 6, Color(1.0f, 0.8f, 0.4f, 0.6f));
+  PaintGradient(tracer, {0, 1, 0}, 0, 1.6f, Color(1.0f, 0.88f, 0.5f, 0.75f), Color(1.0f, 0.6f, 0.25f, 0.0f));
   TransformMesh(tracer, TRS(Vector3(0), Rot(-90)));  // from +Y onto -Z, trailing
   RigPart tp{"Tracer", root, {0, 0, -0.05f}, std::move(tracer)};
   tp.material = "Tracer";

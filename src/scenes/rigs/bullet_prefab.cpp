@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "player/as_bullet.h"
+#include "player/tracer_streak.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/mesh_kit.h"
@@ -50,6 +51,8 @@ void AddBulletModel(GameObject& root) {
       go->transform()->localPosition = part.pivot;
     }
     go->AddComponent<MeshRenderer>(meshes[i], PartMaterial(part.material));
+    // The kit's streak is 1.6 long and 0.01 across; the streak keeps it a fine line.
+    if (part.material == "Tracer") go->AddComponent<TracerStreak>();
     objects.push_back(go);
   }
 }
