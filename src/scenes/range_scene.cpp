@@ -52,7 +52,8 @@ int rangeRifle = 0;
 
 class RangeOfficer : public Behaviour {
  public:
-  GUIStyle board;
+  GUIStyle board, caption;
+  TexturePtr panel;
   Ref<GunHanddle> holder;
 
   void Awake() override {
@@ -79,13 +80,17 @@ class RangeOfficer : public Behaviour {
   void OnGUI() override {
     const Matrix4x4 saved = GUI::matrix;
     GUI::matrix = CanvasMatrix(1024, 768);
-    std::string rifle = "no rifle";
+    std::string rifle = "no rifle", zoom;
     if (GunHanddle* h = holder.get())
-      if (Gun* g = h->CurrentGun.get()) rifle = GetRifleInfo(h->GunIndex + 1).name + "  (" +
-                                                std::to_string(g->IndexZoom + 1) + "/" +
-                                                std::to_string(g->ZoomFOVLists.size()) + ")";
-    GUI::Label({20, 16, 600, 34}, "RANGE  " + rifle, board);
-    GUI::Label({20, 48, 600, 30}, "misses " + std::to_string(FPSInputController::firecount), board);
+      if (Gun* g = h->CurrentGun.get()) {
+        rifle = GetRifleInfo(h->GunIndex + 1).name;
+        zoom = "Zoom " + std::to_string(g->IndexZoom + 1) + " of " + std::to_string(g->ZoomFOVLists.size());
+      }
+    GUI::DrawTexture({12, 12, 420, 116}, panel);
+    GUI::Label({34, 26, 380, 22}, "PRACTICE RANGE", caption);
+    GUI::Label({34, 52, 380, 30}, rifle, board);
+    GUI::Label({34, 88, 180, 24}, "Misses  " + std::to_string(FPSInputController::firecount), caption);
+    GUI::Label({214, 88, 190, 24}, zoom, caption);
     GUI::matrix = saved;
   }
 };
@@ -169,7 +174,10 @@ void BuildRange(Scene&) {
   PlayerRig rig = BuildPlayerRig(eye, yaw, pitch * Mathf::Rad2Deg);
 
   auto* officer = GameObject::Create("RangeOfficer")->AddComponent<RangeOfficer>();
+  // The range's board in the HUD's look: a panel with a small caption over the rifle and the misses.
   officer->board = MakeTextStyle("range.board", Look().bodySize, Look().text, TextAnchor::MiddleLeft, true);
+  officer->caption = MakeTextStyle("range.caption", Look().smallSize, Look().textDim, TextAnchor::MiddleLeft, true);
+  officer->panel = MakePanel("range.panel", 420, 116);
   officer->holder = rig.player->GetComponent<GunHanddle>();
 }
 

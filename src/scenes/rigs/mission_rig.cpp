@@ -8,6 +8,7 @@
 #include "mission/player_health.h"
 #include "platform/audio/audio.h"
 #include "scenes/content/content_cache.h"
+#include "scenes/content/ui/mission_layout.h"
 #include "scenes/content/ui/painter.h"
 #include "scenes/content/ui/ui_art.h"
 #include "scenes/content/ui/ui_look.h"
@@ -37,17 +38,40 @@ TexturePtr MakeResultBoard(const std::string& name, const std::vector<const char
   p.FillRect({0, 0, float(w), float(h)}, Paint::Solid({0, 0, 0, 0.55f}));
   // Five rows fill the board; each further row makes it one row taller.
   const float extraRows = rows.size() > 5 ? float(rows.size() - 5) : 0.0f;
-  platform::Rect board{w / 2.0f - 300, h / 2.0f - 150, 600, 380 + 55 * extraRows};
+  platform::Rect board{w / 2.0f - layout::kBoardHalfWidth, layout::kBoardTop, 2 * layout::kBoardHalfWidth,
+                       380 + layout::kRow * extraRows};
   p.DropShadow(board, look.cornerRadius, 18, {0, 8}, look.shadow);
   p.FillRoundedRect(board, look.cornerRadius, Paint::Vertical(board, look.panelTop, look.panelBottom));
   p.StrokeRoundedRect(board, look.cornerRadius, look.edgeWidth, Paint::Solid(look.panelEdge));
   float y = firstRowY;
   for (const char* caption : rows) {
-    p.Text(caption, {board.x + 40, y - 4, 300, 28}, look.FontSize(look.bodySize), false, Paint::Solid(look.textDim),
-           TextAnchor::MiddleLeft);
-    p.Line({board.x + 40, y + 30}, {board.x + board.width - 40, y + 30}, 1, Paint::Solid({1, 1, 1, 0.12f}));
-    y += 55;
+    p.Text(caption, {board.x + layout::kPad, y - 4, 300, 28}, look.FontSize(look.bodySize), false,
+           Paint::Solid(look.textDim), TextAnchor::MiddleLeft);
+    p.Line({board.x + layout::kPad, y + 30}, {board.x + board.width - layout::kPad, y + 30}, 1,
+           Paint::Solid({1, 1, 1, 0.12f}));
+    y += layout::kRow;
   }
+  return p.Finish(name);
+}
+
+// The start panel: a card on the grid inside the panel's picture (drawn at
+// (0, H/2 - 275), 500 x 550), the word MISSION on a band at its top, clear
+// round it so the ZOOM button below stays in sight.
+TexturePtr MakeStartCard(const std::string& name) {
+  const UiLook& look = Look();
+  const float originY = layout::kCanvasH / 2 - 275;
+  Painter p(500, 550);
+  const platform::Rect card{layout::kStartCard.x, layout::kStartCard.y - originY, layout::kStartCard.width,
+                            layout::kStartCard.height};
+  p.DropShadow(card, look.cornerRadius, 10, {0, 6}, look.shadow);
+  p.FillRoundedRect(card, look.cornerRadius, Paint::Vertical(card, look.panelTop, look.panelBottom));
+  p.StrokeRoundedRect(card, look.cornerRadius, look.edgeWidth, Paint::Solid(look.panelEdge));
+  const platform::Rect band{card.x + 14, card.y + 14, card.width - 28, layout::kStartTitleH - 14};
+  p.FillRoundedRect(band, band.height * 0.5f, Paint::Vertical(band, Color(0.2f, 0.27f, 0.22f, 1), Color(0.1f, 0.14f, 0.12f, 1)));
+  p.StrokeRoundedRect(band, band.height * 0.5f, 2, Paint::Solid(look.panelEdge));
+  p.Text("MISSION", band, look.FontSize(look.bodySize * 1.25f), true, Paint::Solid(look.gold));
+  p.Line({card.x + layout::kPad, card.y + 180}, {card.x + card.width - layout::kPad, card.y + 180}, 1,
+         Paint::Solid({1, 1, 1, 0.14f}));
   return p.Finish(name);
 }
 
@@ -69,7 +93,7 @@ TexturePtr MakeCaptionedPanel(const std::string& name, int w, int h,
 
 void DressMissionController(GUI_Controller& c) {
   const UiLook& look = Look();
-  c.Startbg = MakePanel("mission.startpanel", 500, 550);
+  c.Startbg = MakeStartCard("mission.startpanel");
   c.counterbg = MakeCaptionedPanel("mission.counterpanel", 236, 170, {{"TIME", 15}, {"HP", 95}});
   c.healthbg = MakeCaptionedPanel("mission.healthpanel", 236, 96, {{"KILLS", 20}});
   c.upgradeweapongtexture = MakeTitle("mission.upgradehint", "UPGRADE YOUR RIFLE", 280, 140);
@@ -88,12 +112,17 @@ void DressMissionController(GUI_Controller& c) {
   c.textstyle = MakeTextStyle("mission.text", look.bodySize, look.text, TextAnchor::MiddleLeft, false, true);
   c.textstyle.padding = {40, 120, 0, 0};
   c.Timerstyle = MakeTextStyle("mission.timer", look.bodySize, look.text, TextAnchor::MiddleLeft, true);
-  c.countstyle = MakeTextStyle("mission.count", look.titleSize * 0.7f, look.gold, TextAnchor::MiddleCenter, true);
+  // Left-aligned, the kills, the "/" and the target start 30 apart, so "0 / 2"
+  // reads as one figure (centred, the three bunch as "0/  2"); a size under
+  // the title's keeps a digit inside its 30.
+  c.countstyle = MakeTextStyle("mission.count", look.titleSize * 0.6f, look.gold, TextAnchor::MiddleLeft, true);
   c.rewardstyle = MakeTextStyle("mission.reward", look.bodySize, look.gold, TextAnchor::MiddleRight, true);
   c.killsbackdrop = MakePanel("mission.killspanel", 524, 108);
   c.killstyle = MakeTextStyle("mission.killrow", look.smallSize, look.text, TextAnchor::MiddleLeft, false);
 
-  c.startstyle = MakeButtonStyle("mission.start", 242, 64, "START");
+  // Start's rect (100, H - 180, 242, 64) reaches over the ZOOM button: its pill starts right of it.
+  c.startstyle = MakeButtonStyle("mission.start", 242, 64, "START", ButtonTone::Primary,
+                                 {layout::kStartPillLeft - 100, 0, 242 - (layout::kStartPillLeft - 100), 64});
   c.pausebtn = MakeIconButtonStyle("mission.pause", 96, Icon::Pause);
   // Escape and the pad's Start pause; the focus keeps off the HUD while playing.
   c.pausebtn.focusable = false;
@@ -103,7 +132,10 @@ void DressMissionController(GUI_Controller& c) {
   c.retrystyle = MakeButtonStyle("mission.retry", 200, 64, "RETRY", ButtonTone::Secondary);
   c.homestyle = MakeButtonStyle("mission.home", 200, 64, "HOME", ButtonTone::Secondary);
   c.nextstyle = MakeButtonStyle("mission.next", 200, 64, "NEXT");
-  c.upgradebtn = MakeButtonStyle("mission.upgrade", 300, 150, "UPGRADE");
+  // Upgrade's rect (W/2 + 190, H/2 - 20, 300, 150) starts inside the board's
+  // column: the pill starts past the board's edge, a row and a half high.
+  c.upgradebtn = MakeButtonStyle("mission.upgrade", 300, 150, "UPGRADE", ButtonTone::Primary,
+                                 {layout::kUpgradePillLeft - (1024 / 2.0f + 190), 27, 300 - (layout::kUpgradePillLeft - (1024 / 2.0f + 190)), 96});
   c.replaystyle = MakeButtonStyle("mission.replay", 200, 64, "REPLAY", ButtonTone::Secondary);
   c.skipstyle = MakeButtonStyle("mission.skipreplay", 200, 64, "SKIP", ButtonTone::Secondary);
   c.replaycaption = MakeTextStyle("mission.replaycaption", look.bodySize, look.gold, TextAnchor::MiddleLeft, true);

@@ -63,15 +63,17 @@ float FittedSize(std::string_view text, float size, float width, bool bold) {
   return w > width && w > 0 ? std::max(8.0f, size * width / w) : size;
 }
 
-// The body of a button: shadow, gradient, gloss and outline, lit for its state.
-Rect PaintButtonBody(Painter& p, int w, int h, ButtonTone tone, ControlState state, float radius) {
+// The body of a button: shadow, gradient, gloss and outline, lit for its state,
+// filling the area (x, y, w, h) of the picture.
+Rect PaintButtonBody(Painter& p, const Rect& area, ButtonTone tone, ControlState state, float radius) {
+  const float w = area.width, h = area.height;
   const UiLook& l = Look();
   Tone t = ToneColors(tone);
   const float shade = state == ControlState::Hover ? l.hoverLighten : state == ControlState::Active ? -l.pressDarken : 0.0f;
   t = {Shade(t.top, shade), Shade(t.bottom, shade), t.edge};
   const float margin = 3, drop = state == ControlState::Active ? 1.0f : 4.0f;
   const float sink = state == ControlState::Active ? 3.0f : 0.0f;  // a pressed button sits lower
-  Rect body{margin, margin + sink, w - 2 * margin, h - 2 * margin - 4};
+  Rect body{area.x + margin, area.y + margin + sink, w - 2 * margin, h - 2 * margin - 4};
   radius = std::min(radius, body.height * 0.5f);
   p.DropShadow(body, radius, 4, {0, drop}, l.shadow);
   p.FillRoundedRect(body, radius, Paint::Vertical(body, t.top, t.bottom));
@@ -81,16 +83,16 @@ Rect PaintButtonBody(Painter& p, int w, int h, ButtonTone tone, ControlState sta
   return body;
 }
 
-}  // namespace
+Rect PaintButtonBody(Painter& p, int w, int h, ButtonTone tone, ControlState state, float radius) {
+  return PaintButtonBody(p, Rect{0, 0, float(w), float(h)}, tone, state, radius);
+}
 
-void ClearUiArtCache() { Cache().clear(); }
-
-TexturePtr MakeButtonPicture(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
-                             ControlState state) {
-  return Cached(name, w, h, [name, w, h, caption = std::string(caption), tone, state] {
+TexturePtr ButtonPictureIn(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
+                           ControlState state, Rect area) {
+  return Cached(name, w, h, [name, w, h, caption = std::string(caption), tone, state, area] {
     const UiLook& l = Look();
     Painter p(w, h);
-    const Rect body = PaintButtonBody(p, w, h, tone, state, l.cornerRadius);
+    const Rect body = PaintButtonBody(p, area, tone, state, l.cornerRadius);
     if (!caption.empty()) {
       const float size = FittedSize(caption, std::min(l.FontSize(l.captionSize), body.height * 0.5f), body.width - 24, true);
       const Rect box{body.x, body.y - 1, body.width, body.height};
@@ -101,11 +103,25 @@ TexturePtr MakeButtonPicture(const std::string& name, int w, int h, std::string_
   });
 }
 
+}  // namespace
+
+void ClearUiArtCache() { Cache().clear(); }
+
+TexturePtr MakeButtonPicture(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
+                             ControlState state) {
+  return ButtonPictureIn(name, w, h, caption, tone, state, Rect{0, 0, float(w), float(h)});
+}
+
 GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone) {
+  return MakeButtonStyle(name, w, h, caption, tone, Rect{0, 0, float(w), float(h)});
+}
+
+GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
+                         const Rect& body) {
   GUIStyle s(name);
-  s.normal.background = MakeButtonPicture(name, w, h, caption, tone, ControlState::Normal);
-  s.hover.background = MakeButtonPicture(name + ".hover", w, h, caption, tone, ControlState::Hover);
-  s.active.background = MakeButtonPicture(name + ".active", w, h, caption, tone, ControlState::Active);
+  s.normal.background = ButtonPictureIn(name, w, h, caption, tone, ControlState::Normal, body);
+  s.hover.background = ButtonPictureIn(name + ".hover", w, h, caption, tone, ControlState::Hover, body);
+  s.active.background = ButtonPictureIn(name + ".active", w, h, caption, tone, ControlState::Active, body);
   const UiLook& l = Look();
   s.normal.textColor = s.hover.textColor = s.active.textColor = l.text;
   s.alignment = platform::TextAnchor::MiddleCenter;

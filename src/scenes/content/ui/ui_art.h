@@ -23,6 +23,11 @@ platform::TexturePtr MakeButtonPicture(const std::string& name, int w, int h, st
 // pictures (named NAME, NAME.hover, NAME.active). The style is named `name`.
 platform::GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view caption,
                                    ButtonTone tone = ButtonTone::Primary);
+// The same with the button's body painted only inside `body` (pixels of the
+// w x h picture) and the rest clear: a button whose pressed rect is fixed but
+// whose look must keep clear of its neighbours.
+platform::GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
+                                   const platform::Rect& body);
 // A round button with a short word or number on it (a level's place on a map).
 platform::GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_view caption,
                                         ButtonTone tone = ButtonTone::Primary);
