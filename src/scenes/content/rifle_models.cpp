@@ -33,6 +33,9 @@ struct RifleLook {
 };
 
 const Color kSkin(0.86f, 0.66f, 0.52f);
+// Where the rifle rests under the view, as held to the shoulder: a little right
+// of and below the eye, far enough out that the working hand stays hand-sized.
+constexpr float kShoulderX = 0.09f, kShoulderY = -0.14f, kShoulderZ = 0.44f;
 const Color kSleeve(0.31f, 0.34f, 0.22f);
 const Color kCuff(0.22f, 0.24f, 0.16f);
 const Color kLens(0.15f, 0.25f, 0.45f);
@@ -362,16 +365,22 @@ MeshData BuildScope(const RifleLook& r) {
   return m;
 }
 
+// A finger of two joints: from the knuckle `a` to the middle joint `b` to the tip `c`.
+void AddFinger(MeshData& m, Vector3 a, Vector3 b, Vector3 c, float radius) {
+  Append(m, Capsule(a, b, radius, 6, kSkin));
+  Append(m, Capsule(b, c, radius * 0.88f, 6, kSkin));
+}
+
 MeshData BuildHandLeft() {
-  // Palm under the fore-end, fingers round its far side, thumb on the near side.
-  MeshData m = RoundedBox({0.06f, 0.03f, 0.085f}, 0.01f, kSkin);
-  TransformMesh(m, TRS({-0.005f, -0.028f, 0}));
-  MeshData fingers = RoundedBox({0.018f, 0.05f, 0.08f}, 0.006f, kSkin);
-  TransformMesh(fingers, TRS({-0.032f, 0.0f, 0.005f}));
-  Append(m, fingers);
-  MeshData thumb = RoundedBox({0.016f, 0.035f, 0.04f}, 0.005f, kSkin);
-  TransformMesh(thumb, TRS({0.03f, -0.005f, -0.01f}));
-  Append(m, thumb);
+  // Palm under the fore-end, four fingers curled up round its far side, the
+  // thumb along its near side.
+  MeshData m = RoundedBox({0.05f, 0.026f, 0.075f}, 0.01f, kSkin);
+  TransformMesh(m, TRS({-0.006f, -0.03f, 0}));
+  for (int i = 0; i < 4; ++i) {
+    const float z = 0.027f - 0.018f * static_cast<float>(i), k = i == 3 ? 0.85f : 1.0f;
+    AddFinger(m, {-0.027f, -0.032f, z}, {-0.034f, -0.01f * k, z}, {-0.026f, 0.01f * k, z - 0.003f}, 0.0072f * k);
+  }
+  AddFinger(m, {0.016f, -0.034f, -0.022f}, {0.027f, -0.018f, 0.0f}, {0.026f, -0.006f, 0.02f}, 0.0078f);
   // Wrist, cuff and sleeve running back out of view.
   Append(m, Tube({-0.01f, -0.035f, -0.04f}, {-0.1f, -0.2f, -0.38f}, 0.026f, 0.04f, 8, kSleeve));
   MeshData cuff = TorusSegment(0.03f, 0.008f, 0, 360, 10, 4, kCuff);
@@ -381,14 +390,16 @@ MeshData BuildHandLeft() {
 }
 
 MeshData BuildHandRight() {
-  // A fist round the grip with the index finger along the trigger guard.
-  MeshData m = RoundedBox({0.055f, 0.07f, 0.06f}, 0.012f, kSkin);
-  MeshData finger = RoundedBox({0.015f, 0.015f, 0.05f}, 0.005f, kSkin);
-  TransformMesh(finger, TRS({-0.02f, 0.035f, 0.04f}));
-  Append(m, finger);
-  MeshData thumb = RoundedBox({0.016f, 0.016f, 0.045f}, 0.005f, kSkin);
-  TransformMesh(thumb, TRS({-0.025f, 0.045f, 0.005f}, Rot(0, 20)));
-  Append(m, thumb);
+  // The back of the hand on the grip's right, three fingers curled round its
+  // front, the index finger along the trigger guard and the thumb over the top.
+  MeshData m = RoundedBox({0.03f, 0.066f, 0.058f}, 0.01f, kSkin);
+  TransformMesh(m, TRS({0.017f, 0, 0}));
+  AddFinger(m, {0.016f, 0.028f, 0.016f}, {0.002f, 0.031f, 0.042f}, {-0.01f, 0.029f, 0.058f}, 0.0072f);
+  for (int i = 0; i < 3; ++i) {
+    const float y = 0.009f - 0.017f * static_cast<float>(i), k = i == 2 ? 0.88f : 1.0f;
+    AddFinger(m, {0.022f, y, 0.018f}, {0.008f, y, 0.036f * k}, {-0.013f, y, 0.027f * k}, 0.0075f * k);
+  }
+  AddFinger(m, {0.014f, 0.034f, -0.018f}, {-0.006f, 0.043f, -0.002f}, {-0.022f, 0.043f, 0.016f}, 0.0085f);
   Append(m, Tube({0.01f, -0.02f, -0.03f}, {0.12f, -0.17f, -0.4f}, 0.028f, 0.042f, 8, kSleeve));
   MeshData cuff = TorusSegment(0.032f, 0.008f, 0, 360, 10, 4, kCuff);
   TransformMesh(cuff, TRS({0.02f, -0.033f, -0.065f}, RotationFromUp({0.11f, -0.15f, -0.37f})));
@@ -451,13 +462,17 @@ struct RiflePoser {
         p[bolt].rotation = Rot(0, 0, lift);
         p[bolt].offset = {0, 0, -slide};
         float reach = Window(ph, 0.0f, 0.09f) * (1.0f - Window(ph, 0.78f, 0.92f));
-        Vector3 target = KnobAt(lift, slide) + Vector3(0.015f, -0.01f, -0.02f);
+        // The fingers take the knob from behind and below it, the hand no nearer
+        // the eye than the knob itself, so it stays hand-sized in the view.
+        Vector3 target = KnobAt(lift, slide) + Vector3(0.004f, -0.02f, -0.012f);
         p[handR].offset = (target - handRPivot) * reach;
-        p[handR].rotation = Rot(-20 * reach, 0, -25 * reach);
-        // The rifle cants a little to show the action, and nods as the bolt slams home.
+        p[handR].rotation = Rot(-15 * reach, 0, -20 * reach);
+        // The rifle cants to show the action and comes in toward the middle and
+        // away from the eye, which keeps the working hand off the fire button;
+        // it nods as the bolt slams home.
         float slam = Pulse(ph, 0.55f, 0.6f, 0.62f, 0.72f);
-        p[root].rotation = Rot(2.0f * slam, -3 * reach, 10 * reach);
-        p[root].offset = {0.01f * reach, -0.01f * reach, 0};
+        p[root].rotation = Rot(2.0f * slam, -4 * reach, 14 * reach);
+        p[root].offset = {-0.035f * reach, 0.01f * reach, 0.05f * reach};
         break;
       }
       default: {  // Reload: tilt, magazine out, fresh one in, back to the shoulder
@@ -501,8 +516,9 @@ const std::vector<RifleInfo>& RifleTable() {
       BuildAction(look, muzzleZ);
       r.muzzle = {0, kBore, muzzleZ};
       r.ejectPort = {0.025f, kBore + 0.006f, 0.04f};
-      // Low and to the right of the eye, the scope just under the centre of the view.
-      r.viewOffset = {0.13f, -0.17f - std::max(0.0f, look.scopeObjective - 0.024f), 0.42f};
+      // At the shoulder: the scope low and a little right of the line of sight,
+      // the stock running back out of the view's lower right corner.
+      r.viewOffset = {kShoulderX, kShoulderY - std::max(0.0f, look.scopeObjective - 0.024f), kShoulderZ};
     }
     return t;
   }();

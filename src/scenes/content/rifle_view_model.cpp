@@ -62,8 +62,11 @@ GameObject* SpawnRifleViewModel(int number, Transform* viewCamera, int layer) {
   SpawnOptions options;
   options.layer = layer;
   options.shadow = false;
+  // Turned in a touch, the muzzle toward the line of sight, and canted as a
+  // shooter's cheek on the stock tips it.
+  constexpr float yaw = -3.0f, roll = 5.0f;
   GameObject* rifle = SpawnCreature("Rifle" + std::to_string(info.number), "Rifle" + std::to_string(info.number),
-                                    info.viewOffset, Quaternion(1, 0, 0, 0), viewCamera, options);
+                                    info.viewOffset, Euler(0, yaw, roll), viewCamera, options);
   if (!rifle) return nullptr;
   AddMarkers(*rifle, info);
   AddMuzzleFlash(*rifle);
