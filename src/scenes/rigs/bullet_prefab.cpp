@@ -12,6 +12,7 @@
 #include "platform/render/render.h"
 #include "player/as_bullet.h"
 #include "player/tracer_streak.h"
+#include "progress/progress_rules.h"
 #include "scenes/content/content_rng.h"
 #include "scenes/content/content_cache.h"
 #include "scenes/content/mesh_kit.h"
@@ -107,7 +108,7 @@ class ImpactBurst : public Behaviour {
 
  protected:
   void Start() override {
-    if (!sound) return;
+    if (!sound || !progress::EffectsOn()) return;  // the strike is heard only with sound effects on
     auto* source = gameObject()->AddComponent<AudioSource>();
     source->spatialBlend = 1.0f;
     source->minDistance = 40.0f;
