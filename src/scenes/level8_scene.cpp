@@ -16,6 +16,7 @@
 #include "scenes/campaign_animals.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -32,6 +33,7 @@ const FieldSpot kRabbit{-3.0f, 6.0f};
 void BuildLevel8(Scene&) {
   HuntingGround ground = BuildHuntingGround("Meadow", "Dusk");
   if (!ground.land) return;
+  BuildAmbientBed("Meadow");
   auto* setup = GameObject::Create("CampaignLevelSetup")->AddComponent<CampaignLevelSetup>();
 
   // The view starts tipped down the knoll, where the rabbit sits and the stags graze.

@@ -17,6 +17,7 @@
 #include "scenes/campaign_animals.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_scene.h"
+#include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
 
 namespace game {
@@ -34,6 +35,7 @@ const FieldSpot kLions[4] = {{-8, 18, 45}, {9, 19, 225}, {-14, 19, 135}, {14, 20
 void BuildLevel9(Scene&) {
   HuntingGround ground = BuildHuntingGround("Snowfield", "Snow");
   if (!ground.land) return;
+  BuildAmbientBed("Snowfield");
   GameObject* setupObject = GameObject::Create("CampaignLevelSetup");
   auto* setup = setupObject->AddComponent<CampaignLevelSetup>();
   GameObject::Create("Level_Controller_Snow")->AddComponent<Level_Controller_Snow>();

@@ -220,6 +220,7 @@ TEST_P(LevelSceneSoundTest, ThePlaceIsHeardWithEffectsOnOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelSceneSoundTest,
-                         ::testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6"));
+                         ::testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level8",
+                                           "Level9"));
 
 }  // namespace
