@@ -332,11 +332,12 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
   out.vegetation.assign(kChunks * kChunks, platform::MeshData{});
   out.shadows.assign(kChunks * kChunks, platform::MeshData{});
   std::array<std::array<float, kPlantKindCount>, kVariants * 2> footprint{};
-  // Past this from the shooting spot a blob is a few pixels even in the scope.
-  const float shadeFrom = 280.0f;
+  // Past this from the shooting spot a blob is a few pixels even in the scope;
+  // under a night sky none would show at all.
+  const float shadeFrom = desc.sky == "Night" ? 0.0f : 190.0f;
   const std::array<platform::MeshData, kPlantKindCount> discs = [] {
     std::array<platform::MeshData, kPlantKindCount> d;
-    for (int k = 0; k < kPlantKindCount; ++k) d[k] = ContactShadow::BlobData(9, ShadeOf(static_cast<PlantKind>(k)).strength);
+    for (int k = 0; k < kPlantKindCount; ++k) d[k] = ContactShadow::BlobData(7, ShadeOf(static_cast<PlantKind>(k)).strength);
     return d;
   }();
   for (const PlantPlacement& pl : out.plants) {
