@@ -84,14 +84,6 @@ void SetPose(Transform& t, const record::ReplayPose& p, bool root) {
   }
 }
 
-struct LateTake {
-  bool waiting = false;
-  double since = 0;  // real seconds
-  std::size_t killsAtStart = 0;
-};
-LateTake lateTake;
-record::KillReplay lateTakeData;
-
 void Adopt(record::KillReplay take) {
   const std::vector<record::Kill>& kills = HuntRecord::MissionKills();
   const record::Kill& kill = kills.back();
@@ -128,6 +120,8 @@ void KillReplayer::Start() {
     // still and the rifle's controls stay hidden.
     GUI_Controller::gameover = true;
     Play(*ReplayDesk::staged);
+    // A shot that cannot be shown here goes straight back to where it was asked for.
+    if (!playing_) LeaveStage();
   }
 }
 
@@ -153,13 +147,14 @@ void KillReplayer::AfterLateUpdate() {
 // ---------------------------------------------------------------- recording
 
 void KillReplayer::Record(AS_ActionCamera& action) {
-  if (lateTake.waiting) {
-    lateTake.since += Time::unscaledDeltaTime;
-    if (HuntRecord::MissionKills().size() > lateTake.killsAtStart) {
-      lateTake.waiting = false;
-      Adopt(std::move(lateTakeData));
-    } else if (lateTake.since > kLateKillSeconds || action.InAction) {
-      lateTake.waiting = false;
+  if (lateWaiting_) {
+    lateSince_ += Time::unscaledDeltaTime;
+    if (HuntRecord::MissionKills().size() > killsAtStart_) {
+      lateWaiting_ = false;
+      Adopt(std::move(take_));
+      take_ = {};
+    } else if (lateSince_ > kLateKillSeconds || action.InAction) {
+      lateWaiting_ = false;
     }
   }
   if (action.InAction && !taking_) BeginTake();
@@ -169,6 +164,7 @@ void KillReplayer::Record(AS_ActionCamera& action) {
 
 void KillReplayer::BeginTake() {
   taking_ = true;
+  lateWaiting_ = false;
   killsAtStart_ = HuntRecord::MissionKills().size();
   take_ = {};
   takeAnimal_ = nullptr;
@@ -180,11 +176,12 @@ void KillReplayer::EndTake() {
   if (take_.frames.empty() || take_.animal.empty()) return;
   if (HuntRecord::MissionKills().size() > killsAtStart_) {
     Adopt(std::move(take_));
-  } else {
-    lateTake = {true, 0, killsAtStart_};
-    lateTakeData = std::move(take_);
+    take_ = {};
+    return;
   }
-  take_ = {};
+  // Kept a little longer, in case its kill is still on its way.
+  lateWaiting_ = true;
+  lateSince_ = 0;
 }
 
 void KillReplayer::FollowAnimal(GameObject* root) {
@@ -277,11 +274,13 @@ void KillReplayer::Stop() {
     if (Camera* c = cams_[i].get()) c->SetEnabled(camsOn_[i]);
   cams_.clear();
   if (GameObject* look = bulletLook.get()) look->SetActive(false);
-  if (staged_) {
-    staged_ = false;
-    ReplayDesk::staged.reset();
-    SceneManager::LoadScene(ReplayDesk::returnScene.empty() ? std::string("Newmenu") : ReplayDesk::returnScene);
-  }
+  if (staged_) LeaveStage();
+}
+
+void KillReplayer::LeaveStage() {
+  staged_ = false;
+  ReplayDesk::staged.reset();
+  SceneManager::LoadScene(ReplayDesk::returnScene.empty() ? std::string("Newmenu") : ReplayDesk::returnScene);
 }
 
 void KillReplayer::RestoreAnimal() {

@@ -57,6 +57,8 @@ class KillReplayer : public platform::Behaviour {
   void Capture(AS_ActionCamera& action);
   void ShowFrame();
   void ResolveAnimal();
+  // Back to the screen a staged best shot was asked for from.
+  void LeaveStage();
 
   platform::Camera* Own() const { return GetComponent<platform::Camera>(); }
 
@@ -65,6 +67,9 @@ class KillReplayer : public platform::Behaviour {
   std::size_t killsAtStart_ = 0;
   record::KillReplay take_;
   platform::Ref<platform::GameObject> takeAnimal_;
+  // A take that ended without a kill waits a moment for a late one (a falling bird).
+  bool lateWaiting_ = false;
+  double lateSince_ = 0;
   std::vector<platform::Ref<platform::Transform>> takeParts_;
 
   // Playback.

@@ -182,3 +182,27 @@ TEST_F(KillReplay, NothingPlaysWithoutAKillShot) {
 
 }  // namespace
 }  // namespace shot_test
+
+namespace shot_test {
+namespace {
+
+TEST_F(KillReplay, AStagedShotThatCannotBeShownGoesStraightBack) {
+  record::KillReplay broken;
+  broken.scene = SceneManager::GetActiveScene().name;
+  broken.animal = "Stag3";
+  broken.parts = {""};
+  broken.frames.resize(2);
+  broken.frames[0].animalSeen = true;  // a pose named, none recorded
+  ReplayDesk::staged = broken;
+  ReplayDesk::returnScene = "Statistics";
+  GameObject* stage = Place("StageCamera", {0, 0, 0});
+  stage->AddComponent<Camera>();
+  auto* staged = stage->AddComponent<KillReplayer>();
+  game.Frames(1);
+  EXPECT_FALSE(staged->playing());
+  EXPECT_FALSE(ReplayDesk::playing);
+  EXPECT_FALSE(ReplayDesk::staged.has_value()) << "not left waiting in a level with no mission";
+}
+
+}  // namespace
+}  // namespace shot_test
