@@ -8,9 +8,9 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
-#include "platform/store/prefs.h"
 #include "player/hit_body.h"
 #include "progress/progress_keys.h"
+#include "progress/progress_rules.h"
 
 namespace game {
 
@@ -49,8 +49,7 @@ void FlyingDino::Update() {
     hitCheck = true;
     GameplayController* c = controller_.get();
     if (!c || c->addDeadShark())
-      HuntRecord::CountKill(gameObject()->name, {},
-                            {{keys::Earnings, Prefs::GetInt(keys::Earnings) + dino::kFlyingKillCash}});
+      HuntRecord::CountKill(gameObject()->name, {}, {{keys::Earnings, progress::CashWith(dino::kFlyingKillCash)}});
     Destroy(gameObject(), kRemoveDelay);
     pathfollow = false;
   }

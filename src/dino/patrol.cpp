@@ -9,10 +9,10 @@
 #include "platform/core/random.h"
 #include "platform/gui/gui.h"
 #include "platform/nav/nav.h"
-#include "platform/store/prefs.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "progress/progress_keys.h"
+#include "progress/progress_rules.h"
 
 namespace game {
 
@@ -133,7 +133,7 @@ void Patrol::Die(bool byHead) {
   // The kill's row and its cash reach the store in one transaction.
   if (counted)
     HuntRecord::CountKill(gameObject()->name, byHead ? record::KillZone::Head : record::KillZone::Body,
-                          {{keys::Earnings, Prefs::GetInt(keys::Earnings) + cash}});
+                          {{keys::Earnings, progress::CashWith(cash)}});
 }
 
 Routine Patrol::Waitone(double waitTime) {

@@ -1,5 +1,8 @@
 #include "progress/progress_rules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/store/prefs.h"
 
 namespace game::progress {
@@ -53,6 +56,12 @@ void WalkTheMenuRoad() {
   ClearCampaignLevelKeys();
 }
 
-void AddCash(int delta) { Prefs::SetInt(keys::Earnings, Prefs::GetInt(keys::Earnings) + delta); }
+int CashWith(int delta) {
+  const long long sum = static_cast<long long>(Prefs::GetInt(keys::Earnings)) + delta;
+  return static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void AddCash(int delta) { Prefs::SetInt(keys::Earnings, CashWith(delta)); }
 
 }  // namespace game::progress

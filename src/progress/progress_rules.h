@@ -37,7 +37,10 @@ void ClearCampaignLevelKeys();
 // the campaign keys so a key left at 1 by an earlier run cannot switch the
 // chosen level's animals off (or another level's on).
 void WalkTheMenuRoad();
-// Adds `delta` to "Earnings" (negative to spend); the callers check prices first.
+// "Earnings" with `delta` added (negative to spend), held at the limits of a
+// 32-bit integer rather than wrapping round; the callers check prices first.
+int CashWith(int delta);
+// Saves CashWith(delta) as "Earnings".
 void AddCash(int delta);
 
 }  // namespace game::progress

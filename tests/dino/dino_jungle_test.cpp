@@ -3,6 +3,7 @@
 // controller, the dinosaurs and the saved keys are watched.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "dino/car_patrol.h"
@@ -317,6 +318,26 @@ TEST_F(DinoJungleTest, FlyingDinosaurGrowlsThenFallsAndIsRemoved) {
   game.Seconds(2.1);  // the rest of the three seconds
   EXPECT_EQ(ref.get(), nullptr);
   EXPECT_EQ(GameObject::FindWithTag("Gun")->activeSelf(), true) << "the rifle comes back";
+}
+
+// A stored "Earnings" at the edge of the 32-bit range: a walker's or a
+// flyer's kill holds the cash at the limit rather than wrapping it round.
+TEST_F(DinoJungleTest, KillCashHoldsAtTheLimit) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  game.SetPref("Earnings", kMost - 10);
+  Enter(1);
+  HeadHit(Dino(1, 1));
+  game.Frames(1);
+  EXPECT_EQ(game.Pref("Earnings"), kMost) << "a walker's kill";
+  Enter(4);
+  GameObject* flyer = GameObject::Find("Mission4")->GetComponentsInChildren<FlyingDino>()[0]->gameObject();
+  BodyHit(flyer);
+  game.Frames(1);
+  UntilFullSpeed();
+  game.SetPref("Earnings", kMost - 10);
+  BodyHit(flyer);
+  game.Frames(1);
+  EXPECT_EQ(game.Pref("Earnings"), kMost) << "a flyer's kill";
 }
 
 TEST_F(DinoJungleTest, SlowMotionGoesThroughTheActionCameraAndTheRifleComesBack) {
