@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/texture.h"
 #include "platform/gui/gui_style.h"
-#include "platform/render/texture.h"
 
 namespace platform {
 

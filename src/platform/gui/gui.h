@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "platform/core/math.h"
+#include "platform/core/texture.h"
 #include "platform/gui/draw_record.h"
 #include "platform/gui/font.h"
 #include "platform/gui/gui_style.h"
@@ -27,7 +28,6 @@
 #include "platform/gui/screen_picture.h"
 #include "platform/gui/screen_text.h"
 #include "platform/gui/text_3d.h"
-#include "platform/render/texture.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/core/math.h"
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 namespace platform {
 

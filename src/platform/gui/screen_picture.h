@@ -4,8 +4,8 @@
 // OnPointerEnter when the pointer comes over it, OnPointerExit when it leaves,
 // OnPointerDown when the pointer goes down on it. Where pictures overlap, the
 // one made last is on top and alone gets the pointer.
+#include "platform/core/texture.h"
 #include "platform/gui/screen_element.h"
-#include "platform/render/texture.h"
 
 namespace platform {
 

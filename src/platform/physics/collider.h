@@ -17,7 +17,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/core/mesh_data.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/mesh_data.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh_data.h"
 
 namespace platform {
 

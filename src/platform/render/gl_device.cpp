@@ -65,6 +65,9 @@ std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f,
 }  // namespace
 
 GlDevice::GlDevice(std::uint32_t context, const std::string& programFolder) : context_(context) {
+  Texture::SetReleaseUpload([](std::uint32_t handle, std::uint32_t context) {
+    gpu_garbage::Release(gpu_garbage::Kind::Texture, handle, context);
+  });
   if (!programFolder.empty()) programCache_ = std::make_unique<ProgramCache>(programFolder);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);

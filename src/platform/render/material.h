@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/texture.h"
 #include "platform/render/shader.h"
-#include "platform/render/texture.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/render/mesh_data.h"
+#include "platform/core/mesh_data.h"
 
 namespace platform {
 

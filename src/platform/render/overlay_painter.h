@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 namespace platform {
 

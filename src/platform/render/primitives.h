@@ -2,7 +2,7 @@
 // Simple shapes as MeshData, wound clockwise seen from the front like all the
 // game's geometry, with normals and a vertex colour: test scenes, markers and
 // blockouts use them; content code makes its own meshes.
-#include "platform/render/mesh_data.h"
+#include "platform/core/mesh_data.h"
 
 namespace platform::primitives {
 

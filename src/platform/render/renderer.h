@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/engine_module.h"
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 namespace platform {
 

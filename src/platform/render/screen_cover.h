@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/texture.h"
 #include "platform/gui/draw_record.h"
-#include "platform/render/texture.h"
 
 namespace platform {
 

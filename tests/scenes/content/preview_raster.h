@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/mesh_data.h"
+#include "platform/core/mesh_data.h"
 
 namespace testkit {
 

@@ -1,9 +1,7 @@
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "platform/render/gpu_garbage.h"
 
 namespace platform {
 
@@ -28,7 +26,15 @@ Texture& Texture::operator=(const Texture& o) {
   return *this;
 }
 
-Texture::~Texture() { gpu_garbage::Release(gpu_garbage::Kind::Texture, gpuHandle, gpuContext); }
+namespace {
+Texture::ReleaseUpload g_releaseUpload = nullptr;
+}  // namespace
+
+void Texture::SetReleaseUpload(ReleaseUpload release) { g_releaseUpload = release; }
+
+Texture::~Texture() {
+  if (g_releaseUpload) g_releaseUpload(gpuHandle, gpuContext);
+}
 
 namespace {
 // Never freed: pictures may still be dropped while the process ends.

@@ -55,6 +55,10 @@ class Texture {
   bool repeat = false;  // wrap (terrain detail) or clamp (UI art)
   bool smooth = true;   // linear or nearest filtering
 
+  // Renderer side: how the uploaded copy of a picture that goes away is freed,
+  // set by the renderer before its first upload (the core knows nothing of GL).
+  using ReleaseUpload = void (*)(std::uint32_t handle, std::uint32_t context);
+  static void SetReleaseUpload(ReleaseUpload release);
   // Renderer side: its handle for the uploaded copy, and the GL context that
   // handle belongs to (a handle from an earlier context is never reused).
   mutable std::uint32_t gpuHandle = 0;

@@ -2,7 +2,7 @@
 // needed, and by the frame loop's spare time when nothing asks for them.
 #include <gtest/gtest.h>
 
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 namespace {
 
