@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app/app.h"
 #include "platform/core/game_object.h"
+#include "platform/core/script_command.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "scenes/game_setup.h"

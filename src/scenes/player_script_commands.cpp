@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/app.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/script_command.h"
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <variant>
 
-#include "platform/app/script_command.h"
+#include "platform/core/script_command.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/shared_state.h"

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/script_command.h"
+#include "platform/core/script_command.h"
 
 namespace platform {
 

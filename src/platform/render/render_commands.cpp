@@ -3,7 +3,7 @@
 // Headless nothing is drawn: the command says so and the script goes on.
 #include <ostream>
 
-#include "platform/app/script_command.h"
+#include "platform/core/script_command.h"
 #include "platform/render/renderer.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/app/script_command.h"
+#include "platform/core/script_command.h"
 
 #include <algorithm>
 
