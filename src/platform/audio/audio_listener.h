@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 
 namespace platform {
 
 class AudioListener : public Behaviour {
  public:
-  ~AudioListener() override;
   // Master volume of everything heard, 0..1.
   static inline float volume = 1.0f;
   // Holds every sound on the device (the engine's playback state goes on).
@@ -22,7 +22,7 @@ class AudioListener : public Behaviour {
   void EngineDestroy() override;
 
  private:
-  bool registered_ = false;
+  Registry<AudioListener>::Entry registry_;
 };
 
 }  // namespace platform

@@ -9,36 +9,20 @@
 
 namespace platform {
 namespace {
-// Never freed: sources still unregister while the process tears the engine down.
-std::vector<AudioSource*>& Registry() {
-  static auto* all = new std::vector<AudioSource*>();
-  return *all;
-}
 std::uint64_t g_nextVoice = 1;
 }  // namespace
 
-AudioSource::~AudioSource() { Unregister(); }
-
-const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
+const std::vector<AudioSource*>& AudioSource::All() { return Registry<AudioSource>::All(); }
 
 void AudioSource::EngineAwake() {
   Behaviour::EngineAwake();
   InstallAudioModule();
-  if (!registered_) {
-    Registry().push_back(this);
-    registered_ = true;
-  }
+  registry_.Join(this);
 }
 
 void AudioSource::EngineDestroy() {
-  Unregister();
+  registry_.Leave();
   Behaviour::EngineDestroy();
-}
-
-void AudioSource::Unregister() {
-  if (!registered_) return;
-  std::erase(Registry(), this);
-  registered_ = false;
 }
 
 void AudioSource::OnEnable() {

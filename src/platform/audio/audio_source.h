@@ -14,12 +14,12 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 
 namespace platform {
 
 class AudioSource : public Behaviour {
  public:
-  ~AudioSource() override;
 
   AudioClipPtr clip;
   float volume = 1.0f;  // 0..1
@@ -75,11 +75,10 @@ class AudioSource : public Behaviour {
 
  private:
   bool CanPlay(const char* what) const;
-  void Unregister();
   Voice main_;
   std::vector<Voice> oneShots_;
   bool paused_ = false;
-  bool registered_ = false;
+  Registry<AudioSource>::Entry registry_;
 };
 
 }  // namespace platform

@@ -10,47 +10,29 @@
 #include "platform/render/renderer.h"
 
 namespace platform {
-namespace {
-// Never freed: components still unregister while the process tears the engine down.
-std::vector<Camera*>& Registry() {
-  static auto* all = new std::vector<Camera*>();
-  return *all;
-}
-}  // namespace
-
-Camera::~Camera() { Unregister(); }
 
 void Camera::EngineAwake() {
   Behaviour::EngineAwake();
   InstallRenderModule();
-  if (!registered_) {
-    Registry().push_back(this);
-    registered_ = true;
-  }
+  registry_.Join(this);
 }
 
 void Camera::EngineDestroy() {
-  Unregister();
+  registry_.Leave();
   Behaviour::EngineDestroy();
 }
 
-void Camera::Unregister() {
-  if (!registered_) return;
-  std::erase(Registry(), this);
-  registered_ = false;
-}
-
-const std::vector<Camera*>& Camera::All() { return Registry(); }
+const std::vector<Camera*>& Camera::All() { return Registry<Camera>::All(); }
 
 Camera* Camera::main() {
-  for (Camera* c : Registry())
+  for (Camera* c : Registry<Camera>::All())
     if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : Registry())
+  for (Camera* c : Registry<Camera>::All())
     if (c->isActiveAndEnabled()) out.push_back(c);
   return out;
 }

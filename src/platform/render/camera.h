@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -16,7 +17,6 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 class Camera : public Behaviour {
  public:
-  ~Camera() override;
 
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
@@ -63,8 +63,7 @@ class Camera : public Behaviour {
   void EngineDestroy() override;
 
  private:
-  void Unregister();
-  bool registered_ = false;
+  Registry<Camera>::Entry registry_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -12,7 +13,6 @@ enum class LightType { Directional, Point };
 
 class Light : public Behaviour {
  public:
-  ~Light() override;
 
   LightType type = LightType::Directional;
   Color color = Color::white();
@@ -30,8 +30,7 @@ class Light : public Behaviour {
   void EngineDestroy() override;
 
  private:
-  void Unregister();
-  bool registered_ = false;
+  Registry<Light>::Entry registry_;
 };
 
 }  // namespace platform

@@ -6,36 +6,18 @@
 #include "platform/render/renderer.h"
 
 namespace platform {
-namespace {
-// Never freed: components still unregister while the process tears the engine down.
-std::vector<MeshRenderer*>& Registry() {
-  static auto* all = new std::vector<MeshRenderer*>();
-  return *all;
-}
-}  // namespace
 
-MeshRenderer::~MeshRenderer() { Unregister(); }
-
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return Registry<MeshRenderer>::All(); }
 
 void MeshRenderer::EngineAwake() {
   Behaviour::EngineAwake();
   InstallRenderModule();
-  if (!registered_) {
-    Registry().push_back(this);
-    registered_ = true;
-  }
+  registry_.Join(this);
 }
 
 void MeshRenderer::EngineDestroy() {
-  Unregister();
+  registry_.Leave();
   Behaviour::EngineDestroy();
-}
-
-void MeshRenderer::Unregister() {
-  if (!registered_) return;
-  std::erase(Registry(), this);
-  registered_ = false;
 }
 
 Material* MeshRenderer::material() {

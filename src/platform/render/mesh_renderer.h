@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/registry.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
@@ -13,7 +14,6 @@ class MeshRenderer : public Behaviour {
  public:
   MeshRenderer() = default;
   MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)), sharedMaterial(std::move(material)) {}
-  ~MeshRenderer() override;
 
   MeshPtr mesh;
   // Shared with every renderer that was given the same material.
@@ -35,9 +35,8 @@ class MeshRenderer : public Behaviour {
   void EngineDestroy() override;
 
  private:
-  void Unregister();
   MaterialPtr own_;  // the copy material() made, while it is still the one in use
-  bool registered_ = false;
+  Registry<MeshRenderer>::Entry registry_;
 };
 
 }  // namespace platform
