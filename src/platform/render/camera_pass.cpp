@@ -17,7 +17,6 @@
 #include "platform/render/renderer_impl.h"
 
 namespace platform {
-namespace {
 
 // The six planes of a view-projection matrix (GL clip space), pointing inward.
 struct Frustum {
@@ -42,11 +41,33 @@ struct Frustum {
   }
 };
 
+namespace {
+
 constexpr int kTransparentFrom = 2501;
 // Items wider than this (ground, the whole landscape's vegetation) sort behind
 // every other opaque item.
 constexpr float kHugeRadius = 250.0f;
 constexpr float kHugeDistance = 1e6f;
+
+bool InCullingMask(const Camera& camera, const GameObject& object) {
+  return camera.cullingMask & (1u << (static_cast<unsigned>(object.layer) & 31u));
+}
+
+// An item drawn the way its shader says: faces culled or not, blending, depth writes.
+SceneItem ItemAsShaderSays(const Mesh* mesh, const Material* material, GlProgram* program, const Matrix4x4& model,
+                           const Shader& shader) {
+  SceneItem it;
+  it.mesh = mesh;
+  it.material = material;
+  it.program = program;
+  it.queue = material->queue();
+  it.model = model;
+  it.flipped = false;
+  it.cullBack = shader.cullBack();
+  it.blend = shader.blend();
+  it.zWrite = shader.zWrite();
+  return it;
+}
 
 std::uint64_t GroupKey(const SceneItem& it) {
   // The items one instanced call may draw share all four.
@@ -199,14 +220,23 @@ void RendererImpl::RenderCamera(Camera& camera) {
 
 void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
   const Frustum frustum(view.viewProj);
-  static const int mainTex = Shader::PropertyToID("_MainTex");
   items_.clear();
+  CollectMeshItems(camera, view, frustum);
+  CollectTerrainItems(camera, view, frustum);
+  CollectTextItems(camera, view);
+  stats.objects += static_cast<int>(items_.size());
+  SortSceneItems();
+  DrawSceneItems(camera, view);
+}
+
+void RendererImpl::CollectMeshItems(const Camera& camera, const CameraView& view, const Frustum& frustum) {
+  static const int mainTex = Shader::PropertyToID("_MainTex");
   for (MeshRenderer* r : MeshRenderer::All()) {
     if (!r->isActiveAndEnabled() || !r->mesh || !r->sharedMaterial) continue;
     const Material* m = r->sharedMaterial.get();
     const Shader* s = m->shader();
     if (!s || s->fullScreen()) continue;
-    if (!(camera.cullingMask & (1u << (static_cast<unsigned>(r->gameObject()->layer) & 31u)))) continue;
+    if (!InCullingMask(camera, *r->gameObject())) continue;
     if (r->mesh->data().indices.size() < 3) continue;
     const Matrix4x4 model = r->transform()->localToWorldMatrix();
     const BoundingBox wb = MeshRenderer::TransformBounds(r->mesh->bounds(), model);
@@ -214,61 +244,48 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     const Material::Property* tex = m->FindById(mainTex);
     GlProgram* program = device.Program(*s, tex && tex->texture, view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
-    SceneItem it;
-    it.mesh = r->mesh.get();
-    it.material = m;
-    it.program = program;
-    it.queue = m->queue();
-    it.model = model;
+    SceneItem it = ItemAsShaderSays(r->mesh.get(), m, program, model, *s);
     it.flipped = glm::determinant(glm::mat3(it.model)) < 0;
-    it.cullBack = s->cullBack();
-    it.blend = s->blend();
-    it.zWrite = s->zWrite();
     it.distance = glm::distance(wb.center, view.position);
     it.huge = glm::length(wb.extents) > kHugeRadius;
     items_.push_back(it);
   }
+}
+
+void RendererImpl::CollectTerrainItems(const Camera& camera, const CameraView& view, const Frustum& frustum) {
   for (const TerrainItem& t : terrainItems_) {
-    if (!(camera.cullingMask & (1u << (static_cast<unsigned>(t.terrain->gameObject()->layer) & 31u)))) continue;
+    if (!InCullingMask(camera, *t.terrain->gameObject())) continue;
     const Shader* s = t.material->shader();
     if (!s || s->fullScreen()) continue;
     GlProgram* program = device.Program(*s, t.material->GetTexture("_MainTex") != nullptr,
                                         view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
-    SceneItem it;
-    it.mesh = t.mesh;
-    it.material = t.material;
-    it.program = program;
-    it.queue = t.material->queue();
-    it.model = t.model;
-    it.flipped = false;
-    it.cullBack = s->cullBack();
-    it.blend = s->blend();
-    it.zWrite = s->zWrite();
+    SceneItem it = ItemAsShaderSays(t.mesh, t.material, program, t.model, *s);
     BoundingBox b = t.mesh->bounds();
     b.center += Vector3(t.model[3]);
     it.distance = glm::distance(b.center, view.position);
     it.huge = true;
     if (frustum.Sees(b)) items_.push_back(it);
   }
+}
+
+void RendererImpl::CollectTextItems(const Camera& camera, const CameraView& view) {
   for (const TextItem& t : textItems_) {
-    if (!(camera.cullingMask & (1u << (static_cast<unsigned>(t.text->gameObject()->layer) & 31u)))) continue;
-    GlProgram* program = device.Program(*t.material->shader(), true, view.tint ? view.tint->shader() : nullptr);
+    if (!InCullingMask(camera, *t.text->gameObject())) continue;
+    const Shader& s = *t.material->shader();
+    GlProgram* program = device.Program(s, true, view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
-    SceneItem it;
-    it.mesh = textQuad_.get();
-    it.material = t.material;
-    it.program = program;
-    it.queue = t.material->queue();
-    it.model = t.model;
-    it.flipped = false;
+    // Text faces both ways and blends over what lies behind it, whatever its shader says.
+    SceneItem it = ItemAsShaderSays(textQuad_.get(), t.material, program, t.model, s);
     it.cullBack = false;
     it.blend = BlendMode::Alpha;
     it.zWrite = false;
     it.distance = glm::distance(Vector3(t.model[3]), view.position);
     items_.push_back(it);
   }
-  stats.objects += static_cast<int>(items_.size());
+}
+
+void RendererImpl::SortSceneItems() {
   // Opaque geometry near to far, so the depth test spares the pixels of whatever
   // lies behind (on a software renderer the pixels are the frame's cost). Copies
   // of one mesh stay together for one instanced call, placed by their nearest
@@ -295,6 +312,9 @@ void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
     if (a.flipped != b.flipped) return a.flipped < b.flipped;
     return a.distance < b.distance;
   });
+}
+
+void RendererImpl::DrawSceneItems(const Camera& camera, const CameraView& view) {
   device.instances.resize(items_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) FillInstance(device.instances[i], items_[i].model);
   device.UploadInstances();

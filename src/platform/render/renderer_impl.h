@@ -46,6 +46,9 @@ struct SceneItem {
   Matrix4x4 model;
 };
 
+// The planes of a camera's view (camera_pass.cpp).
+struct Frustum;
+
 struct CameraView {
   Matrix4x4 view, projection, viewProj;
   Vector3 position;
@@ -88,6 +91,14 @@ class RendererImpl {
   // The cover was used but this frame's GUI pass does not draw it.
   bool CoverMissing() const;
   void DrawScene(Camera& camera, const CameraView& view);
+  // What this camera sees into items_: mesh renderers, terrains, 3D text.
+  void CollectMeshItems(const Camera& camera, const CameraView& view, const Frustum& frustum);
+  void CollectTerrainItems(const Camera& camera, const CameraView& view, const Frustum& frustum);
+  void CollectTextItems(const Camera& camera, const CameraView& view);
+  // Opaque items near to far in groups of one instanced call, then transparent far to near.
+  void SortSceneItems();
+  // The sorted items, one call per group, the sky behind the opaque ones.
+  void DrawSceneItems(const Camera& camera, const CameraView& view);
   void DrawSky(const CameraView& view);
   void SetBuiltins(GlProgram& program, const CameraView& view);
   void BindTarget(RenderTexture* target);
