@@ -44,8 +44,6 @@ void RegisterSceneFiles() {
   RegisterNewmenuScene();
   RegisterAnimalSelectionScene();
   RegisterLevelSelectionScene();
-  // Screens still being made show a plain panel with a way back; a scene's
-  // own Register call takes the place of its line here.
   RegisterGunSelectionScene();
   RegisterCampaignMapScene();
   RegisterLevel1Scene();

@@ -42,8 +42,6 @@ void RegisterAnimalSelectionScene();  // "AnimalSelection": the animal showcase
 void RegisterLevelSelectionScene();   // "LevelSelection": the six animals' level screens
 void RegisterGunSelectionScene();     // "GunSelection": the gun shop
 void RegisterCampaignMapScene();      // "CampaignMap": the 25 campaign levels on a map
-// A plain panel saying the screen is on its way, with Back to the main menu.
-void RegisterPlaceholderScene(const std::string& scene, const std::string& title, const std::string& line);
 void RegisterLevel1Scene();       // "Level1": the night forest of wolf levels 3, 4, 6, 8 and boar 3, 5, 6, 7
 void RegisterLevel2Scene();       // "Level2": the night heath of rabbit levels 3, 5, 8 and eagle 5, 6, 8
 void RegisterLevel3Scene();       // "Level3": the lake of the duck levels and stag levels 2, 5, 8
