@@ -22,7 +22,7 @@ using namespace platform;
 
 constexpr int kW = 640, kH = 480;
 
-class GalleryRender : public RenderFixture {
+class RenderCheckFrames : public RenderFixture {
  protected:
   void SetUp() override {
     OpenWindow(kW, kH);
@@ -83,7 +83,7 @@ class GalleryRender : public RenderFixture {
   }
 };
 
-TEST_F(GalleryRender, SkyAtTheTopFollowsTheDayAndNightGradients) {
+TEST_F(RenderCheckFrames, SkyAtTheTopFollowsTheDayAndNightGradients) {
   auto day = Pixels();
   Keep(*day, "gallery_day");
   Vector3 origin, dir;
@@ -101,7 +101,7 @@ TEST_F(GalleryRender, SkyAtTheTopFollowsTheDayAndNightGradients) {
   EXPECT_LT(nightTop.r + nightTop.g + nightTop.b, 0.2f);
 }
 
-TEST_F(GalleryRender, FogPullsTheFarMarkerTowardTheFogColour) {
+TEST_F(RenderCheckFrames, FogPullsTheFarMarkerTowardTheFogColour) {
   auto frame = Pixels();
   const Vector3 eye = Main()->transform()->position();
   const Color red{1, 0, 0}, fog = RenderSettings::fogColor;
@@ -117,7 +117,7 @@ TEST_F(GalleryRender, FogPullsTheFarMarkerTowardTheFogColour) {
   EXPECT_LT(Distance(farPx, fog), Distance(nearPx, fog) - 0.4f);
 }
 
-TEST_F(GalleryRender, LabelScreenTextAndPictureShowWhereTheirRectsAre) {
+TEST_F(RenderCheckFrames, LabelScreenTextAndPictureShowWhereTheirRectsAre) {
   // Copies: the record is replaced by the next pass.
   const DrawItem* labelItem = LastDrawRecord().FindText("RenderCheck");
   ASSERT_NE(labelItem, nullptr) << LastDrawRecord().Describe();
@@ -150,7 +150,7 @@ TEST_F(GalleryRender, LabelScreenTextAndPictureShowWhereTheirRectsAre) {
   EXPECT_GT(changed, static_cast<int>(r.width * r.height * 0.6f));
 }
 
-TEST_F(GalleryRender, SecondCameraDrawsItsLayerOverTheWorld) {
+TEST_F(RenderCheckFrames, SecondCameraDrawsItsLayerOverTheWorld) {
   const Vector3 eye = Main()->transform()->position();
   // The marker stands behind the wall from where the viewer is.
   ASSERT_GT(glm::distance(eye, GameObject::Find("OverlayMarker")->transform()->position()),
@@ -165,7 +165,7 @@ TEST_F(GalleryRender, SecondCameraDrawsItsLayerOverTheWorld) {
   EXPECT_GT(Distance(At(*without, at), Color(1, 0, 1)), 0.6f);
 }
 
-TEST_F(GalleryRender, NightVisionMakesGreenDominant) {
+TEST_F(RenderCheckFrames, NightVisionMakesGreenDominant) {
   const Color before = Mean(*Pixels());
   EXPECT_LT(before.g, 1.5f * before.r);
   PressKey('v');
@@ -177,7 +177,7 @@ TEST_F(GalleryRender, NightVisionMakesGreenDominant) {
   EXPECT_GT(after.g, 0.2f);  // amplified, not just tinted dark
 }
 
-TEST_F(GalleryRender, TextInTheWorldIsDrawnAtItsPlace) {
+TEST_F(RenderCheckFrames, TextInTheWorldIsDrawnAtItsPlace) {
   auto frame = Pixels();
   const Vector3 at = ScreenOf("Sign3D");
   const Rect around{at.x - 60, kH - at.y - 15, 120, 30};
