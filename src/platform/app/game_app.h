@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/app/command_line.h"
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 namespace platform {
 

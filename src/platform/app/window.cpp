@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
-#include "platform/render/texture.h"
+#include "platform/core/texture.h"
 
 namespace platform {
 namespace {
