@@ -218,6 +218,10 @@ uniform vec3 u_SunDir;
 uniform float u_SunOn;
 out vec4 o_Color;
 float Hash(vec3 p) { return fract(sin(dot(p, vec3(127.1, 311.7, 74.7))) * 43758.5453); }
+// Powers by squaring: a software renderer's pow is a log and an exp per pixel.
+float Pow48(float x) { float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8; return x16 * x16 * x16; }
+float Pow200(float x) { float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8, x32 = x16 * x16, x64 = x32 * x32;
+                        return x64 * x64 * x64 * x8; }
 void main() {
   vec3 d = normalize(v_Dir);
   float y = d.y;
@@ -227,11 +231,11 @@ void main() {
   float sunSize = max(_SunSize, 1e-5), moonSize = max(_MoonSize, 1e-5);
   float s = dot(d, u_SunDir);
   c += _SunColor.rgb * u_SunOn * (smoothstep(1.0 - sunSize, 1.0 - sunSize * 0.5, s)
-                                  + 0.35 * pow(max(s, 0.0), 48.0));
+                                  + 0.35 * Pow48(max(s, 0.0)));
   vec3 md = length(_MoonDirection.xyz) > 1e-6 ? normalize(_MoonDirection.xyz) : vec3(0.0, 1.0, 0.0);
   float m = dot(d, md);
   c += _MoonColor.rgb * (smoothstep(1.0 - moonSize, 1.0 - moonSize * 0.7, m)
-                         + 0.15 * pow(max(m, 0.0), 200.0));
+                         + 0.15 * Pow200(max(m, 0.0)));
   if (_Stars > 0.0 && y > 0.0) {
     vec3 q = d * 180.0;
     vec3 cell = floor(q);

@@ -19,6 +19,7 @@ namespace game {
 using platform::Color;
 using platform::GUIStyle;
 using platform::TextAnchor;
+using platform::Texture;
 using platform::TexturePtr;
 
 namespace {
@@ -30,10 +31,8 @@ TexturePtr MakeVeil(const std::string& name, Color top, Color bottom) {
   return p.Finish(name);
 }
 
-// The result screen's board: rows of figures with their captions painted in.
-TexturePtr MakeResultBoard(const std::string& name, const std::vector<const char*>& rows, float firstRowY) {
+TexturePtr PaintResultBoard(const std::string& name, const std::vector<const char*>& rows, float firstRowY, int w, int h) {
   const UiLook& look = Look();
-  const int w = 1024, h = 728;
   Painter p(w, h, Color::clear());
   p.FillRect({0, 0, float(w), float(h)}, Paint::Solid({0, 0, 0, 0.55f}));
   // Five rows fill the board; each further row makes it one row taller.
@@ -52,6 +51,16 @@ TexturePtr MakeResultBoard(const std::string& name, const std::vector<const char
     y += layout::kRow;
   }
   return p.Finish(name);
+}
+
+// The result screen's board: rows of figures with their captions painted in.
+// Painted when first shown: three full-screen boards were a quarter of the time
+// from launch to a mission's first frame.
+TexturePtr MakeResultBoard(const std::string& name, std::vector<const char*> rows, float firstRowY) {
+  constexpr int w = 1024, h = 728;
+  return Texture::Deferred(name, w, h, [name, rows = std::move(rows), firstRowY](Texture& out) {
+    out.pixels() = PaintResultBoard(name, rows, firstRowY, w, h)->pixels();
+  });
 }
 
 // The start panel: a card on the grid inside the panel's picture (drawn at
