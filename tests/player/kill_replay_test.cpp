@@ -197,9 +197,11 @@ TEST_F(KillReplay, AStagedShotThatCannotBeShownGoesStraightBack) {
   ReplayDesk::returnScene = "Statistics";
   GameObject* stage = Place("StageCamera", {0, 0, 0});
   stage->AddComponent<Camera>();
-  auto* staged = stage->AddComponent<KillReplayer>();
+  Ref<KillReplayer> staged = stage->AddComponent<KillReplayer>();
   game.Frames(1);
-  EXPECT_FALSE(staged->playing());
+  // Going back loads the statistics screen, which takes the stage and its replayer away.
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Statistics");
+  EXPECT_TRUE(!staged || !staged->playing());
   EXPECT_FALSE(ReplayDesk::playing);
   EXPECT_FALSE(ReplayDesk::staged.has_value()) << "not left waiting in a level with no mission";
 }
