@@ -48,6 +48,9 @@ constexpr int kTransparentFrom = 2501;
 // every other opaque item.
 constexpr float kHugeRadius = 250.0f;
 constexpr float kHugeDistance = 1e6f;
+// The near share of the depth range that a depth-clearing camera's geometry
+// takes when it is drawn ahead of the camera it draws over (see RenderCamera).
+constexpr float kOverlaySlice = 1.0f / 16.0f;
 
 bool InCullingMask(const Camera& camera, const GameObject& object) {
   return camera.cullingMask & (1u << (static_cast<unsigned>(object.layer) & 31u));
@@ -128,7 +131,57 @@ void RendererImpl::SetBuiltins(GlProgram& p, const CameraView& view) {
   }
 }
 
-void RendererImpl::RenderCamera(Camera& camera) {
+CameraView RendererImpl::ViewOf(const Camera& camera, int x0, int y0, int w, int h, const Material* tint) {
+  CameraView view;
+  view.view = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  // The camera's own aspect comes from Screen; the drawable is the truth here.
+  if (!camera.orthographic) {
+    float n = std::max(1e-4f, camera.nearClipPlane), f = std::max(n * 1.001f, camera.farClipPlane);
+    view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)),
+                                            static_cast<float>(w) / static_cast<float>(h), n, f);
+  }
+  view.viewProj = view.projection * view.view;
+  view.position = camera.transform()->position();
+  view.stamp = ++stamp_;
+  view.tint = tint;
+  view.tintRect = {static_cast<float>(x0), static_cast<float>(y0), 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)};
+  return view;
+}
+
+bool RendererImpl::DrawsOverWhole(const Camera& under, const Camera& over) {
+  const Rect &a = under.rect, &b = over.rect;
+  return over.clearFlags == CameraClearFlags::Depth &&
+         (under.clearFlags == CameraClearFlags::Skybox || under.clearFlags == CameraClearFlags::SolidColor) &&
+         a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && ImageEffects(*over.gameObject()).empty();
+}
+
+bool RendererImpl::DrawOverlayAhead(Camera& overlay, int x0, int y0, int w, int h) {
+  const CameraView view = ViewOf(overlay, x0, y0, w, h, nullptr);
+  items_.clear();
+  CollectMeshItems(overlay, view, Frustum(view.viewProj));
+  CollectTerrainItems(overlay, view, Frustum(view.viewProj));
+  CollectTextItems(overlay, view);
+  SortSceneItems();
+  // Only what hides what lies behind it whatever that is: opaque, unblended,
+  // writing depth. Anything else would blend with, or be hidden by, the world.
+  std::size_t solid = 0;
+  while (solid < items_.size() && items_[solid].queue < kTransparentFrom) {
+    const SceneItem& it = items_[solid];
+    if (it.blend != BlendMode::Opaque || !it.zWrite) return false;
+    ++solid;
+  }
+  if (solid == 0) return false;
+  items_.resize(solid);
+  stats.objects += static_cast<int>(solid);
+  glDepthRangef(0.0f, kOverlaySlice);
+  DrawSceneItems(overlay, view);
+  overlayAhead_ = &overlay;
+  overlayView_ = view;
+  return true;
+}
+
+void RendererImpl::RenderCamera(Camera& camera, Camera* overlay) {
   // The camera's rect in drawable pixels (GL counts from the bottom-left, as the rect does).
   const Rect& r = camera.rect;
   auto px = [](float v, int size) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * size)); };
@@ -177,6 +230,9 @@ void RendererImpl::RenderCamera(Camera& camera) {
     case CameraClearFlags::Depth: clear = GL_DEPTH_BUFFER_BIT; break;
     case CameraClearFlags::Nothing: break;
   }
+  // Drawn ahead into the near slice: the world's depths all lie behind it, as
+  // after a clear, and clearing now would lose its own.
+  if (overlayAhead_ == &camera) clear = 0;
   if (clear) {
     const Color& bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
@@ -184,21 +240,26 @@ void RendererImpl::RenderCamera(Camera& camera) {
     glClear(clear);
   }
 
-  CameraView view;
-  view.view = camera.worldToCameraMatrix();
-  view.projection = camera.projectionMatrix();
-  // The camera's own aspect comes from Screen; the drawable is the truth here.
-  if (!camera.orthographic) {
-    float n = std::max(1e-4f, camera.nearClipPlane), f = std::max(n * 1.001f, camera.farClipPlane);
-    view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)),
-                                            static_cast<float>(w) / static_cast<float>(h), n, f);
+  if (overlayAhead_ == &camera) {
+    // Its solid geometry is already on screen, in the near slice of the depth
+    // range with the world behind it: draw the rest of it in that slice.
+    overlayAhead_ = nullptr;
+    glDepthRangef(0.0f, kOverlaySlice);
+    DrawScene(camera, overlayView_, true);
+    glDepthRangef(0.0f, 1.0f);
+    glDisable(GL_SCISSOR_TEST);
+    scissorOn_ = false;
+    return;
   }
-  view.viewProj = view.projection * view.view;
-  view.position = camera.transform()->position();
-  view.stamp = ++stamp_;
-  view.tint = tint;
-  view.tintRect = {static_cast<float>(x0), static_cast<float>(y0), 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)};
-  DrawScene(camera, view);
+  // A camera that only clears depth and then draws over the whole of this one
+  // (the rifle over the world) hides the world's pixels under its geometry, yet
+  // they would be shaded first. Its solid geometry goes first instead, in the
+  // near slice of the depth range, and the world in the rest: the depth test
+  // then throws those pixels away unshaded. The picture is the same.
+  const bool ahead = overlay && !target && DrawOverlayAhead(*overlay, x0, y0, w, h);
+  if (ahead) glDepthRangef(kOverlaySlice, 1.0f);
+  DrawScene(camera, ViewOf(camera, x0, y0, w, h, tint));
+  if (ahead) glDepthRangef(0.0f, 1.0f);
 
   if (target) {
     // Each effect gets the image so far; the last one writes to the screen.
@@ -218,14 +279,17 @@ void RendererImpl::RenderCamera(Camera& camera) {
   scissorOn_ = false;
 }
 
-void RendererImpl::DrawScene(Camera& camera, const CameraView& view) {
+void RendererImpl::DrawScene(Camera& camera, const CameraView& view, bool solidDrawn) {
   const Frustum frustum(view.viewProj);
   items_.clear();
   CollectMeshItems(camera, view, frustum);
   CollectTerrainItems(camera, view, frustum);
   CollectTextItems(camera, view);
-  stats.objects += static_cast<int>(items_.size());
   SortSceneItems();
+  if (solidDrawn)
+    items_.erase(items_.begin(), std::find_if(items_.begin(), items_.end(),
+                                              [](const SceneItem& it) { return it.queue >= kTransparentFrom; }));
+  stats.objects += static_cast<int>(items_.size());
   DrawSceneItems(camera, view);
 }
 

@@ -215,7 +215,15 @@ void RendererImpl::RenderCameras() {
   glDisable(GL_SCISSOR_TEST);
   device.InvalidateState();
 
-  for (Camera* c : cameras) RenderCamera(*c);
+  overlayAhead_ = nullptr;
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    // A camera after the overlay that keeps the depth buffer would see the
+    // sliced depths: then the overlay is drawn the plain way.
+    Camera* next = i + 1 < cameras.size() ? cameras[i + 1] : nullptr;
+    const bool depthKeptAfter = i + 2 < cameras.size() && cameras[i + 2]->clearFlags == CameraClearFlags::Nothing;
+    RenderCamera(*cameras[i], next && !depthKeptAfter && DrawsOverWhole(*cameras[i], *next) ? next : nullptr);
+  }
+  overlayAhead_ = nullptr;
   stats.cameras = static_cast<int>(cameras.size());
 }
 

@@ -87,10 +87,18 @@ class RendererImpl {
   void GatherText3D();
   // Every enabled camera by depth, drawing only where `cover_` lets the view through.
   void RenderCameras();
-  void RenderCamera(Camera& camera);
+  // `overlay`: the next camera, when it clears only depth and draws over the whole of this one.
+  void RenderCamera(Camera& camera, Camera* overlay = nullptr);
+  CameraView ViewOf(const Camera& camera, int x0, int y0, int w, int h, const Material* tint);
+  static bool DrawsOverWhole(const Camera& under, const Camera& over);
+  // Draws the overlay camera's solid geometry into the near slice of the depth
+  // range (left set so); false, drawing nothing, when it has none or has geometry
+  // that cannot go ahead of the world.
+  bool DrawOverlayAhead(Camera& overlay, int x0, int y0, int w, int h);
   // The cover was used but this frame's GUI pass does not draw it.
   bool CoverMissing() const;
-  void DrawScene(Camera& camera, const CameraView& view);
+  // `solidDrawn`: its opaque items are on screen already; draw only the rest.
+  void DrawScene(Camera& camera, const CameraView& view, bool solidDrawn = false);
   // What this camera sees into items_: mesh renderers, terrains, 3D text.
   void CollectMeshItems(const Camera& camera, const CameraView& view, const Frustum& frustum);
   void CollectTerrainItems(const Camera& camera, const CameraView& view, const Frustum& frustum);
@@ -150,6 +158,9 @@ class RendererImpl {
   bool scissorOn_ = false;
   int scissor_[4] = {0, 0, 0, 0};
   std::optional<ScreenCover> cover_;
+  // The camera whose solid geometry was drawn ahead of the one before it, and its view.
+  const Camera* overlayAhead_ = nullptr;
+  CameraView overlayView_;
   bool warnedSky_ = false;
   bool warnedGlError_ = false;
   friend class RenderTexture;
