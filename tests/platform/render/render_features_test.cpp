@@ -63,6 +63,34 @@ TEST_F(RenderFeatures, CamerasDrawIntoTheirRectsByDepth) {
   EXPECT_GT(Distance(Px(*f, kW / 2, kH / 4), Color(0, 1, 0)), 0.5f);  // not above its rect
 }
 
+TEST_F(RenderFeatures, ADepthOnlyCameraOverTheWholeViewStaysOverANearerWorld) {
+  // The rifle's set-up: a second camera over the whole view, clearing only depth,
+  // drawing its own layer. Its solid geometry goes ahead of the world's, so a
+  // fault there would let the nearer wall hide it, or its pane blend with nothing.
+  constexpr int kOverlayLayer = 8;
+  Camera* world = MakeCamera("World", {0, 0, -5}, Color(0, 0, 0));
+  world->cullingMask = ~(1u << kOverlayLayer);
+  Camera* over = MakeCamera("Over", {0, 0, -5}, Color(1, 1, 1));
+  over->depth = 1;
+  over->clearFlags = CameraClearFlags::Depth;
+  over->cullingMask = 1u << kOverlayLayer;
+  auto solid = [&](const char* name, MeshData mesh, const char* shader, Color color, Vector3 at, int layer) {
+    GameObject* go = game.Create(name);
+    go->layer = layer;
+    go->transform()->SetPosition(at);
+    go->AddComponent<MeshRenderer>(Mesh::Create(std::move(mesh)), Material::Create(shader))->sharedMaterial->SetColor(color);
+  };
+  solid("Wall", primitives::Box({20, 20, 0.2f}), "Unlit", Color(0, 0, 1), {0, 0, -3}, 0);  // fills the view, 2 m off
+  solid("Solid", primitives::Box({1, 1, 1}), "Unlit", Color(0, 1, 0), {0, 0, 0}, kOverlayLayer);  // 5 m off
+  solid("Pane", primitives::Quad({1, 1}), "Unlit/Transparent", Color(1, 0, 0, 0.5f), {1.5f, 0, 0}, kOverlayLayer);
+  game.Frames(1);
+  auto f = Pixels();
+  const int paneX = kW / 2 + static_cast<int>(1.5f / (5 * std::tan(glm::radians(over->fieldOfView * 0.5f)) * kW / kH) * kW / 2);
+  EXPECT_LT(Distance(Px(*f, kW / 2, kH / 2), Color(0, 1, 0)), 0.02f);
+  EXPECT_LT(Distance(Px(*f, paneX, kH / 2), Color(0.5f, 0, 0.5f)), 0.05f);  // half over the wall's blue
+  EXPECT_LT(Distance(Px(*f, 10, 10), Color(0, 0, 1)), 0.02f);
+}
+
 TEST_F(RenderFeatures, CopiesOfAMeshWithOneMaterialCostOneDrawCall) {
   Camera* cam = MakeCamera("Cam", {0, 10, -40}, Color(0, 0, 0));
   cam->transform()->SetRotation(Euler(15, 0, 0));
