@@ -67,8 +67,8 @@ void PlaceOne(int i, const HuntingGround& ground, Transform* markers, Transform*
     }
     case 9: {
       Transform* area = PlacePatrolArea("area" + n, ground, {x, z}, {{-10, 0}, {8, 8}, {4, -10}}, 14);
-      PlacePatroller<Eagle_Controller>("Eagle" + n, "Eagle", ground.Ground(x, z) + Vector3(0, 14, 0), 0, area)
-          ->Speed = 5;
+      PlacePatroller<Eagle_Controller>("Eagle" + n, "Eagle", ground.Ground(x, z) + Vector3(0, 14, 0), 0, area)->Speed =
+          5;
       break;
     }
   }

@@ -27,8 +27,9 @@ Terrain* Landscape() {
   for (int z = 0; z < 513; ++z)
     for (int x = 0; x < 513; ++x) {
       const float fx = static_cast<float>(x), fz = static_cast<float>(z);
-      data->SetHeight(x, z, 12 + 8 * std::sin(fx * 0.021f) * std::cos(fz * 0.017f) + 4 * std::sin(fx * 0.07f + fz * 0.05f) +
-                                1.5f * std::cos(fx * 0.23f) * std::sin(fz * 0.19f));
+      data->SetHeight(x, z,
+                      12 + 8 * std::sin(fx * 0.021f) * std::cos(fz * 0.017f) + 4 * std::sin(fx * 0.07f + fz * 0.05f) +
+                          1.5f * std::cos(fx * 0.23f) * std::sin(fz * 0.19f));
     }
   return Terrain::CreateTerrainObject("Terrain", data);
 }

@@ -1,7 +1,7 @@
 // libFuzzer target: the store opening whatever file it finds. The input becomes
 // progress.db; an input starting "L" and a 16-bit length (in 16-byte units) is
-// split into progress.db of that length and a log beside it. Opening must come up (from the file, moved aside, or in memory),
-// and a store that came up from a file must take a write and read it back.
+// split into progress.db of that length and a log beside it. Opening must come up (from the file, moved aside, or in
+// memory), and a store that came up from a file must take a write and read it back.
 #include <unistd.h>
 
 #include <algorithm>

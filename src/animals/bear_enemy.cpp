@@ -13,13 +13,13 @@ namespace game {
 using namespace platform;
 
 namespace {
-constexpr float kNoticeRange = 80;     // BearEnemy goes for a player who has fired within this range
+constexpr float kNoticeRange = 80;  // BearEnemy goes for a player who has fired within this range
 constexpr float kBiteReach = 3;
-constexpr float kApproachSpeed = 4;    // units per second, to the approach points
-constexpr float kRushSpeed = 6;        // units per second, at the player
-constexpr float kNoticeRange1 = 50;    // BearEnemy1
+constexpr float kApproachSpeed = 4;  // units per second, to the approach points
+constexpr float kRushSpeed = 6;      // units per second, at the player
+constexpr float kNoticeRange1 = 50;  // BearEnemy1
 constexpr float kBiteReach1 = 5;
-constexpr float kBiteDamage1 = 0.8f;   // per frame in reach
+constexpr float kBiteDamage1 = 0.8f;  // per frame in reach
 }  // namespace
 
 // ---------------------------------------------------------------- BearEnemy
@@ -81,16 +81,12 @@ bool BearEnemy::Approach() {
   if (mark) attackposition = mark->transform()->position();
   const bool there = !mark || Arrived(transform()->position(), attackposition);
   if (point == 1) {
-    if (there)
-      runattack2 = true;
-    else
-      ApproachStep();
+    if (there) runattack2 = true;
+    else ApproachStep();
   }
   if (point == 2) {
-    if (there)
-      playertarget = true;
-    else
-      ApproachStep();
+    if (there) playertarget = true;
+    else ApproachStep();
   }
   return playertarget;
 }

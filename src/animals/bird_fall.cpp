@@ -105,7 +105,8 @@ bool BirdFall::FallStep(Behaviour& self, Transform* body, std::string_view landi
       Animation* own = self.GetComponent<Animation>();
       if (own && !falltogroudname.empty() && own->IsPlaying(falltogroudname)) {
         if (!carrier) {
-          if (!reportedNoCarrier_) Debug::Log("animals", self.gameObject()->name + " has nothing to fall with (myobject)");
+          if (!reportedNoCarrier_)
+            Debug::Log("animals", self.gameObject()->name + " has nothing to fall with (myobject)");
           reportedNoCarrier_ = true;
         } else {
           Rigidbody* body = carrier->GetComponent<Rigidbody>();

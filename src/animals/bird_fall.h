@@ -27,8 +27,8 @@ struct BirdFall {
   std::shared_ptr<const platform::AnimationClip> falltogroud;
   bool falltogroundplayed = false;  // the falling rigid body has been added
   std::string falltogroudname;
-  bool grounded = false;  // within 0.3 units of the ground
-  bool fallen = false;    // the landing clip has been started
+  bool grounded = false;     // within 0.3 units of the ground
+  bool fallen = false;       // the landing clip has been started
   platform::RaycastHit hit;  // the latest downward ray's hit
   float heightAboveGround = platform::Physics::kInfinity;
   bool counter = true;  // cleared on the first grounded frame

@@ -163,7 +163,8 @@ void RouteWalker::StagKill(const StagZones& zones, const char* log, const char* 
     if (Transform* body = myTransform.get()) {
       GameObject* copy =
           Instantiate(zones.labelobject, body->position() + Vector3(0, kLabelHeight, 0), body->rotation(), body);
-      if (auto* text = copy->GetComponentInChildren<Text3D>()) text->text = record::LabelWithDistance(label, kill.distance);
+      if (auto* text = copy->GetComponentInChildren<Text3D>())
+        text->text = record::LabelWithDistance(label, kill.distance);
     }
   PlayDeathSound();
   gameObject()->tag = "deadbody";

@@ -13,8 +13,8 @@ namespace game {
 
 class FleeingStag : public GrazingAnimal, public StagZones {
  public:
-  float runnumber = 1;  // escape stage 1..3
-  bool runmode = false; // fleeing
+  float runnumber = 1;   // escape stage 1..3
+  bool runmode = false;  // fleeing
   platform::Ref<platform::Transform> runpoint1, runpoint2, runpoint3;
 
  protected:

@@ -29,8 +29,8 @@ class TaggedPatrol : public platform::Behaviour {
  public:
   // The animated model: carries the clip player and the collider.
   platform::Ref<platform::Transform> Myself;
-  float Speed = 3;  // patrol speed, units per second
-  platform::Vector3 targetPosition{0, 0, 0};  // the current destination
+  float Speed = 3;                             // patrol speed, units per second
+  platform::Vector3 targetPosition{0, 0, 0};   // the current destination
   platform::Ref<platform::GameObject> player;  // the current patrol target object
   int path = 0;                                // patrol leg 0..2
   int way1 = 1, way2 = 1, way3 = 1;            // drawn 1..3 at creation

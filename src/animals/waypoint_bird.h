@@ -14,9 +14,9 @@ class WaypointBird : public platform::Behaviour, public BirdFall {
   float rotationSpeed = 3;  // turning factor
   platform::Ref<platform::Transform> starttarget, target2, target3, target4;
   platform::Ref<platform::Transform> myTransform;  // the body that flies, turns and is animated
-  float distance = 0;     // latest distance to the current waypoint
-  bool starttar = true;   // heading for starttarget for the first time
-  float number = 0;       // loop stage 1..4, 0 before the first arrival
+  float distance = 0;                              // latest distance to the current waypoint
+  bool starttar = true;                            // heading for starttarget for the first time
+  float number = 0;                                // loop stage 1..4, 0 before the first arrival
   std::string transformname;
   bool death = false;     // hit
   bool deadcount = true;  // the kill is still to be counted

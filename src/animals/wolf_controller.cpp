@@ -10,7 +10,8 @@ namespace {
 constexpr float kArrive = 3;
 constexpr float kBiteReach = 4;
 constexpr float kBiteDamage = 1;  // per frame in reach
-const GrazingAnimal::Family kWolf{3, {"walk", {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"}, {3, 2.8f, 3, 2.8f, 2}}};
+const GrazingAnimal::Family kWolf{
+    3, {"walk", {"idleNormal", "howl", "idleNormal", "howl", "idleNormal"}, {3, 2.8f, 3, 2.8f, 2}}};
 }  // namespace
 
 Wolf_Controller::Wolf_Controller() : GrazingAnimal(kWolf) {}
@@ -29,10 +30,10 @@ void Wolf_Controller::Update() {
 
 void Wolf_Controller::Charge() {
   // Stages 1..5 run the attack points, stage 6 is the player.
-  if (!RunAttackPoints(attacknumber,
-                       {attackpoint1.get(), attackpoint2.get(), attackpoint3.get(), attackpoint4.get(),
-                        attackpoint5.get()},
-                       kArrive, false))
+  if (!RunAttackPoints(
+          attacknumber,
+          {attackpoint1.get(), attackpoint2.get(), attackpoint3.get(), attackpoint4.get(), attackpoint5.get()}, kArrive,
+          false))
     return;
   Transform* target = player.get();
   if (!target) return;

@@ -17,7 +17,7 @@ namespace game {
 class CarPatrol : public platform::Behaviour {
  public:
   std::vector<platform::Ref<platform::Transform>> points;  // the route, looped
-  int destPoint = 0;  // the next point
+  int destPoint = 0;                                       // the next point
   platform::Ref<platform::NavMeshAgent> agent;
 
   static constexpr float kArrived = 0.5f;

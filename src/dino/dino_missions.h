@@ -31,13 +31,12 @@ inline constexpr int kFlyingKillCash = 30;  // a flying dinosaur
 
 // What completing mission `completed` stores, given the stored "locken".
 struct Completion {
-  int nextMission = 0;  // the controller's level2 after completion
+  int nextMission = 0;       // the controller's level2 after completion
   bool storeLevel2 = false;  // false after the last mission: nothing is stored
   bool raiseLocken = false;
   int locken = 0;        // the value to store when raiseLocken
   bool showNext = true;  // the next button (hidden after the last mission)
 };
 Completion CompleteMission(int completed, int storedLocken);
-
 
 }  // namespace game::dino

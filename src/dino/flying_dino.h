@@ -13,13 +13,13 @@ class GameplayController;
 
 class FlyingDino : public platform::Behaviour {
  public:
-  platform::Ref<platform::GameObject> target;     // the point it flies to
-  platform::Ref<platform::GameObject> gun;        // the rifle, hidden during the slow motion
+  platform::Ref<platform::GameObject> target;  // the point it flies to
+  platform::Ref<platform::GameObject> gun;     // the rifle, hidden during the slow motion
   platform::Ref<platform::GameObject> actionCam;
-  float speed = 8;          // units per second
-  bool bodyshoot = false;   // copy of the zone's flag
-  bool pathfollow = true;   // flying
-  bool hitCheck = false;    // the kill has been counted
+  float speed = 8;         // units per second
+  bool bodyshoot = false;  // copy of the zone's flag
+  bool pathfollow = true;  // flying
+  bool hitCheck = false;   // the kill has been counted
 
   static constexpr double kRemoveDelay = 3.0;
 

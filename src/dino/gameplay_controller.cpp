@@ -224,7 +224,9 @@ void GameplayController::MaybeShowAdvert() {
 
 void GameplayController::Publish() const {
   watch = {gift, animals, static_cast<int>(timeLeft), level2,
-           completed_ ? "completed" : failed_ ? "failed" : "running"};
+           completed_ ? "completed"
+           : failed_  ? "failed"
+                      : "running"};
 }
 
 void RegisterDinoState() {

@@ -25,8 +25,8 @@ struct DinoWatch {
 
 class GameplayController : public platform::Behaviour {
  public:
-  int animals = 0;      // dinosaurs to kill in this mission
-  float timeLeft = 0;   // seconds
+  int animals = 0;                                    // dinosaurs to kill in this mission
+  float timeLeft = 0;                                 // seconds
   platform::Ref<platform::ScreenText> animalCounter;  // "gift/animals"
   platform::Ref<platform::ScreenText> timerText;      // whole seconds left
   platform::Ref<platform::ScreenText> DialogText;     // the instruction
@@ -39,9 +39,9 @@ class GameplayController : public platform::Behaviour {
   platform::Ref<platform::GameObject> timeBar, sharkBar, pauseBt, radar;
   platform::Ref<platform::GameObject> nextBtn1;
   std::vector<platform::Ref<platform::GameObject>> levels;  // entry n - 1 is mission n's layout
-  int currentLevel = 0;  // the mission read at creation
+  int currentLevel = 0;                                     // the mission read at creation
   platform::Ref<platform::GameObject> myPlayer;
-  bool adshow = true;    // an interstitial may show at the next pause or result
+  bool adshow = true;  // an interstitial may show at the next pause or result
 
   // What scripts and dumps watch of the scene's controller (its own fields are
   // per scene): its figures as of its last step.
@@ -96,7 +96,7 @@ class GameplayController : public platform::Behaviour {
 
   bool failed_ = false;
   bool completed_ = false;
-  bool paused_ = false;     // the pause panel is up
+  bool paused_ = false;  // the pause panel is up
   bool wasFocused_ = true;
   bool lateCompletion_ = false;
   platform::Ref<platform::GameObject> rifle_;  // the object tagged "Gun", found once

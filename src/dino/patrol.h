@@ -27,20 +27,20 @@ class GameplayController;
 class Patrol : public platform::Behaviour {
  public:
   std::vector<platform::Ref<platform::Transform>> points;  // wander points; the first four are used
-  platform::Ref<platform::NavMeshAgent> agent;              // taken at creation
-  bool pathFollow = true;  // wandering between points
-  bool chase = false;      // set by the first hit, never cleared
+  platform::Ref<platform::NavMeshAgent> agent;             // taken at creation
+  bool pathFollow = true;                                  // wandering between points
+  bool chase = false;                                      // set by the first hit, never cleared
   platform::Ref<platform::GameObject> actionCam;
   platform::Ref<Hit_Body> bodyhit;
   platform::Ref<Hit_Head> headhit;
-  bool headshoot = false, bodyshoot = false;  // copies of the zones' flags
+  bool headshoot = false, bodyshoot = false;      // copies of the zones' flags
   platform::Ref<platform::GameObject> gun;        // the rifle, hidden during the slow motion
   platform::Ref<platform::GameObject> bonusText;  // its first child carries the reward's 3D text
-  double distanceCheck = 20;  // the player noticed within this distance
-  bool carChase = false;      // follow the player's live position
+  double distanceCheck = 20;                      // the player noticed within this distance
+  bool carChase = false;                          // follow the player's live position
 
-  static constexpr float kReach = 3.0f;        // a dinosaur this close has caught the player
-  static constexpr float kArrived = 0.2f;      // at a wander point
+  static constexpr float kReach = 3.0f;               // a dinosaur this close has caught the player
+  static constexpr float kArrived = 0.2f;             // at a wander point
   static constexpr float kRestMin = 5, kRestMax = 9;  // seconds of rest
 
   bool dead() const { return dead_; }

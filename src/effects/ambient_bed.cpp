@@ -36,9 +36,7 @@ bool AmbientBed::IsNight() {
   return std::max({a.r, a.g, a.b}) < kNightAmbient;
 }
 
-bool AmbientBed::Wanted(When when, bool night) {
-  return when == When::Always || (when == When::Night) == night;
-}
+bool AmbientBed::Wanted(When when, bool night) { return when == When::Always || (when == When::Night) == night; }
 
 void AmbientBed::Start() {
   for (const Loop& l : loops) {

@@ -10,14 +10,14 @@
 namespace game {
 
 struct CampaignLevel {
-  int level;           // 1..25
-  const char* scene;   // "Level1", "Level3", "Level6", "Level8", "Level9"
-  int count;           // DragonCounter::totalanimals
-  int reward;          // GUI_Controller::Reward, paid on success
-  int price;           // unlock price; 0 for level 1, which is always open
-  int time;            // GUI_Controller::time_Limit, seconds
-  const char* shown;   // the description's goal line
-  const char* hint;    // GUI_Controller::hint
+  int level;               // 1..25
+  const char* scene;       // "Level1", "Level3", "Level6", "Level8", "Level9"
+  int count;               // DragonCounter::totalanimals
+  int reward;              // GUI_Controller::Reward, paid on success
+  int price;               // unlock price; 0 for level 1, which is always open
+  int time;                // GUI_Controller::time_Limit, seconds
+  const char* shown;       // the description's goal line
+  const char* hint;        // GUI_Controller::hint
   const char* variantKey;  // set to 1; the rest of the scene's key group to 0
 };
 

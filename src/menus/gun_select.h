@@ -23,8 +23,8 @@ struct ShopRifle {
   const char* power;
   const char* capacity;
   const char* stability;
-  int price;               // 0 for rifle 1, which is always owned
-  const char* priceText;   // " $200" (with its leading space)
+  int price;              // 0 for rifle 1, which is always owned
+  const char* priceText;  // " $200" (with its leading space)
 };
 
 inline constexpr int kShopRifleCount = 7;

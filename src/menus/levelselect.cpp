@@ -35,7 +35,8 @@ void levelselect::OnGUI() {
       const int i = first + s;
       const float t = 200.0f * s, y = H / 1.28f;
       if (i < levels) {
-        const platform::TexturePtr picture = i < static_cast<int>(level.size()) ? level[static_cast<std::size_t>(i)] : nullptr;
+        const platform::TexturePtr picture =
+            i < static_cast<int>(level.size()) ? level[static_cast<std::size_t>(i)] : nullptr;
         if (GUI::Button({W / 2 - 375 + 1.02f * t, y, 150, 150}, picture)) {
           platform::ActivityIndicator::Show();
           platform::ActivityIndicator::Start();

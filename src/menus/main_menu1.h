@@ -36,9 +36,9 @@ class MainMenu1 : public platform::Behaviour {
   void levelSelect(int level);
   void LoadScreenExample();
   void no();
-  void quit();      // shows the quit panel
+  void quit();  // shows the quit panel
   void quityes();
-  void rateUs();    // shows the rate-us panel
+  void rateUs();  // shows the rate-us panel
   void rateUsYes();
   void btnMore();
   void policy();

@@ -34,7 +34,8 @@ void MenuScript::Update() {
   const float dt = platform::Time::deltaTime;
   if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) exitdialogue = true;
   // Each value may pass its mark by one frame's step; the next frame clamps it.
-  if (logoanimation < 10) logoanimation += 300 * dt; else logoanimation = 10;
+  if (logoanimation < 10) logoanimation += 300 * dt;
+  else logoanimation = 10;
   if (Buttonplay < 342) {
     Buttonplay += 400 * dt;
   } else {
@@ -50,7 +51,8 @@ void MenuScript::Update() {
     }
   }
   if (btnmorestate) {
-    if (Buttonmore < 278) Buttonmore += 400 * dt; else Buttonmore = 278;
+    if (Buttonmore < 278) Buttonmore += 400 * dt;
+    else Buttonmore = 278;
   }
 }
 

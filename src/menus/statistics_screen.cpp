@@ -21,8 +21,8 @@ constexpr float kRow = 34;
 }  // namespace
 
 void StatisticsScreen::Start() {
-  const record::Totals t =
-      record::Summarise(HuntRecord::AllKills(), Prefs::GetInt(HuntRecord::kShotsKey), Prefs::GetInt(HuntRecord::kHitsKey));
+  const record::Totals t = record::Summarise(HuntRecord::AllKills(), Prefs::GetInt(HuntRecord::kShotsKey),
+                                             Prefs::GetInt(HuntRecord::kHitsKey));
   const std::string longest =
       t.kills > 0 ? std::to_string(record::WholeMetres(t.longest)) + " m  " + t.longestSpecies : "-";
   shooting_ = {
@@ -85,7 +85,8 @@ void StatisticsScreen::DrawMissions(Rect a) {
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const float y = a.y + 48 + 31 * static_cast<float>(i);
     GUI::Label({x, y, w * 0.5f, kRow}, tracks[i], label);
-    GUI::Label({x + w * 0.45f, y, w * 0.15f, kRow}, std::to_string(Prefs::GetInt(HuntRecord::WonKey(tracks[i]))), value);
+    GUI::Label({x + w * 0.45f, y, w * 0.15f, kRow}, std::to_string(Prefs::GetInt(HuntRecord::WonKey(tracks[i]))),
+               value);
     GUI::Label({x + w * 0.72f, y, w * 0.15f, kRow}, std::to_string(Prefs::GetInt(HuntRecord::LostKey(tracks[i]))),
                value);
   }

@@ -18,9 +18,9 @@ struct DuckRow {
 };
 
 const Levels& Table() {
-  static const Levels table({&D::Duck1,  &D::Duck2,  &D::Duck3,   &D::Duck4,   &D::Duck5, &D::Duck6, &D::Duck7,
-                             &D::Duck8,  &D::Duck9,  &D::Duck10,  &D::Duck11,  &D::Duck12, &D::Stag1, &D::Stag2,
-                             &D::Stag3,  &D::Stag4,  &D::Stag5,   &D::Stag6,   &D::Stag7, &D::DuckTree, &D::StagTree});
+  static const Levels table({&D::Duck1, &D::Duck2, &D::Duck3,  &D::Duck4,  &D::Duck5,  &D::Duck6,    &D::Duck7,
+                             &D::Duck8, &D::Duck9, &D::Duck10, &D::Duck11, &D::Duck12, &D::Stag1,    &D::Stag2,
+                             &D::Stag3, &D::Stag4, &D::Stag5,  &D::Stag6,  &D::Stag7,  &D::DuckTree, &D::StagTree});
   return table;
 }
 
@@ -62,10 +62,8 @@ void DuckLevelController::Start() {
   for (const auto& chain : Chains()) {
     for (const DuckRow& r : chain) {
       if (Prefs::GetInt(r.row.key) != 1) continue;
-      if (r.night)
-        ApplyNight(skyboxnight, true);
-      else
-        ApplyDay(skyboxday);
+      if (r.night) ApplyNight(skyboxnight, true);
+      else ApplyDay(skyboxday);
       Table().Apply(*this, r.row);
       break;
     }
@@ -74,9 +72,9 @@ void DuckLevelController::Start() {
 
 const std::vector<std::vector<const char*>>& DuckLevelController::NightKeys() const {
   // Each key is its own test here.
-  static const std::vector<std::vector<const char*>> keys = {{"Staglevel8"}, {"Staglevel5"}, {"Staglevel2"},
+  static const std::vector<std::vector<const char*>> keys = {{"Staglevel8"},      {"Staglevel5"}, {"Staglevel2"},
                                                              {"Ducklevel1Night"}, {"Ducklevel4"}, {"Ducklevel5"},
-                                                             {"Ducklevel7"}, {"Ducklevel8"}};
+                                                             {"Ducklevel7"},      {"Ducklevel8"}};
   return keys;
 }
 

@@ -237,7 +237,8 @@ void GUI_Controller::DrawHud() {
   GUI::DrawTexture({10, 100, 236, 170}, counterbg);
   GUI::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg);
   GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
-  GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100", Timerstyle);
+  GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",
+             Timerstyle);
   int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
   GUI::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
   GUI::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);

@@ -26,10 +26,10 @@ class GUI_Controller : public platform::Behaviour {
   static inline bool resume = false;     // running, not paused: the Pause button is offered
   static inline bool missionsuccess = false;
   static inline bool missionfailed = false;
-  static inline bool gameover = true;  // play is halted: animals and controls stand still
-  static inline bool adstatus = false; // the result is still to be processed
-  static inline int Reward = 0;        // the reward the campaign map announced
-  static inline int adcount = 0;       // Upgrade and Retry presses on the failure screen
+  static inline bool gameover = true;   // play is halted: animals and controls stand still
+  static inline bool adstatus = false;  // the result is still to be processed
+  static inline int Reward = 0;         // the reward the campaign map announced
+  static inline int adcount = 0;        // Upgrade and Retry presses on the failure screen
   // The settings screen is up over the pause screen (its Back clears this).
   static inline bool settingsOpen = false;
 
@@ -45,10 +45,10 @@ class GUI_Controller : public platform::Behaviour {
   int a = 0;                // whole seconds of game time at which the clock started
   int timeCount = 0;        // seconds left
   int bonus = 0, headbonus = 0, otherbonus = 0, total = 0;
-  int earn = 0;             // cash after the last result
-  int campaignReward = 0;   // the campaign level's reward paid with the last success (0 on track levels)
-  int level = 0;            // build index of the level scene + 1, set on success
-  int savedlevel = 1;       // the level to beat before "LastLevel" is written
+  int earn = 0;            // cash after the last result
+  int campaignReward = 0;  // the campaign level's reward paid with the last success (0 on track levels)
+  int level = 0;           // build index of the level scene + 1, set on success
+  int savedlevel = 1;      // the level to beat before "LastLevel" is written
 
   // --- scene-authored look and sound ---
   platform::AudioClipPtr btnaudio, completesound, failedsound;
@@ -88,7 +88,7 @@ class GUI_Controller : public platform::Behaviour {
   // it has been processed: a kill counted on the frame the clock ran out, or a
   // success still on its way when health ran out, changes neither the flags nor
   // the screen. Both raised before the next GUI pass: success wins there.
-  static void RaiseSuccess();                 // the kill counter, two seconds after the target
+  static void RaiseSuccess();                   // the kill counter, two seconds after the target
   static void RaiseFailure(bool clearSuccess);  // the clock (false) and the health check (true)
 
   // The scene's mission controller, if it has one.

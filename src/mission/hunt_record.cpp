@@ -63,7 +63,7 @@ std::string HuntRecord::LostKey(std::string_view track) { return "StatLost." + s
 
 const std::vector<std::string>& HuntRecord::Tracks() {
   static const std::vector<std::string> tracks = {kTrackNames[0], kTrackNames[1], kTrackNames[2], kTrackNames[3],
-                                                  kTrackNames[4], kTrackNames[5], "Campaign", "Dinosaurs"};
+                                                  kTrackNames[4], kTrackNames[5], "Campaign",     "Dinosaurs"};
   return tracks;
 }
 

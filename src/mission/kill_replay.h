@@ -30,8 +30,8 @@ struct ReplayFrame {
 };
 
 struct KillReplay {
-  std::string scene;   // the level scene it was shot in
-  std::string track;   // "Stag" ..., "Campaign", or empty
+  std::string scene;  // the level scene it was shot in
+  std::string track;  // "Stag" ..., "Campaign", or empty
   int level = 0;
   std::string animal;  // the struck animal's object name
   std::string species;

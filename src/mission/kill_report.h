@@ -59,8 +59,8 @@ struct Totals {
   int hits = 0;
   int kills = 0;
   int headKills = 0;
-  float longest = 0;            // metres; 0 without kills
-  std::string longestSpecies;   // whose was the longest shot
+  float longest = 0;                                    // metres; 0 without kills
+  std::string longestSpecies;                           // whose was the longest shot
   std::vector<std::pair<std::string, int>> perSpecies;  // most kills first, then by name
 };
 Totals Summarise(const std::vector<Kill>& kills, int shots, int hits);

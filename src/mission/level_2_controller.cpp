@@ -13,9 +13,9 @@ using L = Level_2_Controller;
 using Levels = LevelRows<L>;
 
 const Levels& Table() {
-  static const Levels table({&L::Rabbit1, &L::Rabbit2, &L::Rabbit3, &L::Rabbit4, &L::Rabbit5, &L::Rabbit6,
-                             &L::Rabbit7, &L::Rabbit8, &L::Eagle1, &L::Eagle2, &L::Eagle3, &L::Eagle4, &L::Eagle5,
-                             &L::Eagle6, &L::Eagle7, &L::Eagle8, &L::Eagle9, &L::Eagle10});
+  static const Levels table({&L::Rabbit1, &L::Rabbit2, &L::Rabbit3, &L::Rabbit4, &L::Rabbit5, &L::Rabbit6, &L::Rabbit7,
+                             &L::Rabbit8, &L::Eagle1, &L::Eagle2, &L::Eagle3, &L::Eagle4, &L::Eagle5, &L::Eagle6,
+                             &L::Eagle7, &L::Eagle8, &L::Eagle9, &L::Eagle10});
   return table;
 }
 
@@ -29,7 +29,8 @@ const std::vector<std::vector<Levels::Row>>& Chains() {
       },
       {
           {"Eaglelevel5", nullptr, {&L::Eagle1, &L::Eagle2, &L::Eagle5, &L::Eagle7, &L::Eagle9}},
-          {"Eaglelevel6", nullptr,
+          {"Eaglelevel6",
+           nullptr,
            {&L::Eagle2, &L::Eagle3, &L::Eagle5, &L::Eagle6, &L::Eagle7, &L::Eagle9, &L::Eagle10}},
           {"Eaglelevel8", nullptr, t.Range(&L::Eagle1, &L::Eagle10)},
       },

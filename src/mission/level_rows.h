@@ -2,9 +2,9 @@
 // The level table of a shared scene's set-up (StagInstantiate, WolfInstantiate,
 // LevelController, Level_2_Controller, DuckLevelController): each row is a
 // level key, the camera point the player goes to (none for the scenes that
-// keep the player where it stands) and the objects that level has active. The set-up names its animals as fields; the table lists
-// them once, in order, so a row can name a run of them (Range) and applying
-// a row switches every listed animal on or off.
+// keep the player where it stands) and the objects that level has active. The set-up names its animals as fields; the
+// table lists them once, in order, so a row can name a run of them (Range) and applying a row switches every listed
+// animal on or off.
 #include <utility>
 #include <vector>
 

@@ -30,8 +30,7 @@ Reward FailureReward(int killedanimals, int timeCount) {
 
 int AddCash(int cash, int total) {
   const long long sum = static_cast<long long>(cash) + total;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<int> CashToSave(int currentCash, int newCash) {
@@ -43,14 +42,15 @@ const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName) {
   // Each of the 48 track levels is played in exactly one of the six level scenes.
   static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
       {"Level1",
-       {"Wolflevel3", "Wolflevel4", "Wolflevel6", "Wolflevel8", "Boarlevel3", "Boarlevel5", "Boarlevel6", "Boarlevel7"}},
+       {"Wolflevel3", "Wolflevel4", "Wolflevel6", "Wolflevel8", "Boarlevel3", "Boarlevel5", "Boarlevel6",
+        "Boarlevel7"}},
       {"Level2", {"RabbitLevel3", "RabbitLevel5", "RabbitLevel8", "Eaglelevel5", "Eaglelevel6", "Eaglelevel8"}},
       {"Level3",
        {"Staglevel2", "Staglevel5", "Staglevel8", "Ducklevel1", "Ducklevel2", "Ducklevel3", "Ducklevel4", "Ducklevel5",
         "Ducklevel6", "Ducklevel7", "Ducklevel8"}},
       {"Level4",
-       {"Wolflevel1", "Wolflevel2", "Boarlevel1", "Boarlevel2", "Boarlevel4", "Boarlevel8", "Eaglelevel1", "Eaglelevel2",
-        "Eaglelevel3", "Eaglelevel4", "Eaglelevel7"}},
+       {"Wolflevel1", "Wolflevel2", "Boarlevel1", "Boarlevel2", "Boarlevel4", "Boarlevel8", "Eaglelevel1",
+        "Eaglelevel2", "Eaglelevel3", "Eaglelevel4", "Eaglelevel7"}},
       {"Level5",
        {"Staglevel3", "Staglevel4", "Staglevel7", "RabbitLevel1", "RabbitLevel2", "RabbitLevel4", "RabbitLevel6",
         "RabbitLevel7"}},
@@ -61,9 +61,7 @@ const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName) {
   return it == table.end() ? none : it->second;
 }
 
-bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals) {
-  return headshoots + bodyshoots >= totalanimals;
-}
+bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals) { return headshoots + bodyshoots >= totalanimals; }
 
 // Reached or passed: two kills in one frame can step over the target.
 bool PlainTargetMet(int killedanimals, int totalanimals) { return killedanimals >= totalanimals; }

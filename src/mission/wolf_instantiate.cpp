@@ -16,10 +16,10 @@ using Levels = LevelRows<W>;
 
 // Every animal a row sets, in list order.
 const Levels& Table() {
-  static const Levels table({&W::wolf1,   &W::wolf2,   &W::wolf3,   &W::boar1,   &W::boar2,  &W::boar3,
-                             &W::boar4,   &W::boar5,   &W::boar6,   &W::boar7,   &W::boar8,  &W::eagle1,
-                             &W::eagle2,  &W::eagle3,  &W::eagle4,  &W::eagle5,  &W::eagle6, &W::eagle7,
-                             &W::eagle8,  &W::eagle9,  &W::eagle10, &W::eagle11, &W::eagle12});
+  static const Levels table({&W::wolf1,  &W::wolf2,  &W::wolf3,   &W::boar1,   &W::boar2,  &W::boar3,
+                             &W::boar4,  &W::boar5,  &W::boar6,   &W::boar7,   &W::boar8,  &W::eagle1,
+                             &W::eagle2, &W::eagle3, &W::eagle4,  &W::eagle5,  &W::eagle6, &W::eagle7,
+                             &W::eagle8, &W::eagle9, &W::eagle10, &W::eagle11, &W::eagle12});
   return table;
 }
 

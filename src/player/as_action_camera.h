@@ -28,12 +28,12 @@ class AS_ActionCamera : public platform::Behaviour {
   static inline bool viewTaken = false;
 
   std::vector<platform::Ref<AS_ActionPreset>> ActionPresets;  // the choreographies to choose from
-  int PresetIndex = -1;  // -1 picks one at random per shot; 0..count-1 fixes one
-  platform::Ref<platform::GameObject> ObjectTarget;      // what the camera looks at
-  platform::Ref<platform::GameObject> ObjectFollowing;   // what the camera flies with
-  platform::Ref<platform::GameObject> ObjectTargetRoot;  // the struck creature's root
-  platform::Vector3 PositionOffset{0, 0, 0};        // from the followed object, eased toward kRestOffset
-  platform::Vector3 PositionFollowOffset{0, 0, 0};  // constant extra follow offset
+  int PresetIndex = -1;                                       // -1 picks one at random per shot; 0..count-1 fixes one
+  platform::Ref<platform::GameObject> ObjectTarget;           // what the camera looks at
+  platform::Ref<platform::GameObject> ObjectFollowing;        // what the camera flies with
+  platform::Ref<platform::GameObject> ObjectTargetRoot;       // the struck creature's root
+  platform::Vector3 PositionOffset{0, 0, 0};                  // from the followed object, eased toward kRestOffset
+  platform::Vector3 PositionFollowOffset{0, 0, 0};            // constant extra follow offset
   platform::Vector3 PositionLookAt{0, 0, 0};
   float TimeDuration = 2;      // in action this long after the last take-over (game time)
   float SlowTimeDuration = 2;  // the slow-motion target holds this long

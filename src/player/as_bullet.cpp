@@ -32,8 +32,7 @@ void AS_Bullet::Start() {
   muzzle_ = transform()->position();
   firedAt_ = Time::time;
   rifle_ = progress::EquippedRifle();
-  const ballistics::RifleBallistics rifle =
-      ballistics::ForRifle(rifle_, {ForceShoot, HitForce, FirstRaylength});
+  const ballistics::RifleBallistics rifle = ballistics::ForRifle(rifle_, {ForceShoot, HitForce, FirstRaylength});
   ForceShoot = rifle.forceShoot;
   HitForce = rifle.hitForce;
   FirstRaylength = rifle.firstRaylength;
@@ -115,7 +114,8 @@ bool AS_Bullet::Strike(bool first) {
 
     transform()->SetPosition(hit.point);
     const Vector3 flight = transform()->forward();
-    if (Rigidbody* body = hit.rigidbody.get()) body->AddForceAtPosition(flight * static_cast<float>(HitForce), hit.point);
+    if (Rigidbody* body = hit.rigidbody.get())
+      body->AddForceAtPosition(flight * static_cast<float>(HitForce), hit.point);
 
     const Transform* struckTransform = hit.transform.get() ? hit.transform.get() : collider->transform();
     const Quaternion struckRotation = struckTransform->rotation();

@@ -39,7 +39,7 @@ class AS_Bullet : public platform::Behaviour {
   float FirstRaylength = 2000;  // look-ahead at creation, then per rifle or preset
   bool TargetLocked = false;    // steer toward the detected target
   int HitCountMax = 10;
-  int hitcount = 0;             // never counted up: a bullet stops on DestroyWhenHit or the ground
+  int hitcount = 0;  // never counted up: a bullet stops on DestroyWhenHit or the ground
   std::vector<platform::Ref<platform::GameObject>> objectHittedList;  // struck once each
   platform::Ref<platform::GameObject> targetLookat;
   platform::Vector3 targetLookatOffset{0, 0, 0};

@@ -12,9 +12,9 @@ inline constexpr int kWalkThruLayers[] = {2, 4, 26, 27, 29};
 
 // What the equipped rifle gives its bullet.
 struct RifleBallistics {
-  float forceShoot = 1500;     // push at creation
-  int hitForce = 3000;         // push given to a struck rigid body
-  float firstRaylength = 2000; // reach of the look-ahead at creation
+  float forceShoot = 1500;      // push at creation
+  int hitForce = 3000;          // push given to a struck rigid body
+  float firstRaylength = 2000;  // reach of the look-ahead at creation
 };
 inline constexpr int kRifleCount = 7;
 

@@ -13,7 +13,7 @@ namespace game {
 
 class BloodSplatterScript : public platform::Behaviour {
  public:
-  platform::Prefab bloodPrefab;   // its copies carry the tag "blood"
+  platform::Prefab bloodPrefab;  // its copies carry the tag "blood"
   int maxAmountBloodPrefabs = 20;
   std::vector<platform::Ref<platform::GameObject>> bloodInstances;  // working copy
   platform::Ref<platform::Transform> bloodPosition;

@@ -18,7 +18,7 @@ class Buttons : public platform::Behaviour {
  public:
   std::vector<platform::TexturePtr> btn_Textures;  // released [0], pressed [1]
   platform::Ref<platform::ScreenPicture> btn_GUITexture;
-  std::string btn_Name;  // "Fire" or "Zoom"
+  std::string btn_Name;              // "Fire" or "Zoom"
   platform::Ref<GunHanddle> action;  // the holder on the own object, taken at start
 
   void Start() override;

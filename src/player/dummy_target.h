@@ -13,7 +13,7 @@ class DummyTarget : public platform::Behaviour {
   platform::Ref<platform::GameObject> Target;  // the part that is knocked over
   platform::Vector3 positionTemp{0, 0, 0};     // where it stood
   platform::Quaternion rotationTemp{1, 0, 0, 0};
-  double timeTemp = 0;                         // game time it was knocked (at first: of the start)
+  double timeTemp = 0;  // game time it was knocked (at first: of the start)
   bool hited = false;
 
   static constexpr float kStandUpDelay = 5.0f;  // times the time scale at each check

@@ -10,9 +10,9 @@
 
 namespace game {
 
-using platform::Mathf::Lerp;
 using platform::Time;
 using platform::Vector3;
+using platform::Mathf::Lerp;
 
 void FPSController::Start() {
   if (!FPSCamera) {

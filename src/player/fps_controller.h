@@ -12,8 +12,8 @@ namespace game {
 
 class FPSController : public LookTurn {
  public:
-  platform::Ref<CharacterMotor> motor;     // found on the own object at start
-  platform::Vector2 mouseDirection{0, 0};  // this frame's look input in pixels, written by the touch controller
+  platform::Ref<CharacterMotor> motor;        // found on the own object at start
+  platform::Vector2 mouseDirection{0, 0};     // this frame's look input in pixels, written by the touch controller
   platform::Ref<platform::Camera> FPSCamera;  // main view camera; the first camera among the children if unset
   platform::Ref<platform::Camera> GunView;    // the camera that draws the rifle model
 

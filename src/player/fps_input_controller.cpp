@@ -143,8 +143,8 @@ Vector2 FPSInputController::GamepadControls(float stickScale) {
   // those units.
   const FPSController* look = FPSmotor.get();
   const float sensitivity = look && look->sensitivityX > 0 ? look->sensitivityX : 15.0f;
-  const Vector2 stick = rules::StickResponse(
-      {Input::GetGamepadAxis(GamepadAxis::RightX), Input::GetGamepadAxis(GamepadAxis::RightY)});
+  const Vector2 stick =
+      rules::StickResponse({Input::GetGamepadAxis(GamepadAxis::RightX), Input::GetGamepadAxis(GamepadAxis::RightY)});
   return stick * (rules::kStickDegreesPerSecond / sensitivity * stickScale);
 }
 

@@ -34,7 +34,7 @@ class FPSInputController : public platform::Behaviour {
 
   float originalWidth = 1024, originalHeight = 768;  // the buttons' canvas
   platform::Vector3 scale{1, 1, 1};
-  platform::Ref<GunHanddle> gunHanddle;  // found on the own object at creation
+  platform::Ref<GunHanddle> gunHanddle;   // found on the own object at creation
   platform::Ref<FPSController> FPSmotor;  // found on the own object at creation
   TouchScreenVal touchMove;               // the look region, the left half of the screen (right when left-handed)
   platform::Ref<platform::ScreenPicture> btn_GUITexture;  // the fire button's hit area and picture

@@ -35,7 +35,8 @@ void Gun::Awake() {
 
 void Gun::Start() {
   if (Animation* anim = animation()) anim->animateWhenOffscreen = true;
-  if (platform::Transform* parent = transform()->parent()) FPSmotor = parent->gameObject()->GetComponent<FPSController>();
+  if (platform::Transform* parent = transform()->parent())
+    FPSmotor = parent->gameObject()->GetComponent<FPSController>();
   if (Camera* cam = ViewCamera()) fovTemp = cam->fieldOfView;
   Zooming = false;
   if (auto* source = GetComponent<platform::AudioSource>()) audiosource = source;
@@ -220,8 +221,7 @@ void Gun::UpdateAction(Animation& anim) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -246,8 +246,8 @@ void Gun::FixedUpdate() {
   const Vector3 target = positionTemp + rules::BobOffset(rules::RifleSwayFor(speed), Time::time);
   t->localPosition = platform::Lerp(t->localPosition, target, 4 * step);
   const Vector3 rest = platform::EulerAngles(rotationTemp);
-  const platform::Quaternion aim = platform::Euler(rest.x + look->rotationDif.x, rest.y + look->rotationDif.y,
-                                                   rest.z + 7 * look->direction.x);
+  const platform::Quaternion aim =
+      platform::Euler(rest.x + look->rotationDif.x, rest.y + look->rotationDif.y, rest.z + 7 * look->direction.x);
   t->localRotation = platform::Slerp(t->localRotation, aim, 3 * step);
 }
 

@@ -33,20 +33,20 @@ class Gun : public platform::Behaviour {
   float originalWidth = 1024, originalHeight = 768;
   platform::Vector3 scale{1, 1, 1};
 
-  bool Active = true;  // the equipped rifle
-  platform::Prefab Bullets;           // spawned per shot; flies and strikes on its own
-  float LifeTimeBullet = 5;           // a spawned bullet goes this long after the shot
-  platform::Prefab Shell;             // spent case (carries ShellDrop)
+  bool Active = true;                             // the equipped rifle
+  platform::Prefab Bullets;                       // spawned per shot; flies and strikes on its own
+  float LifeTimeBullet = 5;                       // a spawned bullet goes this long after the shot
+  platform::Prefab Shell;                         // spent case (carries ShellDrop)
   platform::Ref<platform::Transform> ShellSpawn;  // where cases leave the action
   // The object carrying the player's view camera: the scope zooms it, bullets
   // leave from it, and the rifle draws, hides and fires only with it there.
   platform::Ref<platform::GameObject> NormalCamera;
-  float FireRate = 0.2f;   // seconds since the previous shot
-  float KickPower = 10;    // degrees of upward view kick per shot
+  float FireRate = 0.2f;            // seconds since the previous shot
+  float KickPower = 10;             // degrees of upward view kick per shot
   std::vector<float> ZoomFOVLists;  // field of view of each zoom step; three at least
-  int IndexZoom = 0;       // set to 2 whenever the rifle is equipped
+  int IndexZoom = 0;                // set to 2 whenever the rifle is equipped
   float CooldownTime = 0.8f;
-  float BoltTime = 0.35f;  // bolt-clip progress at which the case is thrown out
+  float BoltTime = 0.35f;              // bolt-clip progress at which the case is thrown out
   platform::TexturePtr CrosshairImg;   // centred while not zoomed
   platform::TexturePtr CrosshairZoom;  // the full-screen scope while zoomed
   // Where the scope is shown: a screen picture made before the touch buttons,
@@ -60,21 +60,21 @@ class Gun : public platform::Behaviour {
   // The flash at the muzzle, shown for a moment with each shot (hidden otherwise).
   platform::Ref<platform::GameObject> MuzzleFlash;
   static constexpr double kMuzzleFlashSeconds = 0.05;  // real time, so slow motion does not hold it
-  float MouseSensitive = 1;  // look multiplier with the scope down
+  float MouseSensitive = 1;                            // look multiplier with the scope down
   bool Zooming = false;
   bool SemiAuto = false;     // chamber the next cartridge without working the bolt
   bool InfinityAmmo = true;  // reloads take nothing from the reserve
   int BulletNum = 1;         // bullets per shot
   int Clip = 30;             // bolt loads left in the magazine
   int ClipSize = 30;
-  int AmmoIn = 1;            // shots before the bolt must be worked
+  int AmmoIn = 1;  // shots before the bolt must be worked
   int AmmoPack = 90, AmmoPackMax = 90;
-  float MouseSensitiveZoom = 0.5f;  // look multiplier behind the scope, worked out each frame
-  bool boltout = false;             // this bolt cycle's case is out
+  float MouseSensitiveZoom = 0.5f;        // look multiplier behind the scope, worked out each frame
+  bool boltout = false;                   // this bolt cycle's case is out
   double timefire = 0, cooldowntime = 0;  // game time of the last shot
   int gunState = 0;
   platform::Ref<platform::AudioSource> audiosource;
-  float fovTemp = 60;  // the view camera's field of view at start
+  float fovTemp = 60;                             // the view camera's field of view at start
   platform::Quaternion rotationTemp{1, 0, 0, 0};  // rest pose (local), taken at creation
   platform::Vector3 positionTemp{0, 0, 0};
   std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
@@ -106,7 +106,7 @@ class Gun : public platform::Behaviour {
   // Rifle sounds play only while "FX" is 1.
   void PlaySound(const platform::AudioClipPtr& clip);
   platform::Animation* animation() const;
-  bool restTaken_ = false;  // Awake has taken the rest pose
+  bool restTaken_ = false;        // Awake has taken the rest pose
   double muzzleFlashUntil_ = -1;  // real time the flash goes out
   int flashes_ = 0;               // turns each flash a little from the last
 };

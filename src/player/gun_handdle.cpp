@@ -22,7 +22,8 @@ void GunHanddle::Start() {
     GunIndex = k - 1;
     CurrentGun = nullptr;
     if (GunIndex < static_cast<int>(Guns.size()))
-      if (platform::GameObject* go = Guns[static_cast<std::size_t>(GunIndex)].get()) CurrentGun = go->GetComponent<Gun>();
+      if (platform::GameObject* go = Guns[static_cast<std::size_t>(GunIndex)].get())
+        CurrentGun = go->GetComponent<Gun>();
     if (Gun* rifle = CurrentGun.get()) rifle->SetActive(true);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A body hit zone. Its class-level record names the object last struck in a body zone; the creatures compare their own names with it.
+// A body hit zone. Its class-level record names the object last struck in a body zone; the creatures compare their own
+// names with it.
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ class Hit_Body : public AS_BulletHiter {
   static inline bool hitbody = false;  // set on every body hit
   static inline bool bodytext = false;
 
-  bool bodyshoot = false;    // struck; the creature clears it once it has reacted
-  std::string bodyname;      // the name of the object struck (this zone's own object)
+  bool bodyshoot = false;  // struck; the creature clears it once it has reacted
+  std::string bodyname;    // the name of the object struck (this zone's own object)
   int hitCount = 0;
   platform::Ref<platform::GameObject> rootParent;  // the creature this zone belongs to
 

@@ -13,9 +13,9 @@ class Hit_Head : public AS_BulletHiter {
   static inline bool hithead = false;
   static inline bool headtext = false;
 
-  std::string headname;      // the name of the object struck (this zone's own object)
-  bool headshoot = false;    // struck; the creature clears it once it has reacted
-  int hitCount = 0;          // a head hit counts double
+  std::string headname;                            // the name of the object struck (this zone's own object)
+  bool headshoot = false;                          // struck; the creature clears it once it has reacted
+  int hitCount = 0;                                // a head hit counts double
   platform::Ref<platform::GameObject> rootParent;  // the creature this zone belongs to
 
   // In order: wake the patrol (always, on a creature that has one), raise the

@@ -21,11 +21,11 @@ namespace game {
 
 class HurtFeedback : public platform::Behaviour {
  public:
-  platform::Ref<platform::Camera> view;   // the hunter's view, which the bite jolts
+  platform::Ref<platform::Camera> view;  // the hunter's view, which the bite jolts
   // Red at the edges, clear in the middle, over the whole screen; a screen
   // picture, so the HUD and the buttons are drawn over it.
   platform::Ref<platform::ScreenPicture> edgeFlash;
-  platform::AudioClipPtr heartbeat;       // a loop
+  platform::AudioClipPtr heartbeat;  // a loop
 
   static constexpr float kHeartbeatBelow = 25;  // health
   static constexpr float kFlashFade = 2.2f;     // flash strength lost per second

@@ -47,8 +47,7 @@ ReplayHook& Hook() {
 }
 
 // Every transform under ROOT, depth first, with its path of child indices.
-void Collect(Transform* t, const std::string& path, std::vector<std::string>& paths,
-             std::vector<Ref<Transform>>& out) {
+void Collect(Transform* t, const std::string& path, std::vector<std::string>& paths, std::vector<Ref<Transform>>& out) {
   paths.push_back(path);
   out.emplace_back(t);
   for (int i = 0; i < t->childCount(); ++i)

@@ -76,8 +76,8 @@ class KillReplayer : public platform::Behaviour {
   bool playing_ = false;
   bool staged_ = false;  // a best shot shown in its level, gone back from when it ends
   record::KillReplay show_;
-  double clock_ = 0;         // real seconds into the replay
-  double frameStart_ = 0;    // when the shown frame began, in the same seconds
+  double clock_ = 0;       // real seconds into the replay
+  double frameStart_ = 0;  // when the shown frame began, in the same seconds
   int shown_ = -1;
   std::vector<std::size_t> poseAt_;  // each frame's first pose in show_.poses
   std::vector<platform::Ref<platform::Transform>> showParts_;

@@ -21,8 +21,7 @@ void ShellDrop::OnCollisionEnter(const platform::Collision&) {
     source->PlayOneShot(Sounds[static_cast<std::size_t>(pick)]);
   }
   if (ParticleHit.valid()) {
-    platform::GameObject* puff =
-        platform::Instantiate(ParticleHit, transform()->position(), transform()->rotation());
+    platform::GameObject* puff = platform::Instantiate(ParticleHit, transform()->position(), transform()->rotation());
     if (puff) platform::Destroy(puff, 3);
   }
 }

@@ -13,7 +13,7 @@ namespace game {
 class ShellDrop : public platform::Behaviour {
  public:
   platform::Ref<platform::AudioSource> audiosource;  // its own, taken at start when it has sounds
-  platform::Prefab ParticleHit;                       // puff on contact, if set
+  platform::Prefab ParticleHit;                      // puff on contact, if set
   std::vector<platform::AudioClipPtr> Sounds;
 
   void Start() override;

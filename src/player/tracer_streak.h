@@ -13,11 +13,11 @@ namespace game {
 
 class TracerStreak : public platform::Behaviour {
  public:
-  float restLength = 1.6f;    // the mesh's own length, metres
-  float restRadius = 0.01f;   // the mesh's own radius at the bullet, metres
+  float restLength = 1.6f;      // the mesh's own length, metres
+  float restRadius = 0.01f;     // the mesh's own radius at the bullet, metres
   float trailSeconds = 0.012f;  // how much of the flight the streak shows
   float maxLength = 14.0f;
-  float pixelsWide = 2.5f;    // on a 768-pixel-high view
+  float pixelsWide = 2.5f;  // on a 768-pixel-high view
 
  protected:
   void Start() override;

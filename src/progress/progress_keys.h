@@ -55,8 +55,8 @@ std::optional<LevelKeyInfo> ParseLevelKey(std::string_view key);
 
 // The sixteen campaign-only level keys.
 inline constexpr std::array<const char*, 16> kCampaignLevelKeys = {
-    "Staglevel1Night", "Ducklevel1Night", "WolflevelNight",   "DuckLevel1",       "BearLevel1",      "Bearlevel2",
-    "Bear_NightLevel1", "Bear_Snow_Level1", "Bear_Snow_Level2", "Lionlevel1",      "Lionlevel2",      "Lion_NightLevel1",
+    "Staglevel1Night",  "Ducklevel1Night",  "WolflevelNight",   "DuckLevel1",      "BearLevel1", "Bearlevel2",
+    "Bear_NightLevel1", "Bear_Snow_Level1", "Bear_Snow_Level2", "Lionlevel1",      "Lionlevel2", "Lion_NightLevel1",
     "Lion_Snow_Level1", "Lion_Snow_Level2", "Stag_Snow_Level1", "Stag_Snow_Level2"};
 // "Level2" ... "Level25": campaign level n has been bought (level 1 is always open).
 std::string CampaignUnlockKey(int level);

@@ -58,8 +58,7 @@ void WalkTheMenuRoad() {
 
 int CashWith(int delta) {
   const long long sum = static_cast<long long>(Prefs::GetInt(keys::Earnings)) + delta;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AddCash(int delta) { Prefs::SetInt(keys::Earnings, CashWith(delta)); }

@@ -93,7 +93,8 @@ void BuildAnimalSelection(Scene&) {
 
   // The six stand apart along the meadow, each over its marker.
   const Vector3 middle = ground.land ? ground.middle() : Vector3(0);
-  Ref<GameObject>* slots[6] = {&screen->stag, &screen->rabbit, &screen->wolf, &screen->boar, &screen->eagle, &screen->duck};
+  Ref<GameObject>* slots[6] = {&screen->stag, &screen->rabbit, &screen->wolf,
+                               &screen->boar, &screen->eagle,  &screen->duck};
   for (int i = 0; i < 6; ++i) {
     const ShowcaseAnimal& a = kAnimals[i];
     const float x = middle.x - 50 + 20.0f * i, z = middle.z;

@@ -54,9 +54,10 @@ void BuildBoot(Scene&) {
                  false, pp);
   MakeTextObject("PolicyText", kConsentText, {242, 280, 540, 150}, 24, l.text, TextAnchor::UpperCenter, false, true,
                  pp);
-  MakeSceneButton("Accept", "ACCEPT", {292, 480, 210, 76}, ButtonTone::Primary, [script] { script->accept(); }, pp);
-  MakeSceneButton("Policy", "PRIVACY POLICY", {522, 480, 210, 76}, ButtonTone::Secondary,
-                  [script] { script->policy(); }, pp);
+  MakeSceneButton(
+      "Accept", "ACCEPT", {292, 480, 210, 76}, ButtonTone::Primary, [script] { script->accept(); }, pp);
+  MakeSceneButton(
+      "Policy", "PRIVACY POLICY", {522, 480, 210, 76}, ButtonTone::Secondary, [script] { script->policy(); }, pp);
   policy->SetActive(false);
 
   // The loading panel.

@@ -14,28 +14,12 @@ namespace {
 // level's index + 1, so the eight playable level scenes sit at 1 to 8.
 // A new scene takes the next free index and its Register call below.
 constexpr BuildSlot kBuildList[] = {
-    {0, "Boot"},
-    {1, "Level1"},
-    {2, "Level2"},
-    {3, "Level3"},
-    {4, "Level4"},
-    {5, "Level5"},
-    {6, "Level6"},
-    {7, "Level8"},
-    {8, "Level9"},
-    {9, "Newmenu"},
-    {10, "AnimalSelection"},
-    {11, "LevelSelection"},
-    {12, "GunSelection"},
-    {13, "CampaignMap"},
-    {14, "DinoJungle"},
-    {15, "Range"},
-    {16, "Gallery"},
-    {17, "Sandbox"},
-    {18, "RenderCheck"},
-    {19, "Zoo"},
-    {20, "Statistics"},
-    {21, "Settings"},
+    {0, "Boot"},          {1, "Level1"},       {2, "Level2"},           {3, "Level3"},
+    {4, "Level4"},        {5, "Level5"},       {6, "Level6"},           {7, "Level8"},
+    {8, "Level9"},        {9, "Newmenu"},      {10, "AnimalSelection"}, {11, "LevelSelection"},
+    {12, "GunSelection"}, {13, "CampaignMap"}, {14, "DinoJungle"},      {15, "Range"},
+    {16, "Gallery"},      {17, "Sandbox"},     {18, "RenderCheck"},     {19, "Zoo"},
+    {20, "Statistics"},   {21, "Settings"},
 };
 
 // Each scene file's Register function, one line per file.

@@ -141,8 +141,7 @@ GameObject* PlaceCampaignBear(const CampaignHunt& hunt, const std::string& name,
   return bear->gameObject();
 }
 
-GameObject* PlaceCampaignRabbit(const CampaignHunt& hunt, const std::string& name, int variant,
-                                const FieldSpot& spot) {
+GameObject* PlaceCampaignRabbit(const CampaignHunt& hunt, const std::string& name, int variant, const FieldSpot& spot) {
   const HuntingGround& ground = *hunt.ground;
   const Vector3 spotPos = hunt.ground->spot();
   const Vector3 at = ground.Ground(spotPos.x + spot.across, spotPos.z + spot.out);

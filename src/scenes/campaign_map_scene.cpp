@@ -31,7 +31,8 @@ std::vector<Vector2> TrailStops(const SelectLevelScript& map, int last) {
   std::vector<Vector2> stops;
   for (int k = 1; k <= last; ++k) {
     const Rect r = map.LevelRect(k);
-    stops.push_back({(r.x + r.width / 2) * kMapW / map.originalWidth, (r.y + r.height / 2) * kMapH / map.originalHeight});
+    stops.push_back(
+        {(r.x + r.width / 2) * kMapW / map.originalWidth, (r.y + r.height / 2) * kMapH / map.originalHeight});
   }
   return stops;
 }
@@ -42,7 +43,8 @@ TexturePtr DescriptionBoard() {
   const UiLook& l = Look();
   Painter p(512, 384);
   const Rect body{4, 4, 504, 376};
-  p.FillRoundedRect(body, l.cornerRadius * 0.5f, Paint::Vertical(body, {0.12f, 0.17f, 0.14f, 1}, {0.06f, 0.09f, 0.08f, 1}));
+  p.FillRoundedRect(body, l.cornerRadius * 0.5f,
+                    Paint::Vertical(body, {0.12f, 0.17f, 0.14f, 1}, {0.06f, 0.09f, 0.08f, 1}));
   p.StrokeRoundedRect(body, l.cornerRadius * 0.5f, 2, Paint::Solid(l.panelEdge));
   // Beside the count, the reward and the time (canvas y H/2 - 170, - 137, - 102, 20 high).
   const char* captions[] = {"TARGET", "REWARD", "TIME"};

@@ -79,9 +79,9 @@ void AddForestCampaign(const HuntingGround& ground, const HunterStand& stand, Le
 void AddLakeCampaign(const HuntingGround&, const HunterStand& stand, DuckLevelController& track) {
   CampaignLevelSetup* setup = MakeSetup(stand);
   DuckLevelController& t = track;
-  for (Ref<GameObject>* r : {&t.Duck1, &t.Duck2, &t.Duck3, &t.Duck4, &t.Duck5, &t.Duck6, &t.Duck7, &t.Duck8,
-                             &t.Duck9, &t.Duck10, &t.Duck11, &t.Duck12, &t.Stag1, &t.Stag2, &t.Stag3, &t.Stag4,
-                             &t.Stag5, &t.Stag6, &t.Stag7, &t.DuckTree, &t.StagTree})
+  for (Ref<GameObject>* r : {&t.Duck1, &t.Duck2, &t.Duck3,  &t.Duck4,  &t.Duck5,  &t.Duck6,    &t.Duck7,
+                             &t.Duck8, &t.Duck9, &t.Duck10, &t.Duck11, &t.Duck12, &t.Stag1,    &t.Stag2,
+                             &t.Stag3, &t.Stag4, &t.Stag5,  &t.Stag6,  &t.Stag7,  &t.DuckTree, &t.StagTree})
     Add(setup->objects, {r->get()});
   setup->skyboxday = t.skyboxday;
   setup->skyboxnight = t.skyboxnight;

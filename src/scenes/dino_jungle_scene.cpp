@@ -67,10 +67,10 @@ struct LayoutMix {
   bool circling = false;  // wanderers roam close round the knoll
 };
 constexpr std::array<LayoutMix, dino::kMissionCount> kLayouts = {{
-    {2, 0, 0},        {0, 2, 0},  {3, 0, 0, true},  {0, 0, 2},  {3, 0, 0, false, true},
-    {0, 3, 0},        {0, 0, 4},  {5, 0, 0, true},  {3, 0, 2},  {0, 5, 0},
-    {4, 0, 3},        {6, 0, 0, true}, {3, 0, 3},   {0, 6, 0},  {5, 0, 4},
-    {8, 0, 0, true},  {0, 3, 2},  {5, 0, 5},        {3, 3, 4},  {5, 5, 5},
+    {2, 0, 0},       {0, 2, 0},       {3, 0, 0, true}, {0, 0, 2}, {3, 0, 0, false, true},
+    {0, 3, 0},       {0, 0, 4},       {5, 0, 0, true}, {3, 0, 2}, {0, 5, 0},
+    {4, 0, 3},       {6, 0, 0, true}, {3, 0, 3},       {0, 6, 0}, {5, 0, 4},
+    {8, 0, 0, true}, {0, 3, 2},       {5, 0, 5},       {3, 3, 4}, {5, 5, 5},
 }};
 
 // Balance, in metres and metres per second.
@@ -142,7 +142,8 @@ void AddWalkerBody(GameObject& root, const Rig& rig) {
     Bounds b = ComputeBounds(rig.parts[static_cast<std::size_t>(i)].mesh);
     // Joint pivots chain from the root: the torso hangs on the pelvis.
     Vector3 at = rig.parts[static_cast<std::size_t>(i)].pivot;
-    for (int p = rig.parts[static_cast<std::size_t>(i)].parent; p >= 0; p = rig.parts[static_cast<std::size_t>(p)].parent)
+    for (int p = rig.parts[static_cast<std::size_t>(i)].parent; p >= 0;
+         p = rig.parts[static_cast<std::size_t>(p)].parent)
       at += rig.parts[static_cast<std::size_t>(p)].pivot;
     b.min += at;
     b.max += at;
@@ -250,7 +251,7 @@ Patrol* BuildWalker(const Shared& s, Transform* layout, const std::string& name,
   patrol->actionCam = s.actionCam;
   patrol->gun = s.gun;
   patrol->bonusText = bonus;
-  patrol->distanceCheck = kind == Walker::Attacker ? kAttackNotice
+  patrol->distanceCheck = kind == Walker::Attacker  ? kAttackNotice
                           : kind == Walker::Circler ? kCircleNotice
                           : kind == Walker::Sleeper ? kSleeperNotice
                                                     : kWanderNotice;
@@ -347,7 +348,8 @@ void BuildCarChase(const Shared& s, Transform* layout, int mission, int sleepers
     car->points.emplace_back(PlaceMarker("Route" + std::to_string(i + 1), route[static_cast<std::size_t>(i)], layout));
   car->destPoint = 1;
   for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"})
-    if (Transform* w = jeep->transform()->Find("Body/" + std::string(wheel))) w->gameObject()->AddComponent<TyreRotation>();
+    if (Transform* w = jeep->transform()->Find("Body/" + std::string(wheel)))
+      w->gameObject()->AddComponent<TyreRotation>();
   auto* ride = jeep->AddComponent<RideAlong>();
   // Standing on the rear bed, holding on to the roll bar: the eye clears the spare wheel.
   ride->seat = {0, 2.15f, -1.0f};
@@ -439,9 +441,10 @@ PanelButtons* MakePanelObject(const std::string& name, const char* title, int ti
   auto* panel = go->AddComponent<PanelButtons>();
   panel->pictures.push_back({{0, 0, kW, kH}, Veil()});
   panel->pictures.push_back({{kW / 2 - 260, kH / 2 - 190, 520, 380}, MakePanel("dino.board", 520, 380)});
-  panel->pictures.push_back(
-      {{kW / 2 - titleWidth / 2.0f, kH / 2 - 230, float(titleWidth), 80}, MakeTitle("dino." + name + ".title", title, titleWidth, 80)});
-  panel->labels.push_back({{kW / 2 - 230, kH / 2 - 140, 460, 60}, line,
+  panel->pictures.push_back({{kW / 2 - titleWidth / 2.0f, kH / 2 - 230, float(titleWidth), 80},
+                             MakeTitle("dino." + name + ".title", title, titleWidth, 80)});
+  panel->labels.push_back({{kW / 2 - 230, kH / 2 - 140, 460, 60},
+                           line,
                            MakeTextStyle("dino.panelline", 26, Look().text, TextAnchor::MiddleCenter, true)});
   go->SetActive(false);
   return panel;
@@ -463,7 +466,8 @@ GameObject* BuildRadar() {
   constexpr int size = 170;
   Painter bg(size, size);
   const Vector2 mid(size / 2.0f, size / 2.0f);
-  bg.FillCircle(mid, size / 2.0f - 1, Paint::Radial(mid, size / 2.0f, {0.05f, 0.16f, 0.08f, 0.75f}, {0.02f, 0.07f, 0.03f, 0.85f}));
+  bg.FillCircle(mid, size / 2.0f - 1,
+                Paint::Radial(mid, size / 2.0f, {0.05f, 0.16f, 0.08f, 0.75f}, {0.02f, 0.07f, 0.03f, 0.85f}));
   for (float r : {size * 0.16f, size * 0.32f}) bg.Ring(mid, r, 1, Paint::Solid({0.5f, 0.9f, 0.5f, 0.35f}));
   bg.Ring(mid, size / 2.0f - 2, 2.5f, Paint::Solid(Look().panelEdge));
   Painter blip(6, 6);

@@ -77,12 +77,9 @@ class GalleryPerformer : public Behaviour {
     mode = m;
     timer_ = 0;
     index_ = 0;
-    if (m == kMoving)
-      Show(moveClip);
-    else if (m == kDown)
-      Show(deathClip);
-    else if (!clips.empty())
-      Show(clips[0]);
+    if (m == kMoving) Show(moveClip);
+    else if (m == kDown) Show(deathClip);
+    else if (!clips.empty()) Show(clips[0]);
   }
 
   void Start() override { SetMode(mode); }
@@ -239,12 +236,9 @@ class GalleryDirector : public Behaviour {
       Touch t = Input::GetTouch(i);
       if (t.phase != TouchPhase::Began) continue;
       float third = static_cast<float>(Screen::width) / 3.0f;
-      if (t.position.x < third)
-        Go(view - 1);
-      else if (t.position.x > 2 * third)
-        Go(view + 1);
-      else
-        NextSky();
+      if (t.position.x < third) Go(view - 1);
+      else if (t.position.x > 2 * third) Go(view + 1);
+      else NextSky();
     }
     if (ScreenText* h = hud.get()) {
       h->text = "Gallery: " + GalleryViewNames()[static_cast<std::size_t>(view)] + "   " + landscapeName + ", " +
@@ -427,13 +421,13 @@ void BuildGalleryContent(Scene&) {
   ContactShadow::AddTo(*tableGo, false);
   SpawnOptions tabled;
   tabled.shadow = false;
-  if (GameObject* bullet = SpawnCreature("Bullet", "Bullet", table + Vector3(0.05f, 1.2f, -0.1f),
-                                         LookRotation(right), nullptr, tabled)) {
+  if (GameObject* bullet = SpawnCreature("Bullet", "Bullet", table + Vector3(0.05f, 1.2f, -0.1f), LookRotation(right),
+                                         nullptr, tabled)) {
     bullet->transform()->localScale = Vector3(3.0f);
     AddLabel(*bullet, "Bullet and tracer (x3)", 0.1f, 0.025f);
   }
-  if (GameObject* shell = SpawnCreature("Shell", "Shell", table + Vector3(0.22f, 1.12f, 0.05f),
-                                          Quaternion(1, 0, 0, 0), nullptr, tabled)) {
+  if (GameObject* shell = SpawnCreature("Shell", "Shell", table + Vector3(0.22f, 1.12f, 0.05f), Quaternion(1, 0, 0, 0),
+                                        nullptr, tabled)) {
     shell->transform()->localScale = Vector3(4.0f);
     shell->AddComponent<GalleryTurntable>()->degreesPerSecond = 60;
     AddLabel(*shell, "Case (x4)", 0.03f, 0.02f);

@@ -36,8 +36,7 @@ TexturePtr CashBoxPicture(int w, int h) {
   p.StrokeRoundedRect(body, l.cornerRadius, l.edgeWidth, Paint::Solid(l.panelEdge));
   // Words above the middle: the close button sits over the lower half.
   p.Text("NOT ENOUGH CASH", {20, 22, w - 40.0f, 50}, l.titleSize * 0.6f, true, Paint::Solid(l.gold));
-  p.Text("Win more missions to afford this rifle.", {20, 76, w - 40.0f, 40}, l.bodySize, false,
-         Paint::Solid(l.text));
+  p.Text("Win more missions to afford this rifle.", {20, 76, w - 40.0f, 40}, l.bodySize, false, Paint::Solid(l.text));
   return p.Finish("shop.cashbox");
 }
 

@@ -45,8 +45,8 @@ AudioClipPtr Clip(const char* name) { return ContentCache::Get().GetAudioClip(na
 
 }  // namespace
 
-Stag_Controller* PlaceFleeingStag(const HuntContext& hunt, const std::string& name, int variant,
-                                  const AnimalSpot& spot, float graze, float run) {
+Stag_Controller* PlaceFleeingStag(const HuntContext& hunt, const std::string& name, int variant, const AnimalSpot& spot,
+                                  float graze, float run) {
   const HuntingGround& ground = *hunt.ground;
   const GrazingLoop loop = Loop(spot);
   const Vector3 home = loop.Home(ground);

@@ -35,8 +35,8 @@ struct HuntContext {
 
 // A stag that grazes its loop and, once shooting starts, looks up and flees
 // away from the hunter in three legs.
-Stag_Controller* PlaceFleeingStag(const HuntContext& hunt, const std::string& name, int variant,
-                                  const AnimalSpot& spot, float graze = 1.1f, float run = 8.5f);
+Stag_Controller* PlaceFleeingStag(const HuntContext& hunt, const std::string& name, int variant, const AnimalSpot& spot,
+                                  float graze = 1.1f, float run = 8.5f);
 // A wolf that roams its loop and, once shooting starts, charges the hunter:
 // a zig-zag over the first part of the way, then straight at the spot.
 Wolf_Controller* PlaceChargingWolf(const HuntContext& hunt, const std::string& name, int variant,

@@ -68,9 +68,9 @@ class KillLabelView : public Behaviour {
 // must not leave a standing capsule a metre up, stopping shots aimed past it.
 class TorsoFollowsBody : public Behaviour {
  public:
-  Ref<Transform> body;          // the rig's body part
-  Ref<CapsuleCollider> torso;   // on the animal's own object
-  Vector3 centreOnBody{0};      // the capsule's centre in the body part's space
+  Ref<Transform> body;         // the rig's body part
+  Ref<CapsuleCollider> torso;  // on the animal's own object
+  Vector3 centreOnBody{0};     // the capsule's centre in the body part's space
 
  protected:
   void LateUpdate() override {
@@ -90,15 +90,16 @@ Bounds ZoneBounds(const RigPart& part) {
 // `wanted`, or the first of "wanted 2", "wanted 3" ... that no other animal body of the scene bears.
 std::string UniqueAnimalName(const GameObject& self, const std::string& wanted) {
   auto taken = [&](const std::string& n) {
-    return self.scene()->FindObject(
-               [&](const GameObject& o) { return &o != &self && o.name == n && o.GetComponent<Hit_Body>(); }) != nullptr;
+    return self.scene()->FindObject([&](const GameObject& o) {
+      return &o != &self && o.name == n && o.GetComponent<Hit_Body>();
+    }) != nullptr;
   };
   if (!taken(wanted)) return wanted;
   for (int n = 2;; ++n) {
     std::string candidate = wanted + " " + std::to_string(n);
     if (taken(candidate)) continue;
-    Debug::Log("scene", "a second animal named " + wanted + " is called " + candidate +
-                            ", so that one shot does not kill both");
+    Debug::Log("scene",
+               "a second animal named " + wanted + " is called " + candidate + ", so that one shot does not kill both");
     return candidate;
   }
 }

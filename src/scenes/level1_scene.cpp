@@ -44,12 +44,12 @@ struct Spot {
   float dx, dz, turn, radius;
 };
 const Spot kWalkingWolves[2] = {{-8, 24, 0, 4}, {9, 28, 180, 4}};
-const Spot kChargingWolves[5] = {{-18, 40, 40, 5}, {16, 44, 200, 5}, {-30, 55, 120, 5}, {28, 60, 300, 5},
-                                 {2, 72, 90, 5}};
+const Spot kChargingWolves[5] = {
+    {-18, 40, 40, 5}, {16, 44, 200, 5}, {-30, 55, 120, 5}, {28, 60, 300, 5}, {2, 72, 90, 5}};
 const Spot kIdleBoars[2] = {{-4, 20, 0, 0}, {6, 22, 0, 0}};
 const Spot kWalkingBoars[4] = {{-14, 30, 60, 4}, {15, 36, 240, 4}, {-22, 46, 150, 5}, {20, 54, 330, 5}};
 // The boulders of the clearing as built, where the wolves would later roam.
-const Spot kRocks[6] = {{-12, 26, 0, 1.3f}, {5, 33, 0, 1.0f}, {18, 41, 0, 1.5f},
+const Spot kRocks[6] = {{-12, 26, 0, 1.3f}, {5, 33, 0, 1.0f},  {18, 41, 0, 1.5f},
                         {-24, 38, 0, 1.2f}, {-3, 48, 0, 1.1f}, {12, 58, 0, 1.4f}};
 
 GameObject* BuildRocks(const HuntingGround& ground) {

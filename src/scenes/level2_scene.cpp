@@ -35,7 +35,7 @@ struct Spot {
 };
 // Offsets (x, z) from the hunter's spot.
 const Spot kHoppers[3] = {{-5, 20, 0, 1.5f}, {6, 24, 120, 1.5f}, {-1, 28, 240, 1.8f}};
-const Spot kSitters[2] = {{-12, 22, 0, 0}, {14, 26, 0, 0}};  // Rabbit4, Rabbit5
+const Spot kSitters[2] = {{-12, 22, 0, 0}, {14, 26, 0, 0}};                    // Rabbit4, Rabbit5
 const Spot kDashers[3] = {{-18, 32, 0, 5}, {6, 40, 60, 6}, {20, 36, 200, 5}};  // Rabbit6, Rabbit7, Rabbit8
 
 void BuildLevel2(Scene&) {
@@ -57,8 +57,8 @@ void BuildLevel2(Scene&) {
   for (int i = 0; i < 3; ++i)
     *rabbits[i] = PlaceWalker(hunt, "Rabbit", "Rabbit" + std::to_string(i + 1), i + 1, at(kHoppers[i]), 0.9f);
   for (int i = 0; i < 2; ++i)
-    *rabbits[3 + i] = PlaceIdle(hunt, "Rabbit", "Rabbit" + std::to_string(i + 4), i + 4, at(kSitters[i]),
-                                i ? -80.0f : 80.0f);
+    *rabbits[3 + i] =
+        PlaceIdle(hunt, "Rabbit", "Rabbit" + std::to_string(i + 4), i + 4, at(kSitters[i]), i ? -80.0f : 80.0f);
   for (int i = 0; i < 3; ++i)
     *rabbits[5 + i] = PlacePatrolRabbit(hunt, "Rabbit" + std::to_string(i + 6), i + 6, at(kDashers[i]), 3.0f);
 

@@ -91,8 +91,8 @@ void BuildLevel3(Scene&) {
   for (int i = 0; i < 3; ++i)
     *stags[4 + i] = PlaceFleeingStag(hunt, "Stag" + std::to_string(i + 5), i + 5, at(kFleeingStags[i]))->gameObject();
 
-  Ref<GameObject>* ducks[12] = {&setup->Duck1, &setup->Duck2, &setup->Duck3,  &setup->Duck4,
-                                &setup->Duck5, &setup->Duck6, &setup->Duck7,  &setup->Duck8,
+  Ref<GameObject>* ducks[12] = {&setup->Duck1, &setup->Duck2,  &setup->Duck3,  &setup->Duck4,
+                                &setup->Duck5, &setup->Duck6,  &setup->Duck7,  &setup->Duck8,
                                 &setup->Duck9, &setup->Duck10, &setup->Duck11, &setup->Duck12};
   std::vector<GameObject*> flock = BuildLakeDucks(hunt);
   for (std::size_t i = 0; i < flock.size() && i < 12; ++i) *ducks[i] = flock[i];

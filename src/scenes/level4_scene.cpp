@@ -43,7 +43,7 @@ struct Spot {
 constexpr float kEaglePitch = 8;  // degrees up
 
 const Spot kIdleWolves[2] = {{-5, 13, 0}, {4, 14, 0}};
-const Spot kBoars[8] = {{-9, 11, 0},  {-2, 13, 0},  {-12, 7, 40},   {-26, 30, 120},
+const Spot kBoars[8] = {{-9, 11, 0},   {-2, 13, 0},   {-12, 7, 40},   {-26, 30, 120},
                         {-6, 44, 200}, {-40, 70, 60}, {-14, 95, 300}, {-52, 88, 160}};
 
 void BuildLevel4(Scene&) {
@@ -91,15 +91,13 @@ void BuildLevel4(Scene&) {
   for (int i = 0; i < 8; ++i) {
     const Spot& s = kBoars[i];
     const std::string name = "boar" + std::to_string(i + 1);
-    if (i < 2)
-      *boars[i] = PlaceIdle(hunt, "Boar", name, i + 1, at(s.dx, s.dz, 0, 0), i ? 70.0f : -100.0f);
-    else
-      *boars[i] = PlaceWalker(hunt, "Boar", name, i + 1, at(s.dx, s.dz, s.turn, i < 3 ? 3.0f : 5.0f), 1.3f);
+    if (i < 2) *boars[i] = PlaceIdle(hunt, "Boar", name, i + 1, at(s.dx, s.dz, 0, 0), i ? 70.0f : -100.0f);
+    else *boars[i] = PlaceWalker(hunt, "Boar", name, i + 1, at(s.dx, s.dz, s.turn, i < 3 ? 3.0f : 5.0f), 1.3f);
   }
 
   std::vector<GameObject*> flight = BuildHillEagles(hunt);
-  Ref<GameObject>* eagles[12] = {&setup->eagle1, &setup->eagle2, &setup->eagle3,  &setup->eagle4,
-                                 &setup->eagle5, &setup->eagle6, &setup->eagle7,  &setup->eagle8,
+  Ref<GameObject>* eagles[12] = {&setup->eagle1, &setup->eagle2,  &setup->eagle3,  &setup->eagle4,
+                                 &setup->eagle5, &setup->eagle6,  &setup->eagle7,  &setup->eagle8,
                                  &setup->eagle9, &setup->eagle10, &setup->eagle11, &setup->eagle12};
   for (std::size_t i = 0; i < flight.size() && i < 12; ++i) *eagles[i] = flight[i];
   for (auto* e : eagles)

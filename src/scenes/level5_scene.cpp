@@ -36,8 +36,8 @@ struct StagSpot {
   float x, z;
   float loopTurn;  // degrees: where on its loop the stag starts
 };
-const StagSpot kStags[10] = {{-8, 30, 0},   {10, 38, 120},  {-32, 62, 200}, {28, 70, 60},  {-46, 30, 300},
-                             {44, 34, 240}, {-18, 96, 30},  {16, 88, 160},  {58, 98, 90},  {-56, 86, 270}};
+const StagSpot kStags[10] = {{-8, 30, 0},   {10, 38, 120}, {-32, 62, 200}, {28, 70, 60}, {-46, 30, 300},
+                             {44, 34, 240}, {-18, 96, 30}, {16, 88, 160},  {58, 98, 90}, {-56, 86, 270}};
 
 constexpr float kStagPitch = -6;  // degrees: a little down, over the meadow
 
@@ -51,8 +51,8 @@ struct RabbitSpot {
   float turn, radius;
 };
 const RabbitSpot kIdleRabbits[4] = {{0, 10.5f, 0, 0}, {3, 10, 0, 0}, {-9, 24, 0, 0}, {11, 28, 0, 0}};
-const RabbitSpot kHoppers[4] = {{-3, 10.8f, 0, 0.8f}, {-1.8f, 11, 120, 0.8f}, {2, 9.5f, 240, 0.8f},
-                                {-5.5f, 8, 60, 0.8f}};
+const RabbitSpot kHoppers[4] = {
+    {-3, 10.8f, 0, 0.8f}, {-1.8f, 11, 120, 0.8f}, {2, 9.5f, 240, 0.8f}, {-5.5f, 8, 60, 0.8f}};
 const RabbitSpot kDashers[3] = {{-16, 34, 0, 6}, {15, 42, 90, 6}, {1, 52, 200, 7}};
 const float kIdleYaw[4] = {90, -70, 60, -100};  // side-on to the knoll: the whole rabbit shows
 
@@ -86,8 +86,8 @@ void BuildLevel5(Scene&) {
                                 &setup->Stag6, &setup->Stag7, &setup->Stag8, &setup->Stag9, &setup->Stag10};
   for (int i = 0; i < 10; ++i) {
     const StagSpot& st = kStags[i];
-    *slots[i] = PlaceFleeingStag(hunt, "Stag" + std::to_string(i + 1), i + 1, {st.x, st.z, st.loopTurn, 5.5f})
-                    ->gameObject();
+    *slots[i] =
+        PlaceFleeingStag(hunt, "Stag" + std::to_string(i + 1), i + 1, {st.x, st.z, st.loopTurn, 5.5f})->gameObject();
   }
 
   const Vector3 knoll = ground.spot();

@@ -30,7 +30,7 @@ struct Spot {
 // Offsets (x, z) from the knoll's top; the hills open northward.
 const Spot kStags[4] = {{-14, 24, 0, 4}, {8, 28, 120, 4}, {-22, 38, 240, 5}, {18, 40, 60, 5}};
 const Spot kWalkingWolves[2] = {{-4, 34, 30, 4}, {28, 30, 210, 4}};
-const Spot kChargingWolves[6] = {{-40, 44, 0, 5}, {12, 52, 90, 5},  {-12, 62, 180, 5},
+const Spot kChargingWolves[6] = {{-40, 44, 0, 5},  {12, 52, 90, 5},  {-12, 62, 180, 5},
                                  {34, 64, 270, 5}, {-40, 76, 45, 6}, {4, 86, 135, 6}};
 
 void BuildLevel6(Scene&) {

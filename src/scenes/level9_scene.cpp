@@ -52,8 +52,8 @@ void BuildLevel9(Scene&) {
     bears[i] = PlaceCampaignBear(hunt, "Bear" + n, i + 1, kBears[i]);
     lions[i] = PlaceCampaignLion(hunt, "Lion" + n, i + 1, kLions[i]);
   }
-  for (GameObject* group : {stags[0], stags[1], stags[2], stags[3], bears[0], bears[1], bears[2], bears[3],
-                            lions[0], lions[1], lions[2], lions[3]})
+  for (GameObject* group : {stags[0], stags[1], stags[2], stags[3], bears[0], bears[1], bears[2], bears[3], lions[0],
+                            lions[1], lions[2], lions[3]})
     setup->objects.emplace_back(group);
   using Light = CampaignLevelSetup::Light;
   setup->rows = {

@@ -61,7 +61,8 @@ void BuildScreen(const ScreenArt& art, LevelsChoice& choice) {
   s->cashtexture = MakeCoinBadge("levels.coin", 220, 103);
   s->coinstyle = MakeTextStyle("Cash", l.bodySize + 6, l.gold, TextAnchor::MiddleLeft, true);
   for (int k = 1; k <= keys::kLevelsPerTrack; ++k)
-    s->levelstyle[static_cast<std::size_t>(k - 1)] = MakeRoundButtonStyle("Level" + std::to_string(k), 112, std::to_string(k));
+    s->levelstyle[static_cast<std::size_t>(k - 1)] =
+        MakeRoundButtonStyle("Level" + std::to_string(k), 112, std::to_string(k));
   s->lockedstyle = MakeIconButtonStyle("Locked", 112, Icon::Lock, ButtonTone::Locked);
   s->menustyle = MakeButtonStyle("Back", 200, 65, "BACK", ButtonTone::Secondary);
   s->menustyle.backAction = true;

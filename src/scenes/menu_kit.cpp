@@ -66,8 +66,7 @@ SceneButton* MakeSceneIconButton(const std::string& name, Icon icon, Rect rect, 
                                  std::function<void()> onClick, platform::Transform* parent) {
   const platform::GUIStyle style = MakeIconButtonStyle("menu." + name, Px(rect.width), icon, tone);
   GameObject* go = MakePictureObject(name, nullptr, rect, parent);
-  return FinishButton(go, style.normal.background, style.hover.background, style.active.background,
-                      std::move(onClick));
+  return FinishButton(go, style.normal.background, style.hover.background, style.active.background, std::move(onClick));
 }
 
 SceneButton* AsBackButton(SceneButton* button) {

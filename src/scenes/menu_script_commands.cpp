@@ -25,9 +25,8 @@ using namespace platform;
 
 bool SameName(std::string_view a, std::string_view b) {
   return !a.empty() && a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // A style's pictures are named after it with a state suffix ("Hunt.hover");

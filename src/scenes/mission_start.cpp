@@ -122,7 +122,8 @@ bool StartMissionFromCommandLine(const std::string& animal, const std::string& l
   }
   int n = 0;
   auto [p, ec] = std::from_chars(level.data(), level.data() + level.size(), n);
-  const TrackMission* mission = ec == std::errc() && p == level.data() + level.size() ? FindTrackMission(*which, n) : nullptr;
+  const TrackMission* mission =
+      ec == std::errc() && p == level.data() + level.size() ? FindTrackMission(*which, n) : nullptr;
   if (!mission) {
     error = "no level '" + level + "' on the " + std::string(AnimalName(*which)) + " track (1 to 8)";
     return false;

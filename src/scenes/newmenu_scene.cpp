@@ -81,8 +81,8 @@ void BuildBackdrop() {
   for (const auto& s : spots) {
     ++n;
     const Vector3 at = ground.Ground(ground.middle().x + s[0], ground.middle().z + s[1]);
-    if (GameObject* stag = SpawnCreature("Stag#" + std::to_string(n), "BackdropStag" + std::to_string(n), at,
-                                         Euler(0, s[2], 0)))
+    if (GameObject* stag =
+            SpawnCreature("Stag#" + std::to_string(n), "BackdropStag" + std::to_string(n), at, Euler(0, s[2], 0)))
       if (auto* a = stag->GetComponent<Animation>()) a->Play(n % 2 ? "idle1" : "idle2");
   }
 }
@@ -92,18 +92,27 @@ void BuildMenuPanel(MainMenu1* m) {
   Transform* t = menu->transform();
   MakePictureObject("Logo", MakeLogo("menu.logo", 520, 130), {252, 28, 520, 130}, t);
   MakePictureObject("MenuPanel", MakePanel("menu.panel", 380, 452), {58, 182, 380, 452}, t);
-  MakeSceneButton("Play", "PLAY", {88, 206, 320, 92}, ButtonTone::Primary, [m] { m->playBtn(); }, t);
-  MakeSceneButton("GunShop", "GUN SHOP", {88, 310, 320, 68}, ButtonTone::Secondary, [m] { m->back(); }, t);
-  MakeSceneButton("Campaign", "CAMPAIGN", {88, 388, 320, 68}, ButtonTone::Secondary, [m] { m->campaign(); }, t);
-  MakeSceneButton("Dinosaurs", "DINOSAURS", {88, 466, 320, 68}, ButtonTone::Secondary, [m] { m->showLevels(); }, t);
-  MakeSceneButton("Statistics", "STATISTICS", {88, 544, 320, 68}, ButtonTone::Secondary, [m] { m->statistics(); },
-                  t);
-  MakeSceneButton("Rate", "RATE", {58, 676, 150, 60}, ButtonTone::Secondary, [m] { m->rateUs(); }, t);
-  MakeSceneButton("More", "MORE", {218, 676, 150, 60}, ButtonTone::Secondary, [m] { m->btnMore(); }, t);
-  MakeSceneButton("Privacy", "PRIVACY", {378, 676, 170, 60}, ButtonTone::Secondary, [m] { m->policy(); }, t);
-  MakeSceneButton("Settings", "SETTINGS", {572, 676, 220, 60}, ButtonTone::Secondary, [m] { m->settings(); }, t);
+  MakeSceneButton(
+      "Play", "PLAY", {88, 206, 320, 92}, ButtonTone::Primary, [m] { m->playBtn(); }, t);
+  MakeSceneButton(
+      "GunShop", "GUN SHOP", {88, 310, 320, 68}, ButtonTone::Secondary, [m] { m->back(); }, t);
+  MakeSceneButton(
+      "Campaign", "CAMPAIGN", {88, 388, 320, 68}, ButtonTone::Secondary, [m] { m->campaign(); }, t);
+  MakeSceneButton(
+      "Dinosaurs", "DINOSAURS", {88, 466, 320, 68}, ButtonTone::Secondary, [m] { m->showLevels(); }, t);
+  MakeSceneButton(
+      "Statistics", "STATISTICS", {88, 544, 320, 68}, ButtonTone::Secondary, [m] { m->statistics(); }, t);
+  MakeSceneButton(
+      "Rate", "RATE", {58, 676, 150, 60}, ButtonTone::Secondary, [m] { m->rateUs(); }, t);
+  MakeSceneButton(
+      "More", "MORE", {218, 676, 150, 60}, ButtonTone::Secondary, [m] { m->btnMore(); }, t);
+  MakeSceneButton(
+      "Privacy", "PRIVACY", {378, 676, 170, 60}, ButtonTone::Secondary, [m] { m->policy(); }, t);
+  MakeSceneButton(
+      "Settings", "SETTINGS", {572, 676, 220, 60}, ButtonTone::Secondary, [m] { m->settings(); }, t);
   // Escape (or B) on the main menu asks whether to leave, as QUIT does.
-  AsBackButton(MakeSceneButton("Quit", "QUIT", {816, 676, 150, 60}, ButtonTone::Danger, [m] { m->quit(); }, t));
+  AsBackButton(MakeSceneButton(
+      "Quit", "QUIT", {816, 676, 150, 60}, ButtonTone::Danger, [m] { m->quit(); }, t));
   m->menu = menu;
 }
 
@@ -135,11 +144,14 @@ void BuildDinoPanel(MainMenu1* m) {
   for (int level = 1; level <= kDinoLevels; ++level) {
     const int i = level - 1;
     const Rect r{x0 + (i % 5) * (size + gapX), y0 + (i / 5) * (size + gapY), size, size};
-    MakeSceneButton("DinoLevel" + std::to_string(level), std::to_string(level), r, ButtonTone::Primary,
-                    [m, level] { m->levelSelect(level); }, t);
-    if (level > 1) m->lockButton.push_back(MakePictureObject("DinoLock" + std::to_string(level), LockOverlay(92), r, t));
+    MakeSceneButton(
+        "DinoLevel" + std::to_string(level), std::to_string(level), r, ButtonTone::Primary,
+        [m, level] { m->levelSelect(level); }, t);
+    if (level > 1)
+      m->lockButton.push_back(MakePictureObject("DinoLock" + std::to_string(level), LockOverlay(92), r, t));
   }
-  AsBackButton(MakeSceneButton("DinoBack", "BACK", {142, 618, 200, 58}, ButtonTone::Secondary, [m] { m->no(); }, t));
+  AsBackButton(MakeSceneButton(
+      "DinoBack", "BACK", {142, 618, 200, 58}, ButtonTone::Secondary, [m] { m->no(); }, t));
   panel->SetActive(false);
   m->levelselection = panel;
 
@@ -173,11 +185,12 @@ void BuildNewmenu(Scene& scene) {
   auto* m = GameObject::Create("MainMenu1")->AddComponent<MainMenu1>();
   BuildMenuPanel(m);
   BuildDinoPanel(m);
-  m->quitPanel = BuildQuestion("QuitPanel", "Leave Ridgeline?", "QuitYes", "YES", ButtonTone::Danger,
-                               [m] { m->quityes(); }, "QuitNo", "NO", [m] { m->no(); });
-  m->rateusPanel = BuildQuestion("RateUsPanel", "Enjoying the hunt? A rating in the store helps a lot.", "RateYes",
-                                 "RATE", ButtonTone::Primary, [m] { m->rateUsYes(); }, "RateNo", "LATER",
-                                 [m] { m->no(); });
+  m->quitPanel = BuildQuestion(
+      "QuitPanel", "Leave Ridgeline?", "QuitYes", "YES", ButtonTone::Danger, [m] { m->quityes(); }, "QuitNo", "NO",
+      [m] { m->no(); });
+  m->rateusPanel = BuildQuestion(
+      "RateUsPanel", "Enjoying the hunt? A rating in the store helps a lot.", "RateYes", "RATE", ButtonTone::Primary,
+      [m] { m->rateUsYes(); }, "RateNo", "LATER", [m] { m->no(); });
 
   GameObject* music = GameObject::Create("Music");
   music->AddComponent<AudioSource>();

@@ -33,8 +33,8 @@ void FitNightGoggles(NightLevelSetup& setup) {
   setup.nightvision1 = Fit("ActionCamera");
   setup.nightstyle = MakeButtonStyle("level.nightvision", 112, 112, "NV", ButtonTone::Secondary);
   // The label's rect reaches under the button: its words sit at the bottom, below it.
-  setup.textstyle = MakeTextStyle("level.nightlabel", 18, Color(0.75f, 1.0f, 0.7f, 1), TextAnchor::LowerCenter, true,
-                                  true);
+  setup.textstyle =
+      MakeTextStyle("level.nightlabel", 18, Color(0.75f, 1.0f, 0.7f, 1), TextAnchor::LowerCenter, true, true);
 }
 
 }  // namespace game

@@ -146,8 +146,8 @@ void AimAt(FPSController& look, Vector3 point) {
     const float pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * Mathf::Rad2Deg;
     look.rotationX = look.rotationXtemp = Mathf::DeltaAngle(baseYaw, yaw);
     look.rotationY = look.rotationYtemp = Mathf::Clamp(pitch, look.minimumY, look.maximumY);
-    t->localRotation = look.originalRotation * AngleAxis(look.rotationX, vec3::up) *
-                       AngleAxis(look.rotationY, vec3::left);
+    t->localRotation =
+        look.originalRotation * AngleAxis(look.rotationX, vec3::up) * AngleAxis(look.rotationY, vec3::left);
   }
 }
 
@@ -169,7 +169,8 @@ ScriptAction ParseAim(const ScriptArgs& a, std::string& e) {
       return candidate.GetComponentInChildren<Collider>() != nullptr;
     });
     if (!go)
-      return c.Error(name.ends_with('*') ? "no active, living object matches " + name : "no active object named " + name),
+      return c.Error(name.ends_with('*') ? "no active, living object matches " + name
+                                         : "no active object named " + name),
              StepResult::Done;
     // A zone is aimed at through its own colliders only: the body's box must
     // not take in the head (or the antlers) that hang below the same object.

@@ -51,31 +51,33 @@ TexturePtr CompassTexture() {
 }
 
 void CheckHud::Awake() {
-    title.fontSize = 26;
-    title.bold = true;
-    title.normal.textColor = Color::white();
-    title.alignment = TextAnchor::MiddleLeft;
-    button.normal.background = SolidTexture("rendercheck.button", 64, 32, Color(0.16f, 0.2f, 0.24f, 0.85f), Color(0.9f, 0.8f, 0.4f, 1));
-    button.active.background = SolidTexture("rendercheck.button.down", 64, 32, Color(0.3f, 0.35f, 0.4f, 0.9f), Color(1, 0.9f, 0.5f, 1));
-    button.normal.textColor = Color(1, 0.95f, 0.8f, 1);
-    button.fontSize = 20;
-    button.alignment = TextAnchor::MiddleCenter;
-    click = ClickClip();
+  title.fontSize = 26;
+  title.bold = true;
+  title.normal.textColor = Color::white();
+  title.alignment = TextAnchor::MiddleLeft;
+  button.normal.background =
+      SolidTexture("rendercheck.button", 64, 32, Color(0.16f, 0.2f, 0.24f, 0.85f), Color(0.9f, 0.8f, 0.4f, 1));
+  button.active.background =
+      SolidTexture("rendercheck.button.down", 64, 32, Color(0.3f, 0.35f, 0.4f, 0.9f), Color(1, 0.9f, 0.5f, 1));
+  button.normal.textColor = Color(1, 0.95f, 0.8f, 1);
+  button.fontSize = 20;
+  button.alignment = TextAnchor::MiddleCenter;
+  click = ClickClip();
 }
 
 void CheckHud::OnGUI() {
-    const Matrix4x4 saved = GUI::matrix;
-    GUI::matrix = CanvasMatrix(1024, 768);
-    GUI::Label({24, 14, 300, 44}, "RenderCheck", title);
-    GUIStyle hint = title;
-    hint.fontSize = 16;
-    hint.bold = false;
-    GUI::Label({24, 52, 700, 28}, "N day / night   V night vision   drag look   wheel zoom   W A S D walk", hint);
-    if (GUI::Button({1024 - 236, 18, 212, 56}, "Day / Night", button)) {
-      if (auto* e = environment.get()) e->Toggle();
-      if (auto* a = GetComponent<AudioSource>()) a->PlayOneShot(click);
-    }
-    GUI::matrix = saved;
+  const Matrix4x4 saved = GUI::matrix;
+  GUI::matrix = CanvasMatrix(1024, 768);
+  GUI::Label({24, 14, 300, 44}, "RenderCheck", title);
+  GUIStyle hint = title;
+  hint.fontSize = 16;
+  hint.bold = false;
+  GUI::Label({24, 52, 700, 28}, "N day / night   V night vision   drag look   wheel zoom   W A S D walk", hint);
+  if (GUI::Button({1024 - 236, 18, 212, 56}, "Day / Night", button)) {
+    if (auto* e = environment.get()) e->Toggle();
+    if (auto* a = GetComponent<AudioSource>()) a->PlayOneShot(click);
+  }
+  GUI::matrix = saved;
 }
 
 }  // namespace game::render_check

@@ -115,7 +115,6 @@ class CheckHud : public Behaviour {
   void OnGUI() override;
 };
 
-
 // The compass rose the HUD shows as a screen picture.
 TexturePtr CompassTexture();
 

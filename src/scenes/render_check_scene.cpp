@@ -45,7 +45,8 @@ std::shared_ptr<TerrainData> CheckTerrain() {
       float hills = 4.0f * std::sin(wx * 0.021f) * std::cos(wz * 0.017f) + 2.0f * std::sin(wx * 0.051f + wz * 0.037f);
       float r = std::sqrt(wx * wx + (wz + 40) * (wz + 40));
       float calm = Mathf::Clamp01((r - 30.0f) / 60.0f);
-      float ridge = std::pow(Mathf::Clamp01((r - 190.0f) / 110.0f), 1.6f) * 70.0f * (0.7f + 0.3f * std::sin(wx * 0.03f));
+      float ridge =
+          std::pow(Mathf::Clamp01((r - 190.0f) / 110.0f), 1.6f) * 70.0f * (0.7f + 0.3f * std::sin(wx * 0.03f));
       data->SetHeight(x, z, 6.0f + hills * calm + ridge);
     }
   data->version++;
@@ -70,9 +71,9 @@ MaterialPtr Lit(Color c, const char* shader = "Standard") {
 
 MeshData TreeMesh(ContentRng& rng) {
   Color leaf = Mix(Color(0.16f, 0.34f, 0.14f), Color(0.25f, 0.42f, 0.16f), rng.Value());
-  MeshData m = Merge({Cylinder(0.25f, 2.0f, 6, Color(0.36f, 0.25f, 0.16f)),
-                      Transformed(Cone(1.8f, 3.2f, 7, leaf), {0, 1.6f, 0}),
-                      Transformed(Cone(1.3f, 2.6f, 7, Shade(leaf, 1.1f)), {0, 3.4f, 0})});
+  MeshData m =
+      Merge({Cylinder(0.25f, 2.0f, 6, Color(0.36f, 0.25f, 0.16f)), Transformed(Cone(1.8f, 3.2f, 7, leaf), {0, 1.6f, 0}),
+             Transformed(Cone(1.3f, 2.6f, 7, Shade(leaf, 1.1f)), {0, 3.4f, 0})});
   FlatShade(m);
   return m;
 }
@@ -128,7 +129,8 @@ void BuildCheckScene(Scene&) {
   // Lit meshes in the foreground.
   ContentRng rng(16);
   Solid("RedBox", primitives::Box({2, 2, 2}), Lit(Color(0.8f, 0.2f, 0.15f)), eye + Vector3(-5.5f, -0.7f, 12))
-      ->transform()->SetRotation(Euler(0, 30, 0));
+      ->transform()
+      ->SetRotation(Euler(0, 30, 0));
   Solid("BlueSphere", primitives::Sphere(1.2f, 20, 12), Lit(Color(0.2f, 0.4f, 0.85f)), eye + Vector3(1.5f, -0.5f, 16));
   Solid("Pillar", Cylinder(0.6f, 5, 10, Color(0.75f, 0.72f, 0.65f)), Lit(Color::white()), eye + Vector3(-9, -1.7f, 24));
   auto treeMat = Lit(Color::white());

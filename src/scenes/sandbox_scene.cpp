@@ -79,8 +79,8 @@ void BuildSandbox(platform::Scene&) {
   screen->AddComponent<SandboxScreen>();
 
   auto* pad = platform::GameObject::Create("SandboxPad");
-  auto* picture = pad->AddComponent<platform::ScreenPicture>(MakeIconPicture("sandbox.pad", Icon::Crosshair, 96, Look().gold),
-                                                             Rect{24, 24, 96, 96});
+  auto* picture = pad->AddComponent<platform::ScreenPicture>(
+      MakeIconPicture("sandbox.pad", Icon::Crosshair, 96, Look().gold), Rect{24, 24, 96, 96});
   picture->canvas = platform::Vector2(1024, 768);
   auto* text = pad->AddComponent<platform::ScreenText>();
   text->pixelRect = {24, 124, 200, 30};

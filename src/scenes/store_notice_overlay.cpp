@@ -13,8 +13,8 @@ class StoreNoticeOverlay : public platform::Behaviour {
  public:
   void Awake() override {
     look_.panel = MakePanel("storenotice.panel", 800, 150);
-    look_.text = MakeTextStyle("storenotice.text", Look().smallSize, Look().text,
-                               platform::TextAnchor::MiddleLeft, false, true);
+    look_.text =
+        MakeTextStyle("storenotice.text", Look().smallSize, Look().text, platform::TextAnchor::MiddleLeft, false, true);
     look_.ok = MakeButtonStyle("storenotice.ok", 124, 58, "OK");
   }
   // Drawn last of the scene's objects, so it sits on top of the screen.

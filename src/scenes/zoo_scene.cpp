@@ -114,7 +114,8 @@ void BuildFence(const HuntingGround& ground, Vector3 centre, float radius, Trans
     const Vector3 p = ground.Ground(centre.x + radius * std::sin(a), centre.z + radius * std::cos(a)) - centre;
     if (i < posts) Append(fence, Transformed(Cylinder(0.07f, 1.1f, 6, wood), p + Vector3(0, 0.55f, 0)));
     if (i > 0)
-      for (float h : {0.45f, 0.95f}) Append(fence, Tube(last + Vector3(0, h, 0), p + Vector3(0, h, 0), 0.035f, 0.035f, 5, rail));
+      for (float h : {0.45f, 0.95f})
+        Append(fence, Tube(last + Vector3(0, h, 0), p + Vector3(0, h, 0), 0.035f, 0.035f, 5, rail));
     last = p;
   }
   FlatShade(fence);
@@ -183,13 +184,13 @@ void BuildZoo(Scene&) {
 
   // Walkers.
   Transform* boarPen = BuildPen(ground, f, kBoar, eye);
-  auto* boar = PlaceWalker<BoarController_Walk>("boar1", "Boar#1", ground, PenLoop(boarPen, kBoar.radius - 2),
-                                                 square, markers);
+  auto* boar =
+      PlaceWalker<BoarController_Walk>("boar1", "Boar#1", ground, PenLoop(boarPen, kBoar.radius - 2), square, markers);
   boar->moveSpeed = 1.6f;
   boar->deathsound = DeathCry("Boar");
   Transform* stagPen = BuildPen(ground, f, kStag, eye);
   auto* stag = PlaceWalker<StagController_Walking>("Stag1", "Stag#1", ground, PenLoop(stagPen, kStag.radius - 2.5f),
-                                                    square, markers);
+                                                   square, markers);
   stag->moveSpeed = 1.8f;
   stag->deathsound = DeathCry("Stag");
 
@@ -199,8 +200,8 @@ void BuildZoo(Scene&) {
   const float facing = yaw + 180 + 50;  // side-on to the hunter
   // The rabbit sits toward the back of the pen, clear of the front rail.
   const Vector3 nibble = idle - 1.5f * f.across + 1.5f * f.down;
-  PlaceIdle<Rabbit_Idle>("Rabbit1", "Rabbit#1", ground.Ground(nibble.x, nibble.z), facing)
-      ->deathsound = DeathCry("Rabbit");
+  PlaceIdle<Rabbit_Idle>("Rabbit1", "Rabbit#1", ground.Ground(nibble.x, nibble.z), facing)->deathsound =
+      DeathCry("Rabbit");
   PlaceIdle<Wolf_Idle>("wolf1", "Wolf#1", ground.Ground(idle.x + 1.8f * f.across.x, idle.z + 1.8f * f.across.z),
                        facing - 100)
       ->deathsound = DeathCry("Wolf");
@@ -214,12 +215,11 @@ void BuildZoo(Scene&) {
                                          {f.across.x + 2 * f.down.x, f.across.z + 2 * f.down.z}});
   bearArea->SetParent(bearPen);
   const Vector3 front = bc - f.down * (kBear.radius - 2);
-  GameObject* dummy = Instantiate(MakeZonePostPrefab("Keeper"), ground.Ground(front.x, front.z),
-                                  LookRotation(f.down));
+  GameObject* dummy = Instantiate(MakeZonePostPrefab("Keeper"), ground.Ground(front.x, front.z), LookRotation(f.down));
   // It patrols the back of the pen, well out of biting reach of its keeper at the front.
   const Vector3 den = bc + 4.0f * f.down;
-  auto* bear = PlacePatroller<BearEnemy1>("bear1", "Bear#1", ground.Ground(den.x, den.z), yaw, bearArea,
-                                         dummy->transform());
+  auto* bear =
+      PlacePatroller<BearEnemy1>("bear1", "Bear#1", ground.Ground(den.x, den.z), yaw, bearArea, dummy->transform());
   bear->Speed = 1.5f;
   bear->runspeed = 5;
   bear->deathsound = DeathCry("Bear");

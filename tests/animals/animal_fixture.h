@@ -76,9 +76,9 @@ class AnimalTest : public ::testing::Test {
     go->transform()->SetRotation(Euler(0, yaw, 0));
     auto* clips = go->AddComponent<Animation>();
     clips->playAutomatically = false;
-    for (const char* c : {"walk", "run", "Run", "idle", "idle1", "idle2", "idleNormal", "howl", "idleLookAround",
-                          "standBite", "clawsAttackCombo", "idle4Legs", "2LegsBiteAttack", "fly", "flyNormal",
-                          "falling"})
+    for (const char* c :
+         {"walk", "run", "Run", "idle", "idle1", "idle2", "idleNormal", "howl", "idleLookAround", "standBite",
+          "clawsAttackCombo", "idle4Legs", "2LegsBiteAttack", "fly", "flyNormal", "falling"})
       clips->AddClip(c, 1.0f, WrapMode::Loop);
     for (const char* c : {"death", "4LegsDeath", "die", "FallingToHitTheFloor", "hitTheGround"})
       clips->AddClip(c, 1.5f, WrapMode::Once);

@@ -15,9 +15,15 @@ struct NameKillCase {
 void PrintTo(const NameKillCase& c, std::ostream* os) { *os << c.kind; }
 
 const NameKillCase kNameKilled[] = {
-    {"Wolf_Controller_New", "death"}, {"Rabbit_ControllerNew", "death"}, {"BoarController_Walk", "death"},
-    {"Wolf_Idle", "death"},           {"Rabbit_Idle", "death"},          {"BoarController_Idle", "death"},
-    {"BearEnemy", "die"},             {"BearEnemy1", "4LegsDeath"},      {"Rabbit_Controller", "death"},
+    {"Wolf_Controller_New", "death"},
+    {"Rabbit_ControllerNew", "death"},
+    {"BoarController_Walk", "death"},
+    {"Wolf_Idle", "death"},
+    {"Rabbit_Idle", "death"},
+    {"BoarController_Idle", "death"},
+    {"BearEnemy", "die"},
+    {"BearEnemy1", "4LegsDeath"},
+    {"Rabbit_Controller", "death"},
 };
 
 class NameKillTest : public AnimalTest, public ::testing::WithParamInterface<NameKillCase> {
@@ -32,8 +38,8 @@ class NameKillTest : public AnimalTest, public ::testing::WithParamInterface<Nam
 
 TEST_P(NameKillTest, OneBodyHitKillsEveryAnimalOfThatNameOnce) {
   const NameKillCase& c = GetParam();
-  for (int n = 1; n <= 3; ++n) At("target" + std::to_string(n), 8.0f * n, 20)->gameObject()->tag =
-                                   "target" + std::to_string(n);
+  for (int n = 1; n <= 3; ++n)
+    At("target" + std::to_string(n), 8.0f * n, 20)->gameObject()->tag = "target" + std::to_string(n);
   Behaviour* twins[] = {Busy("boar7", 0), Busy("boar7", 10)};
   Behaviour* other = Busy("boar8", 20);
   game.Seconds(1);
@@ -66,8 +72,8 @@ TEST_P(NameKillTest, OneBodyHitKillsEveryAnimalOfThatNameOnce) {
 }
 
 TEST_P(NameKillTest, GameOverHoldsTheAnimalButItStaysOnTheGround) {
-  for (int n = 1; n <= 3; ++n) At("target" + std::to_string(n), 8.0f * n, 20)->gameObject()->tag =
-                                   "target" + std::to_string(n);
+  for (int n = 1; n <= 3; ++n)
+    At("target" + std::to_string(n), 8.0f * n, 20)->gameObject()->tag = "target" + std::to_string(n);
   Behaviour* a = Busy("boar7", 0);
   game.Seconds(1);
   GUI_Controller::gameover = true;

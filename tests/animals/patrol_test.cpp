@@ -122,9 +122,7 @@ class BearMissionTest : public AnimalTest {
     ASSERT_FALSE(GUI_Controller::gameover);
     PlayerHealth::playerhealth = 100;
   }
-  bool FailureScreenShown() {
-    return platform::LastDrawRecord().FindNamed("mission.failedtitle") != nullptr;
-  }
+  bool FailureScreenShown() { return platform::LastDrawRecord().FindNamed("mission.failedtitle") != nullptr; }
   GUI_Controller* controller = nullptr;
 };
 
@@ -152,8 +150,8 @@ TEST_F(BearMissionTest, BearEnemy1ChargesAfterTheShotAndBitesTheMissionAway) {
 
 TEST_F(BearMissionTest, BearEnemyRunsItsApproachPointsOnTheGroundThenItsBiteFailsTheMission) {
   // Approach points on rocks 2 units up: the bear passes them on the ground.
-  Transform* approach[4] = {Tagged("Attack1", -15, 40, 2), Tagged("Attack2", 15, 40, 2),
-                            Tagged("Attack3", 0, 45, 2), Tagged("Attack5", 8, 20, 2)};
+  Transform* approach[4] = {Tagged("Attack1", -15, 40, 2), Tagged("Attack2", 15, 40, 2), Tagged("Attack3", 0, 45, 2),
+                            Tagged("Attack5", 8, 20, 2)};
   auto* bear = Animal<BearEnemy>("bear1", 0, 60, 180);
   game.Frames(1);
   FPSInputController::firestatus = true;

@@ -120,13 +120,13 @@ TEST_P(StagKillTest, CountsOnceThroughItsOwnZones) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zones, StagKillTest,
-    ::testing::Values(KillCase{"HeadShot", "Stag1", nullptr, 1, 0}, KillCase{"BodyShot", nullptr, "Stag1", 0, 1},
-                      KillCase{"BothZonesCountOneHeadShot", "Stag1", "Stag1", 1, 0},
-                      KillCase{"AnotherStagsHeadBlocksTheBody", "Stag2", "Stag1", 0, 0},
-                      KillCase{"AnotherStagsBody", nullptr, "Stag2", 0, 0}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Zones, StagKillTest,
+                         ::testing::Values(KillCase{"HeadShot", "Stag1", nullptr, 1, 0},
+                                           KillCase{"BodyShot", nullptr, "Stag1", 0, 1},
+                                           KillCase{"BothZonesCountOneHeadShot", "Stag1", "Stag1", 1, 0},
+                                           KillCase{"AnotherStagsHeadBlocksTheBody", "Stag2", "Stag1", 0, 0},
+                                           KillCase{"AnotherStagsBody", nullptr, "Stag2", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(AnimalTest, DeathSoundPlaysOnlyWithEffectsOn) {
   auto clip = AudioClip::Create("stag.death", std::vector<float>(22050, 0.1f), 44100);

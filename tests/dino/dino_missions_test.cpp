@@ -60,11 +60,11 @@ TEST(DinoMissions, CompletionStoresTheNextMissionAndOpensOneLockAtMost) {
     bool showNext;
   };
   const Case cases[] = {
-      {1, 0, true, 2, true, 1, true},      // a fresh store: mission 2 opens
-      {7, 6, true, 8, true, 7, true},      // the furthest reached so far
-      {5, 10, true, 6, false, 0, true},    // replaying an old mission opens nothing
-      {7, 7, true, 8, false, 0, true},     // 8 is already open
-      {19, 18, true, 20, true, 19, true},  // the last lock
+      {1, 0, true, 2, true, 1, true},        // a fresh store: mission 2 opens
+      {7, 6, true, 8, true, 7, true},        // the furthest reached so far
+      {5, 10, true, 6, false, 0, true},      // replaying an old mission opens nothing
+      {7, 7, true, 8, false, 0, true},       // 8 is already open
+      {19, 18, true, 20, true, 19, true},    // the last lock
       {20, 19, false, 21, false, 0, false},  // the end: nothing is stored, no next
   };
   for (const Case& c : cases) {

@@ -71,7 +71,8 @@ TEST_F(ContactShadowPixels, DarkensTheGroundUnderAStandingStag) {
     float sum = 0;
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -3; dx <= 3; ++dx) {
-        Color c = f->GetPixel(static_cast<int>(std::lround(p.x)) + dx, f->height() - 1 - static_cast<int>(std::lround(p.y)) + dy);
+        Color c = f->GetPixel(static_cast<int>(std::lround(p.x)) + dx,
+                              f->height() - 1 - static_cast<int>(std::lround(p.y)) + dy);
         sum += c.r + c.g + c.b;
       }
     return sum;

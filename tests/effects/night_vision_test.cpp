@@ -59,7 +59,9 @@ TEST_F(NightVisionTest, WithoutItsShaderThePicturePassesThrough) {
 // A second effect keeps the renderer from folding night vision into the scene.
 struct PlainCopy : Behaviour {
   bool HasRenderImage() const override { return true; }
-  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override { Graphics::Blit(source, destination); }
+  void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+    Graphics::Blit(source, destination);
+  }
 };
 
 TEST_F(NightVisionTest, DrawnWithTheSceneItIsThePicturesPass) {

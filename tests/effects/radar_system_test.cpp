@@ -75,9 +75,9 @@ TEST_F(RadarTest, AlignmentPlacesTheSquareAndAddsTheOffset) {
     Alignment a;
     Vector2 at;  // before the offset, Size 100 on 1024 x 768
   };
-  const Case cases[] = {{Alignment::LeftTop, {0, 0}},       {Alignment::RightTop, {924, 0}},
-                        {Alignment::LeftBot, {0, 668}},     {Alignment::RightBot, {924, 668}},
-                        {Alignment::MiddleTop, {462, 0}},   {Alignment::MiddleBot, {462, 668}}};
+  const Case cases[] = {{Alignment::LeftTop, {0, 0}},     {Alignment::RightTop, {924, 0}},
+                        {Alignment::LeftBot, {0, 668}},   {Alignment::RightBot, {924, 668}},
+                        {Alignment::MiddleTop, {462, 0}}, {Alignment::MiddleBot, {462, 668}}};
   game.Frames(1);
   for (const Case& c : cases) {
     radar->Size = 100;
@@ -93,9 +93,9 @@ TEST_F(RadarTest, BlipsAreCentredOnTheirPointsAndStayInsideTheSquare) {
   radar->Size = 200;
   radar->PositionAlignment = Alignment::LeftTop;
   radar->PositionOffset = {0, 0};
-  Animal({30, 0, 40});    // right of and ahead of the player: right and up on the radar
-  Animal({0, 0, 97});     // within range but its blip would stick out of the square
-  Animal({500, 0, 0});    // beyond range
+  Animal({30, 0, 40});  // right of and ahead of the player: right and up on the radar
+  Animal({0, 0, 97});   // within range but its blip would stick out of the square
+  Animal({500, 0, 0});  // beyond range
   game.Frames(2);
   auto blips = Named("blip");
   ASSERT_EQ(blips.size(), 1u);

@@ -35,9 +35,9 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 // The one header of each platform folder that game code includes. core is the
 // object model itself: all of it is public.
 const std::map<std::string, std::string> kPublicHeader = {
-    {"anim", "anim.h"},     {"audio", "audio.h"},     {"gui", "gui.h"},       {"input", "input.h"},
-    {"nav", "nav.h"},       {"physics", "physics.h"}, {"render", "render.h"}, {"services", "services.h"},
-    {"store", "prefs.h"},   {"app", "app.h"},
+    {"anim", "anim.h"},   {"audio", "audio.h"},     {"gui", "gui.h"},       {"input", "input.h"},
+    {"nav", "nav.h"},     {"physics", "physics.h"}, {"render", "render.h"}, {"services", "services.h"},
+    {"store", "prefs.h"}, {"app", "app.h"},
 };
 
 // The allowed exceptions, each with its reason. A listed include that no
@@ -56,7 +56,8 @@ const Exception kExceptions[] = {
 };
 
 // Library headers only platform/ may name.
-const std::regex kLibraryInclude(R"(^\s*#\s*include\s*<(SDL|GL|GLES|EGL|epoxy|AL/|bullet|Bullet|bt|LinearMath|Recast|Detour|DetourCrowd|sqlite3))");
+const std::regex kLibraryInclude(
+    R"(^\s*#\s*include\s*<(SDL|GL|GLES|EGL|epoxy|AL/|bullet|Bullet|bt|LinearMath|Recast|Detour|DetourCrowd|sqlite3))");
 const std::regex kQuotedInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
 
 struct Include {
@@ -129,7 +130,8 @@ TEST(LayersTest, EveryIncludeKeepsTheLayers) {
   std::set<const Exception*> used;
   for (const Include& inc : includes) {
     std::string fault = Check(inc);
-    if (!fault.empty() && !Excepted(inc, used)) ADD_FAILURE() << inc.file << ":" << inc.line << ": " << fault << " (" << inc.target << ")";
+    if (!fault.empty() && !Excepted(inc, used))
+      ADD_FAILURE() << inc.file << ":" << inc.line << ": " << fault << " (" << inc.target << ")";
   }
   for (const Exception& e : kExceptions)
     EXPECT_TRUE(used.count(&e)) << "the allowed exception " << e.file << " -> " << e.include << " is no longer needed";

@@ -63,12 +63,11 @@ TEST(CampaignProgress, AWinRaisesLastLevelAndAReplayNeverLowersIt) {
     int before, won, after;
     bool wrote;
   } cases[] = {
-      {0, 1, 3, true},     // first win shows level 2
-      {3, 2, 4, true},     // next level in order
-      {7, 2, 7, false},    // replaying an old level changes nothing
-      {25, 24, 26, true},  // winning 24 shows all 25
-      {26, 25, 27, true},
-      {5, 0, 5, false},  // not a campaign level
+      {0, 1, 3, true},                       // first win shows level 2
+      {3, 2, 4, true},                       // next level in order
+      {7, 2, 7, false},                      // replaying an old level changes nothing
+      {25, 24, 26, true},                    // winning 24 shows all 25
+      {26, 25, 27, true}, {5, 0, 5, false},  // not a campaign level
   };
   for (const Case& c : cases) {
     game.SetPref("LastLevel", c.before);

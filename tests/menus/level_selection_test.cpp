@@ -51,8 +51,13 @@ TEST_F(LevelSelectionTest, LockRule) {
     int completed;
     const char* open;
   };
-  for (const Case& c : std::vector<Case>{{0, "1"}, {1, "1"}, {2, "1 2"}, {5, "1 2 3 4 5"}, {8, "1 2 3 4 5 6 7 8"},
-                                         {9, "1 2 3 4 5 6 7 8"}, {-3, "1"}}) {
+  for (const Case& c : std::vector<Case>{{0, "1"},
+                                         {1, "1"},
+                                         {2, "1 2"},
+                                         {5, "1 2 3 4 5"},
+                                         {8, "1 2 3 4 5 6 7 8"},
+                                         {9, "1 2 3 4 5 6 7 8"},
+                                         {-3, "1"}}) {
     SCOPED_TRACE(c.completed);
     game.SetPref("WolfLevelCompleted", c.completed);
     EnterFor(Animal::Wolf);

@@ -126,8 +126,10 @@ TEST_F(MenuFormsTest, PictureButtonsSwapPicturesClickWithFxAndLoad) {
     const char* name;
     const char* scene;  // null: only clicks
   };
-  const std::vector<Case> cases = {{"PlayButton", "AnimalSelection"}, {"WeaponButton", "GunSelection"},
-                                   {"SettingButton", nullptr},        {"MoreButton", nullptr},
+  const std::vector<Case> cases = {{"PlayButton", "AnimalSelection"},
+                                   {"WeaponButton", "GunSelection"},
+                                   {"SettingButton", nullptr},
+                                   {"MoreButton", nullptr},
                                    {"RateButton", nullptr}};
   for (int fx : {1, 0}) {
     for (const Case& c : cases) {
@@ -138,16 +140,15 @@ TEST_F(MenuFormsTest, PictureButtonsSwapPicturesClickWithFxAndLoad) {
         go->AddComponent<ScreenPicture>(nullptr, Rect{100, 100, 200, 100});
         go->AddComponent<AudioSource>();
         const std::string n = c.name;
-        button = n == "PlayButton"     ? static_cast<TextureButton*>(go->AddComponent<PlayButton>())
-                 : n == "WeaponButton" ? go->AddComponent<WeaponButton>()
+        button = n == "PlayButton"      ? static_cast<TextureButton*>(go->AddComponent<PlayButton>())
+                 : n == "WeaponButton"  ? go->AddComponent<WeaponButton>()
                  : n == "SettingButton" ? go->AddComponent<SettingButton>()
-                 : n == "MoreButton"   ? static_cast<TextureButton*>(go->AddComponent<MoreButton>())
-                                       : go->AddComponent<RateButton>();
+                 : n == "MoreButton"    ? static_cast<TextureButton*>(go->AddComponent<MoreButton>())
+                                        : go->AddComponent<RateButton>();
         button->normalTexture = Pic("normal");
         button->hoverTexture = Pic("hover");
         button->btnClick = Click();
-        GameObject::Create("Loading")->AddComponent<ScreenPicture>(Pic("loading"),
-                                                                    Rect{0, 0, 10, 10});
+        GameObject::Create("Loading")->AddComponent<ScreenPicture>(Pic("loading"), Rect{0, 0, 10, 10});
         GameObject::Find("Loading")->AddComponent<LoadingImage>();
       });
       game.SetPref("FX", fx);
@@ -250,8 +251,7 @@ class LevelSelectTest : public MenuFormsTest {
   static std::string Slots() {
     std::string out;
     for (const DrawItem& item : LastDrawRecord().items)
-      if (item.kind == DrawKind::Button && item.styleName.empty())
-        out += (out.empty() ? "" : " ") + item.textureName;
+      if (item.kind == DrawKind::Button && item.styleName.empty()) out += (out.empty() ? "" : " ") + item.textureName;
     return out;
   }
 };

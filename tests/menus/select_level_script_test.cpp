@@ -51,7 +51,7 @@ TEST(SelectLevelScript, LevelsAndMapPictureFollowLastLevel) {
     int lastLevel;
     int lastShown;  // levels 1 .. lastShown are drawn, none after
     const char* picture;
-  } cases[] = {{0, 1, "map1"}, {1, 1, "map1"}, {2, 1, "map1"}, {3, 2, "map1"},
+  } cases[] = {{0, 1, "map1"}, {1, 1, "map1"},   {2, 1, "map1"},   {3, 2, "map1"},
                {7, 6, "map2"}, {17, 16, "map3"}, {26, 25, "map4"}, {40, 25, "map4"}};
   for (const Case& c : cases) {
     Map m(c.lastLevel);

@@ -110,10 +110,8 @@ TEST_P(CampaignSetupRows, SetsTheLightAndLeavesOutEveryAnimalButTheLevels) {
   if (c.light != Light::Night) {
     EXPECT_EQ(LastDrawRecord().FindNamed("nightstyle"), nullptr);
   }
-  if (c.campoint)
-    ExpectPlayerAt(setup->player.get(), "bearpoint");
-  else
-    EXPECT_EQ(setup->player->position(), Vector3(0));
+  if (c.campoint) ExpectPlayerAt(setup->player.get(), "bearpoint");
+  else EXPECT_EQ(setup->player->position(), Vector3(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, CampaignSetupRows,

@@ -351,7 +351,7 @@ TEST_F(MissionTest, HealthAtZeroKeepsTheFailureEvenWhenTheSuccessFiresLater) {
   game.SetPref("Earnings", 0);
   Enter("Level5", 5, 23, 1);
   PressStart();
-  DragonCounter::headshoots = 1;  // success is due two seconds from now
+  DragonCounter::headshoots = 1;    // success is due two seconds from now
   PlayerHealth::playerhealth = -1;  // a bite one frame past zero
   game.Seconds(3);
   EXPECT_TRUE(GUI_Controller::missionfailed);

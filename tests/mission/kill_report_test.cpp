@@ -20,8 +20,8 @@ Kill MakeKill(const char* species, KillZone zone, float distance) {
 
 TEST(KillReport, SpeciesIsTheNameWithoutTheHerdNumber) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Stag1", "Stag"}, {"Stag10", "Stag"}, {"Wolf (3)", "Wolf"}, {"Duck_1", "Duck"},
-      {"Bear", "Bear"},  {"7", "7"},         {"", ""},
+      {"Stag1", "Stag"}, {"Stag10", "Stag"}, {"Wolf (3)", "Wolf"}, {"Duck_1", "Duck"}, {"Bear", "Bear"},
+      {"7", "7"},        {"", ""},
   };
   for (auto [name, species] : cases) EXPECT_EQ(SpeciesOf(name), species) << name;
 }
@@ -45,9 +45,9 @@ TEST(KillReport, ResultRowsShowTheLongestShotsFirstAndCountTheRest) {
   EXPECT_TRUE(ResultRows({}, 3).empty());
   const std::vector<Kill> kills = {MakeKill("Stag", KillZone::Body, 40), MakeKill("Wolf", KillZone::Head, 90.4f),
                                    MakeKill("Stag", KillZone::Head, 60), MakeKill("Duck", KillZone::Body, 20)};
-  EXPECT_EQ(ResultRows(kills, 3), (std::vector<std::string>{"Wolf   head   90 m   rifle 2   0.25 s",
-                                                            "Stag   head   60 m   rifle 2   0.25 s",
-                                                            "Stag   body   40 m   rifle 2   0.25 s", "+ 1 more"}));
+  EXPECT_EQ(ResultRows(kills, 3),
+            (std::vector<std::string>{"Wolf   head   90 m   rifle 2   0.25 s", "Stag   head   60 m   rifle 2   0.25 s",
+                                      "Stag   body   40 m   rifle 2   0.25 s", "+ 1 more"}));
   EXPECT_EQ(ResultRows(kills, 1).back(), "+ 3 more");
   EXPECT_EQ(ResultRows({kills[0]}, 3).size(), 1u);
 }

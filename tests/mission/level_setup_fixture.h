@@ -29,8 +29,7 @@ struct NameRun {
 class LevelSetupTest : public ::testing::Test {
  protected:
   // An object per slot, named prefix + first, prefix + first+1, ...
-  void Fill(std::initializer_list<platform::Ref<platform::GameObject>*> slots, const std::string& prefix,
-            int first) {
+  void Fill(std::initializer_list<platform::Ref<platform::GameObject>*> slots, const std::string& prefix, int first) {
     int n = first;
     for (auto* slot : slots) *slot = game.Create(prefix + std::to_string(n++));
   }

@@ -17,11 +17,11 @@ TEST(MissionRules, Rewards) {
     Reward expected;
   };
   const Case cases[] = {
-      {true, 2, 1, 0, 12, {100, 25, 120, 245}},   // two head shots, one body shot, 12 s left
+      {true, 2, 1, 0, 12, {100, 25, 120, 245}},  // two head shots, one body shot, 12 s left
       {true, 0, 0, 2, 0, {0, 50, 0, 50}},
-      {false, 0, 0, 3, 0, {0, 0, 0, 150}},        // time-out after three plain kills
-      {false, 0, 0, 1, 7, {0, 0, 70, 120}},       // health ran out with time left
-      {false, 0, 0, 0, -2, {0, 0, -20, -20}},     // the clock overshot: nothing to pay
+      {false, 0, 0, 3, 0, {0, 0, 0, 150}},     // time-out after three plain kills
+      {false, 0, 0, 1, 7, {0, 0, 70, 120}},    // health ran out with time left
+      {false, 0, 0, 0, -2, {0, 0, -20, -20}},  // the clock overshot: nothing to pay
   };
   for (const Case& c : cases) {
     Reward r = c.success ? SuccessReward(c.head, c.body, c.plain, c.timeCount) : FailureReward(c.plain, c.timeCount);
@@ -41,9 +41,11 @@ TEST(MissionRules, CashOnlyWhenItGrows) {
 TEST(MissionRules, CashSumHoldsAtTheLimitsInsteadOfWrapping) {
   const int max = std::numeric_limits<int>::max();
   const int min = std::numeric_limits<int>::min();
-  struct Case { int cash, total, expected; };
-  for (const Case& c : {Case{100, 245, 345}, Case{max - 10, 345, max}, Case{max, 1, max},
-                        Case{min + 5, -100, min}, Case{max, -10, max - 10}}) {
+  struct Case {
+    int cash, total, expected;
+  };
+  for (const Case& c : {Case{100, 245, 345}, Case{max - 10, 345, max}, Case{max, 1, max}, Case{min + 5, -100, min},
+                        Case{max, -10, max - 10}}) {
     EXPECT_EQ(AddCash(c.cash, c.total), c.expected) << c.cash << " + " << c.total;
   }
 }
@@ -72,11 +74,11 @@ TEST(MissionRules, CompletionRaisesByScene) {
       {"Level3", {{"Staglevel2", 1}, {"StagLevelCompleted", 5}}, {}},
       {"Level3", {{"Ducklevel8", 1}}, {{"DuckLevelCompleted", 9}}},
       {"Level4", {{"Wolflevel2", 1}, {"Eaglelevel4", 1}}, {{"WolfLevelCompleted", 3}, {"EagleLevelCompleted", 5}}},
-      {"Level1", {{"Wolflevel3", 1}, {"WolfLevelCompleted", 6}}, {}},      // replaying never lowers
+      {"Level1", {{"Wolflevel3", 1}, {"WolfLevelCompleted", 6}}, {}},  // replaying never lowers
       {"Level1", {{"Wolflevel8", 1}, {"WolfLevelCompleted", 6}}, {{"WolfLevelCompleted", 9}}},  // the whole track won
-      {"Level5", {{"Staglevel2", 1}}, {}},                                  // a key played elsewhere
-      {"Level8", {{"Staglevel1Night", 1}, {"Staglevel1", 1}}, {}},          // campaign-only scenes raise nothing
-      {"Level6", {}, {}},                                                   // no level marked at all
+      {"Level5", {{"Staglevel2", 1}}, {}},                          // a key played elsewhere
+      {"Level8", {{"Staglevel1Night", 1}, {"Staglevel1", 1}}, {}},  // campaign-only scenes raise nothing
+      {"Level6", {}, {}},                                           // no level marked at all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -99,12 +101,11 @@ TEST(MissionRules, KillTargets) {
     bool met;
   };
   const Case cases[] = {
-      {2, 0, 0, 2, true},   // two stags by head shots
-      {1, 1, 0, 2, true},
-      {0, 0, 3, 3, true},   // three plain kills
-      {1, 0, 1, 2, false},  // one stag and one wolf: shown as 2 / 2 but neither test holds
-      {0, 0, 3, 2, true},   // two plain kills in one frame step over the target
-      {0, 0, 0, 0, true},   // no target written: met at once
+      {2, 0, 0, 2, true},                       // two stags by head shots
+      {1, 1, 0, 2, true},  {0, 0, 3, 3, true},  // three plain kills
+      {1, 0, 1, 2, false},                      // one stag and one wolf: shown as 2 / 2 but neither test holds
+      {0, 0, 3, 2, true},                       // two plain kills in one frame step over the target
+      {0, 0, 0, 0, true},                       // no target written: met at once
   };
   for (const Case& c : cases)
     EXPECT_EQ(StagTargetMet(c.head, c.body, c.target) || PlainTargetMet(c.plain, c.target), c.met)

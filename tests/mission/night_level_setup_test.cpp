@@ -79,8 +79,8 @@ class NightSetupTest : public leveltest::LevelSetupTest {
       s->skyboxnight = night;
       Fill({&s->Rabbit1, &s->Rabbit2, &s->Rabbit3, &s->Rabbit4, &s->Rabbit5, &s->Rabbit6, &s->Rabbit7, &s->Rabbit8},
            "Rabbit", 1);
-      Fill({&s->Eagle1, &s->Eagle2, &s->Eagle3, &s->Eagle4, &s->Eagle5, &s->Eagle6, &s->Eagle7, &s->Eagle8,
-            &s->Eagle9, &s->Eagle10},
+      Fill({&s->Eagle1, &s->Eagle2, &s->Eagle3, &s->Eagle4, &s->Eagle5, &s->Eagle6, &s->Eagle7, &s->Eagle8, &s->Eagle9,
+            &s->Eagle10},
            "Eagle", 1);
       return s;
     }
@@ -88,8 +88,8 @@ class NightSetupTest : public leveltest::LevelSetupTest {
     Common(*s);
     s->skyboxnight = night;
     s->skyboxday = day;
-    Fill({&s->Duck1, &s->Duck2, &s->Duck3, &s->Duck4, &s->Duck5, &s->Duck6, &s->Duck7, &s->Duck8, &s->Duck9,
-          &s->Duck10, &s->Duck11, &s->Duck12},
+    Fill({&s->Duck1, &s->Duck2, &s->Duck3, &s->Duck4, &s->Duck5, &s->Duck6, &s->Duck7, &s->Duck8, &s->Duck9, &s->Duck10,
+          &s->Duck11, &s->Duck12},
          "Duck", 1);
     Fill({&s->Stag1, &s->Stag2, &s->Stag3, &s->Stag4, &s->Stag5, &s->Stag6, &s->Stag7}, "Stag", 1);
     s->DuckTree = game.Create("DuckTree");
@@ -97,8 +97,8 @@ class NightSetupTest : public leveltest::LevelSetupTest {
     return s;
   }
   static std::string ActiveNames() {
-    std::string out = Active({{"wolfnight", 1, 7}, {"boar", 1, 6}, {"Rabbit", 1, 8}, {"Eagle", 1, 10},
-                              {"Duck", 1, 12}, {"Stag", 1, 7}});
+    std::string out = Active(
+        {{"wolfnight", 1, 7}, {"boar", 1, 6}, {"Rabbit", 1, 8}, {"Eagle", 1, 10}, {"Duck", 1, 12}, {"Stag", 1, 7}});
     for (const char* single : {"rocks", "DuckTree", "StagTree"})
       if (GameObject::Find(single)) out += std::string(out.empty() ? "" : " ") + single;
     return out;
@@ -138,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SetupCase{"Level1", "Wolflevel3", N, true, "wolfnight1 wolfnight2"},
         SetupCase{"Level1", "Wolflevel4", N, true, "wolfnight1 wolfnight2 wolfnight3 wolfnight4"},
-        SetupCase{"Level1", "Wolflevel6", N, true,
-                  "wolfnight1 wolfnight2 wolfnight3 wolfnight4 wolfnight5 wolfnight6"},
+        SetupCase{"Level1", "Wolflevel6", N, true, "wolfnight1 wolfnight2 wolfnight3 wolfnight4 wolfnight5 wolfnight6"},
         SetupCase{"Level1", "Wolflevel8", N, true,
                   "wolfnight1 wolfnight2 wolfnight3 wolfnight4 wolfnight5 wolfnight6 wolfnight7"},
         SetupCase{"Level1", "Boarlevel3", N, true, "boar1 boar2 boar3"},
@@ -148,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetupCase{"Level1", "Boarlevel7", N, true, "boar1 boar2 boar3 boar4 boar5 boar6"},
         SetupCase{"Level2", "RabbitLevel3", N, true, "Rabbit1 Rabbit2 Rabbit3"},
         SetupCase{"Level2", "RabbitLevel5", N, true, "Rabbit1 Rabbit2 Rabbit3 Rabbit6 Rabbit8"},
-        SetupCase{"Level2", "RabbitLevel8", N, true,
-                  "Rabbit1 Rabbit2 Rabbit3 Rabbit4 Rabbit5 Rabbit6 Rabbit7 Rabbit8"},
+        SetupCase{"Level2", "RabbitLevel8", N, true, "Rabbit1 Rabbit2 Rabbit3 Rabbit4 Rabbit5 Rabbit6 Rabbit7 Rabbit8"},
         SetupCase{"Level2", "Eaglelevel5", N, true, "Eagle1 Eagle2 Eagle5 Eagle7 Eagle9"},
         SetupCase{"Level2", "Eaglelevel6", N, true, "Eagle2 Eagle3 Eagle5 Eagle6 Eagle7 Eagle9 Eagle10"},
         SetupCase{"Level2", "Eaglelevel8", N, true,

@@ -20,9 +20,9 @@ class StagInstantiateTest : public leveltest::LevelSetupTest {
   // The set-up with every list object and camera point, woken as the scene builds it.
   StagInstantiate* Build() {
     auto* s = game.CreateWith<StagInstantiate>("Setup");
-    Fill({&s->Stag1, &s->Stag2, &s->Stag3, &s->Stag4, &s->Stag5, &s->Stag6, &s->Stag7, &s->Stag8, &s->Stag9,
-          &s->Stag10},
-         "Stag", 1);
+    Fill(
+        {&s->Stag1, &s->Stag2, &s->Stag3, &s->Stag4, &s->Stag5, &s->Stag6, &s->Stag7, &s->Stag8, &s->Stag9, &s->Stag10},
+        "Stag", 1);
     Fill({&s->Rabbit0, &s->Rabbit1, &s->Rabbit2, &s->Rabbit3, &s->Rabbit4, &s->Rabbit5, &s->Rabbit6, &s->Rabbit7,
           &s->Rabbit8, &s->Rabbit9, &s->Rabbit10},
          "Rabbit", 0);
@@ -52,17 +52,17 @@ TEST_P(StagInstantiateRows, PlacesThePlayerAndActivatesExactlyTheLevelsAnimals) 
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, StagInstantiateRows,
-    ::testing::Values(
-        LevelCase{"Staglevel3", "campoint1", "Stag1 Stag2"},
-        LevelCase{"Staglevel4", "campoint1", "Stag1 Stag2 Stag3 Stag4 Stag5 Stag6 Stag8 Stag10"},
-        LevelCase{"Staglevel7", "campoint2", "Stag1 Stag2 Stag3 Stag4 Stag5 Stag6 Stag7 Stag8"},
-        LevelCase{"RabbitLevel1", "Rabbitcampoint", "Rabbit0 Rabbit1"},
-        LevelCase{"RabbitLevel2", "Rabbitcampoint2", "Rabbit0 Rabbit4 Rabbit5 Rabbit6 Rabbit7"},
-        LevelCase{"RabbitLevel4", "Rabbitcampoint", "Rabbit0 Rabbit1 Rabbit2 Rabbit3 Rabbit4"},
-        LevelCase{"RabbitLevel6", "Rabbitcampoint2",
-                  "Rabbit2 Rabbit3 Rabbit4 Rabbit5 Rabbit6 Rabbit7 Rabbit8 Rabbit9 Rabbit10"},
-        LevelCase{"RabbitLevel7", "Rabbitcampoint2",
-                  "Rabbit0 Rabbit1 Rabbit2 Rabbit3 Rabbit4 Rabbit5 Rabbit6 Rabbit7 Rabbit8 Rabbit9 Rabbit10"}),
+    ::testing::Values(LevelCase{"Staglevel3", "campoint1", "Stag1 Stag2"},
+                      LevelCase{"Staglevel4", "campoint1", "Stag1 Stag2 Stag3 Stag4 Stag5 Stag6 Stag8 Stag10"},
+                      LevelCase{"Staglevel7", "campoint2", "Stag1 Stag2 Stag3 Stag4 Stag5 Stag6 Stag7 Stag8"},
+                      LevelCase{"RabbitLevel1", "Rabbitcampoint", "Rabbit0 Rabbit1"},
+                      LevelCase{"RabbitLevel2", "Rabbitcampoint2", "Rabbit0 Rabbit4 Rabbit5 Rabbit6 Rabbit7"},
+                      LevelCase{"RabbitLevel4", "Rabbitcampoint", "Rabbit0 Rabbit1 Rabbit2 Rabbit3 Rabbit4"},
+                      LevelCase{"RabbitLevel6", "Rabbitcampoint2",
+                                "Rabbit2 Rabbit3 Rabbit4 Rabbit5 Rabbit6 Rabbit7 Rabbit8 Rabbit9 Rabbit10"},
+                      LevelCase{
+                          "RabbitLevel7", "Rabbitcampoint2",
+                          "Rabbit0 Rabbit1 Rabbit2 Rabbit3 Rabbit4 Rabbit5 Rabbit6 Rabbit7 Rabbit8 Rabbit9 Rabbit10"}),
     [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(StagInstantiateTest, WithEveryKeyAtZeroTheSceneKeepsItsAuthoredState) {

@@ -18,8 +18,8 @@ TEST(Ballistics, PerRifleValuesAndDefaultsForOtherGuns) {
     float force;
     int hit;
     float reach;
-  } cases[] = {{1, 300, 200, 1000},  {2, 400, 250, 1200},  {3, 500, 300, 1400},  {4, 800, 350, 1500},
-               {5, 1200, 400, 1700}, {6, 1500, 500, 2000}, {7, 2000, 650, 2500}, {0, 1500, 3000, 2000},
+  } cases[] = {{1, 300, 200, 1000},   {2, 400, 250, 1200},   {3, 500, 300, 1400},  {4, 800, 350, 1500},
+               {5, 1200, 400, 1700},  {6, 1500, 500, 2000},  {7, 2000, 650, 2500}, {0, 1500, 3000, 2000},
                {8, 1500, 3000, 2000}, {-1, 1500, 3000, 2000}};
   for (const Case& c : cases) {
     const RifleBallistics r = ForRifle(c.gun, defaults);
@@ -41,8 +41,8 @@ TEST(Ballistics, IgnoreWalkThruSkipsExactlyTheShootersLayers) {
 TEST(Ballistics, StrikeRayShrinksWithTimeScaleButNotUnderHalfAUnit) {
   struct Case {
     float length, scale, expected;
-  } cases[] = {{20, 1, 20}, {20, 0.1f, 2}, {20, 0.01f, 0.5f}, {20, 0.025f, 0.5f}, {20, 0.03f, 0.6f}, {20, 0, 0.5f},
-               {20, 2, 40}, {0.1f, 1, 0.5f}};
+  } cases[] = {{20, 1, 20},       {20, 0.1f, 2}, {20, 0.01f, 0.5f}, {20, 0.025f, 0.5f},
+               {20, 0.03f, 0.6f}, {20, 0, 0.5f}, {20, 2, 40},       {0.1f, 1, 0.5f}};
   for (const Case& c : cases)
     EXPECT_NEAR(StrikeRayLength(c.length, c.scale), c.expected, 1e-6f) << c.length << " at " << c.scale;
 }

@@ -34,9 +34,9 @@ TEST_F(Bullet, TakesTheRifleValuesAndThenThePresetsRayLengths) {
     int hitForce;
     float first, strike, running;
   } cases[] = {
-      {0, false, 1500, 3000, 2000, 20, 40},  {5, false, 1200, 400, 1700, 20, 40},
-      {1, false, 300, 200, 1000, 20, 40},    {7, false, 2000, 650, 2500, 20, 40},
-      {5, true, 1200, 400, 900, 7, 33},  // a preset replaces the three ray lengths
+      {0, false, 1500, 3000, 2000, 20, 40}, {5, false, 1200, 400, 1700, 20, 40}, {1, false, 300, 200, 1000, 20, 40},
+      {7, false, 2000, 650, 2500, 20, 40},  {5, true, 1200, 400, 900, 7, 33},  // a preset replaces the three ray
+                                                                               // lengths
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("gun " + std::to_string(c.gun) + (c.preset ? " with preset" : ""));
@@ -210,7 +210,7 @@ TEST_F(Bullet, FirstLookAheadCountsEveryZoneOnTheLine) {
   Zone<Hit_Head>("Head", {0, 0, 100});
   Zone<Hit_Body>("Body", {0, 0, 101.5f});
   Rock("Tree", {0, 0, 50}, {0.5f, 0.5f, 0.5f});  // no zone: not counted
-  Zone<Hit_Body>("Aside", {5, 0, 80});            // not on the line
+  Zone<Hit_Body>("Aside", {5, 0, 80});           // not on the line
   AS_Bullet* b = Fire({0, 0, 0});
   game.Frames(1);
   EXPECT_EQ(b->targetcount, 2);
@@ -228,8 +228,8 @@ TEST_F(Bullet, ZonesFoundAheadAreDetectedAndStruckWithTheCamerasPreset) {
   auto* body = Zone<Hit_Body>("Boar1", {0, 0, 120}, {1, 1, 1});
   Ref<GameObject> alive(Fire({0, 0, 0})->gameObject());
   ASSERT_TRUE(RunUntil([&] { return !alive; }, 120));
-  EXPECT_EQ(preset->calls, (std::vector<std::string>{"Shoot", "TargetDetected Boar1", "TargetHited Boar1",
-                                                     "OnBulletDestroy"}));
+  EXPECT_EQ(preset->calls,
+            (std::vector<std::string>{"Shoot", "TargetDetected Boar1", "TargetHited Boar1", "OnBulletDestroy"}));
   EXPECT_EQ(body->hitCount, 1);
   EXPECT_NEAR(body->PositionFocusOffset.z, -0.5f, 1e-3f);
   EXPECT_TRUE(cam->HitTarget);
@@ -268,7 +268,8 @@ TEST_F(Bullet, AStruckZoneTellsTheRecordWhichZoneHowFarAndWithWhichRifle) {
 TEST_F(Bullet, RaysPassThePlayerAndTheShootersLayers) {
   BoxCollider* shooter = Rock("Player", {0, 0, 3}, {2, 2, 1});
   shooter->gameObject()->tag = "Player";
-  for (int layer : ballistics::kWalkThruLayers) Rock("Rifle", {0, 0, 5.0f + layer * 0.1f}, {2, 2, 0.05f})->gameObject()->layer = layer;
+  for (int layer : ballistics::kWalkThruLayers)
+    Rock("Rifle", {0, 0, 5.0f + layer * 0.1f}, {2, 2, 0.05f})->gameObject()->layer = layer;
   auto* plate = Zone<Hit_Normal>("Plate", {0, 0, 12});
   Ref<GameObject> alive(Fire({0, 0, 0})->gameObject());
   ASSERT_TRUE(RunUntil([&] { return !alive; }, 60));

@@ -32,11 +32,11 @@ TEST(ControlLayout, TheStickAnswersPastItsDeadZoneWithTheSquareOfThePush) {
   };
   const Case cases[] = {
       {{0, 0}, {0, 0}},
-      {{dz, 0}, {0, 0}},                                 // the dead zone's rim
-      {{0, -1}, {0, -1}},                                // full up
-      {{dz + (1 - dz) / 2, 0}, {0.25f, 0}},              // half way past it: a quarter
-      {{0.6f, 0.8f}, {0.6f, 0.8f}},                      // full on a slant keeps the slant
-      {{-2, 0}, {-1, 0}},                                // beyond the rim is the rim
+      {{dz, 0}, {0, 0}},                     // the dead zone's rim
+      {{0, -1}, {0, -1}},                    // full up
+      {{dz + (1 - dz) / 2, 0}, {0.25f, 0}},  // half way past it: a quarter
+      {{0.6f, 0.8f}, {0.6f, 0.8f}},          // full on a slant keeps the slant
+      {{-2, 0}, {-1, 0}},                    // beyond the rim is the rim
   };
   for (const Case& c : cases) {
     const Vector2 got = StickResponse(c.stick);

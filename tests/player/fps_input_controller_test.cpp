@@ -35,7 +35,8 @@ TEST_F(TouchControlsTest, AFingerRestingOnTheFireButtonFiresWhenTheRifleIsReady)
   EXPECT_EQ(game.Pref("Shoot"), 1);
   EXPECT_EQ(p.fireButton->texture, p.pressed);
   // Still down: the bolt cycle, then the next shot as soon as the rifle is ready.
-  ASSERT_TRUE(FramesUntil(game, [&] { return p.counts->bullets == 2; }, 300));
+  ASSERT_TRUE(FramesUntil(
+      game, [&] { return p.counts->bullets == 2; }, 300));
   EXPECT_EQ(p.gun()->gunState, 1);
   in().TouchUp(1, kFireX, kFireY);
   game.Frames(1);
@@ -109,7 +110,8 @@ TEST_F(TouchControlsTest, SpaceHoldsTheFireButton) {
   game.Frames(1);
   EXPECT_EQ(p.counts->bullets, 1);
   EXPECT_EQ(p.fireButton->texture, p.pressed);
-  ASSERT_TRUE(FramesUntil(game, [&] { return p.counts->bullets == 2; }, 300));
+  ASSERT_TRUE(FramesUntil(
+      game, [&] { return p.counts->bullets == 2; }, 300));
   in().KeyUp("space");
   game.Frames(1);
   EXPECT_EQ(p.fireButton->texture, p.released);
@@ -149,7 +151,7 @@ TEST_F(TouchControlsTest, ARightButtonDragTurnsTheViewLikeAFinger) {
   EXPECT_NEAR(p.look->rotationX, 5.0f, 1e-3f);
   game.Frames(1);
   EXPECT_NEAR(p.look->rotationX, 7.5f, 1e-3f);  // and the halving step while it rests
-  in().PointerMove(820, 290);                    // 10 pixels up
+  in().PointerMove(820, 290);                   // 10 pixels up
   game.Frames(1);
   EXPECT_GT(p.look->rotationY, 0);
   in().PointerUp(1, 820, 290);

@@ -235,7 +235,7 @@ TEST_F(GunTest, AnEmptyMagazineReloadsAndLowersTheScope) {
   EXPECT_TRUE(anim->IsPlaying("Reload"));
   EXPECT_TRUE(Sounding(p.gun()->audiosource.get(), p.reloadStart));
   ASSERT_TRUE(FramesUntil(game, [&] { return p.gun()->gunState != 4; }));
-  EXPECT_EQ(p.gun()->Clip, 30);  // refilled
+  EXPECT_EQ(p.gun()->Clip, 30);      // refilled
   EXPECT_EQ(p.gun()->AmmoPack, 90);  // the reserve is endless by default
 }
 

@@ -72,8 +72,10 @@ TEST_F(HitZones, ZonesOnAnimalsWithoutPatrolOrAgentStillRecordTheHit) {
   struct Case {
     const char* what;
     bool patrol, agent, root;
-  } cases[] = {{"neither", false, false, true}, {"patrol only", true, false, true},
-               {"agent only", false, true, true}, {"no root", false, false, false}};
+  } cases[] = {{"neither", false, false, true},
+               {"patrol only", true, false, true},
+               {"agent only", false, true, true},
+               {"no root", false, false, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     Creature c = Make(std::string("Animal_") + k.what, k.patrol, k.agent);
@@ -107,7 +109,7 @@ TEST_F(HitZones, PatrolRulesOfTheDinosaurMissions) {
     const char* body;
     int level2;
     bool bodyWakes;
-  } cases[] = {{"WalkingDino", 1, true}, {"WalkingDino", 3, false}, {"WalkingDino", 8, false},
+  } cases[] = {{"WalkingDino", 1, true},   {"WalkingDino", 3, false},  {"WalkingDino", 8, false},
                {"WalkingDino", 12, false}, {"WalkingDino", 16, false}, {"WalkingDino", 17, true},
                {"Pteranodon", 1, false}};
   for (const Case& k : cases) {

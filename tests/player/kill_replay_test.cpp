@@ -153,8 +153,8 @@ TEST_F(KillReplay, PlaysTheFramesInOrderAtTheirPaceAndLeavesEverythingAsItWas) {
     EXPECT_EQ(bullet->activeSelf(), i < 2);
     // The recorded pose is what this frame drew.
     EXPECT_NEAR(animal->transform()->position().z, 50.0f + static_cast<float>(i), 1e-4f);
-    EXPECT_NEAR(glm::dot(head->transform()->localRotation, platform::Euler(10.0f * static_cast<float>(i), 0, 0)),
-                1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(head->transform()->localRotation, platform::Euler(10.0f * static_cast<float>(i), 0, 0)), 1.0f,
+                1e-5f);
   }
   game.Frames(1);
   EXPECT_FALSE(replayer->playing());

@@ -28,7 +28,7 @@ TEST(RifleRules, StepZoomStopsAtBothEnds) {
   struct Case {
     int index, delta, steps, expected;
   } cases[] = {
-      {2, 1, 5, 3}, {3, 5, 5, 4}, {4, 1, 5, 4},    // up, a big delta is one step, the last step holds
+      {2, 1, 5, 3}, {3, 5, 5, 4},  {4, 1, 5, 4},   // up, a big delta is one step, the last step holds
       {2, 0, 5, 1}, {1, -3, 5, 0}, {0, -1, 5, 0},  // below 1 goes down, 0 holds
   };
   for (const Case& c : cases)
@@ -48,9 +48,8 @@ TEST(LookRules, BobAndSwayBySpeed) {
     float speed;
     rules::Bob camera, rifle;
   } cases[] = {
-      {0, {1, 0}, {0.05f, 0}},     {2, {1, 0}, {0.05f, 0}},     {3, {1, 1}, {0.05f, 0}},
-      {4, {1, 1}, {0.1f, 1}},      {10, {1, 1}, {0.1f, 1}},     {12.5f, {2, 1.8f}, {0.2f, 1.4f}},
-      {40, {2, 1.8f}, {0.2f, 1.4f}},
+      {0, {1, 0}, {0.05f, 0}}, {2, {1, 0}, {0.05f, 0}},          {3, {1, 1}, {0.05f, 0}},       {4, {1, 1}, {0.1f, 1}},
+      {10, {1, 1}, {0.1f, 1}}, {12.5f, {2, 1.8f}, {0.2f, 1.4f}}, {40, {2, 1.8f}, {0.2f, 1.4f}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rules::CameraBobFor(c.speed), c.camera) << c.speed;

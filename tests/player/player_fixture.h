@@ -51,8 +51,7 @@ struct TestPlayer {
 // builds the player in a fresh scene, and runs it for a quarter of a second so
 // every Start has run and the rifle's fire rate has passed since the level began.
 // `zoomSteps` is every rifle's zoom list.
-TestPlayer LoadTestPlayer(testkit::TestGame& game, int rifles = 7,
-                          std::vector<float> zoomSteps = {40, 25, 12, 6, 3});
+TestPlayer LoadTestPlayer(testkit::TestGame& game, int rifles = 7, std::vector<float> zoomSteps = {40, 25, 12, 6, 3});
 
 // Frames until `done` holds, at most `limit`; false if it never did.
 template <class F>

@@ -104,8 +104,7 @@ TEST_F(RangeTest, TheBulletLeavesOnTheLineOfSightScopedOrNot) {
   };
   for (Case c : {Case{"scope down", ""}, Case{"scope up", "zoom\nseconds 2\n"}}) {
     SCOPED_TRACE(c.what);
-    ASSERT_EQ(Run(std::string("scene Range\nseconds 1\n") + c.setUp + "aim Dummy50 body\nseconds 1\n"), 0)
-        << err.str();
+    ASSERT_EQ(Run(std::string("scene Range\nseconds 1\n") + c.setUp + "aim Dummy50 body\nseconds 1\n"), 0) << err.str();
     GunHanddle* holder = Holder();
     ASSERT_NE(holder->CurrentGun.get(), nullptr);
     EXPECT_EQ(holder->CurrentGun->Zooming, *c.setUp != 0);
@@ -123,7 +122,8 @@ TEST_F(RangeTest, TheBulletLeavesOnTheLineOfSightScopedOrNot) {
     ASSERT_NE(platform::GameObject::FindWithTag("Bullet"), nullptr);
     const platform::Vector3 flown = bullet->transform()->position() - eye;
     EXPECT_GT(glm::dot(flown, sight), 3.0f);
-    EXPECT_LT(glm::length(flown - sight * glm::dot(flown, sight)), 0.005f) << "after " << glm::dot(flown, sight) << " m";
+    EXPECT_LT(glm::length(flown - sight * glm::dot(flown, sight)), 0.005f)
+        << "after " << glm::dot(flown, sight) << " m";
   }
 }
 
@@ -146,7 +146,9 @@ TEST_F(RangeTest, TheScopeLiesBeneathTheButtonsAndTheHud) {
   game.SetPref("Gun", 1);
   // Start: canvas (100, 548, 242, 64) of the mission's 1024 x 728 canvas.
   ASSERT_EQ(Run("state set GUI_Controller.time_Limit 30\nstate set DragonCounter.totalanimals 2\n"
-                "scene Level5\nframes 1\ntap 221 612\nseconds 1\nzoom\nframes 2\n"), 0) << err.str();
+                "scene Level5\nframes 1\ntap 221 612\nseconds 1\nzoom\nframes 2\n"),
+            0)
+      << err.str();
   const std::vector<platform::DrawItem>& items = platform::LastDrawRecord().items;
   auto indexOf = [&](std::string_view name) {
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -155,8 +157,8 @@ TEST_F(RangeTest, TheScopeLiesBeneathTheButtonsAndTheHud) {
   };
   const long scope = indexOf("player.scope");
   ASSERT_GE(scope, 0) << platform::LastDrawRecord().Describe();
-  for (const char* over : {"player.fire", "player.shoot", "player.zoom", "mission.counterpanel", "mission.timer",
-                           "mission.pause"}) {
+  for (const char* over :
+       {"player.fire", "player.shoot", "player.zoom", "mission.counterpanel", "mission.timer", "mission.pause"}) {
     SCOPED_TRACE(over);
     EXPECT_GT(indexOf(over), scope);
   }
@@ -184,8 +186,8 @@ TEST_F(RangeTest, TheRigHoldsTheSevenRiflesInShopOrder) {
     EXPECT_TRUE(gun->ShellSpawn) << i;
     EXPECT_TRUE(gun->Bullets.valid());
     EXPECT_TRUE(gun->Shell.valid());
-    for (const auto& sound : {gun->SoundGunFire, gun->SoundBoltStart, gun->SoundBoltEnd, gun->SoundReloadStart,
-                              gun->SoundReloadEnd})
+    for (const auto& sound :
+         {gun->SoundGunFire, gun->SoundBoltStart, gun->SoundBoltEnd, gun->SoundReloadStart, gun->SoundReloadEnd})
       EXPECT_NE(sound, nullptr) << i;
     EXPECT_EQ(gun->ZoomFOVLists, RifleZoomList(i + 1));
     EXPECT_TRUE(gun->CrosshairImg && gun->CrosshairZoom);

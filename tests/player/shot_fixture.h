@@ -128,6 +128,8 @@ class ShotTest : public ::testing::Test {
 };
 
 // A clip long enough to still sound when a test looks.
-inline AudioClipPtr TestClip(const char* name = "hit") { return AudioClip::Create(name, std::vector<float>(44100, 0.1f), 44100); }
+inline AudioClipPtr TestClip(const char* name = "hit") {
+  return AudioClip::Create(name, std::vector<float>(44100, 0.1f), 44100);
+}
 
 }  // namespace shot_test

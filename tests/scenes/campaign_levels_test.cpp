@@ -42,8 +42,8 @@ std::string Quarry(const CampaignLevel& level) {
 }
 
 bool StartsWith(const std::string& name, const std::string& kind) {
-  return name.size() >= kind.size() &&
-         std::equal(kind.begin(), kind.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+  return name.size() >= kind.size() && std::equal(kind.begin(), kind.end(), name.begin(),
+                                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 // The world box round every visible part of an animal.

@@ -178,7 +178,8 @@ TEST_F(HuntingLevelTest, AimFindsTheZoneItNames) {
   EXPECT_EQ(firstStruck(), stag2->GetComponentInChildren<Hit_Head>()->GetComponent<Collider>());
 
   const Vector3 eye = cam->position();
-  const bool oneIsNearer = Distance(eye, stag1->transform()->position()) < Distance(eye, stag2->transform()->position());
+  const bool oneIsNearer =
+      Distance(eye, stag1->transform()->position()) < Distance(eye, stag2->transform()->position());
   GameObject* nearer = oneIsNearer ? stag1 : stag2;
   GameObject* farther = oneIsNearer ? stag2 : stag1;
   ASSERT_EQ(run("aim Stag* head\n"), 0) << err.str();
@@ -199,8 +200,7 @@ std::vector<std::string> AmbientLoops() {
   std::vector<std::string> out;
   for (AudioSource* s : AudioSource::All()) {
     const AudioSource::Voice& v = s->mainVoice();
-    if (s->isActiveAndEnabled() && s->loop && s->spatialBlend < 1 && v.playing && v.clip)
-      out.push_back(v.clip->name());
+    if (s->isActiveAndEnabled() && s->loop && s->spatialBlend < 1 && v.playing && v.clip) out.push_back(v.clip->name());
   }
   return out;
 }

@@ -14,16 +14,38 @@
 
 TEST(MissionState, EveryFieldIsRegisteredUnderItsOwnersName) {
   game::RegisterSharedState();
-  const std::vector<std::string> expected = {
-      "GUI_Controller.hint", "GUI_Controller.time_Limit", "GUI_Controller.timerstop", "GUI_Controller.pause",
-      "GUI_Controller.resume", "GUI_Controller.missionsuccess", "GUI_Controller.missionfailed",
-      "GUI_Controller.gameover", "GUI_Controller.adstatus", "GUI_Controller.Reward", "GUI_Controller.adcount",
-      "DragonCounter.totalanimals", "DragonCounter.killedanimals", "DragonCounter.headshoots",
-      "DragonCounter.bodyshoots", "Coins.earning", "PlayerHealth.playerhealth", "FPSInputController.firestatus",
-      "FPSInputController.firecount", "FPSInputController.movingTime", "GUI_Score.score", "MenuScript.gamestart",
-      "LoadingImage.loadingstart", "Cameramove_New.target", "AS_ActionCamera.initialFixedTimeStep", "DuckFly.fire",
-      "BulletHit.hitbullet", "Hit_Body.name", "Hit_Body.hitbody", "Hit_Body.bodytext", "Hit_Head.hithead",
-      "Hit_Head.headtext"};
+  const std::vector<std::string> expected = {"GUI_Controller.hint",
+                                             "GUI_Controller.time_Limit",
+                                             "GUI_Controller.timerstop",
+                                             "GUI_Controller.pause",
+                                             "GUI_Controller.resume",
+                                             "GUI_Controller.missionsuccess",
+                                             "GUI_Controller.missionfailed",
+                                             "GUI_Controller.gameover",
+                                             "GUI_Controller.adstatus",
+                                             "GUI_Controller.Reward",
+                                             "GUI_Controller.adcount",
+                                             "DragonCounter.totalanimals",
+                                             "DragonCounter.killedanimals",
+                                             "DragonCounter.headshoots",
+                                             "DragonCounter.bodyshoots",
+                                             "Coins.earning",
+                                             "PlayerHealth.playerhealth",
+                                             "FPSInputController.firestatus",
+                                             "FPSInputController.firecount",
+                                             "FPSInputController.movingTime",
+                                             "GUI_Score.score",
+                                             "MenuScript.gamestart",
+                                             "LoadingImage.loadingstart",
+                                             "Cameramove_New.target",
+                                             "AS_ActionCamera.initialFixedTimeStep",
+                                             "DuckFly.fire",
+                                             "BulletHit.hitbullet",
+                                             "Hit_Body.name",
+                                             "Hit_Body.hitbody",
+                                             "Hit_Body.bodytext",
+                                             "Hit_Head.hithead",
+                                             "Hit_Head.headtext"};
   const std::vector<std::string> names = platform::SharedState::Names();
   for (const std::string& name : expected) {
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;

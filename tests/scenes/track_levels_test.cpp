@@ -98,8 +98,9 @@ TEST_P(TrackLevelsTest, HoldsItsQuarryInClearSightAndReadable) {
     ASSERT_NE(torso, nullptr);
     const Vector3 to = go->transform()->TransformPoint(torso->center) - eye;
     RaycastHit hit;
-    const bool struck = Physics::Raycast(eye, glm::normalize(to), hit, glm::length(to) + 3,
-                                          static_cast<int>(~((1u << kPlayerLayer) | (1u << kRifleLayer) | (1u << kShellLayer))));
+    const bool struck =
+        Physics::Raycast(eye, glm::normalize(to), hit, glm::length(to) + 3,
+                         static_cast<int>(~((1u << kPlayerLayer) | (1u << kRifleLayer) | (1u << kShellLayer))));
     ASSERT_TRUE(struck);
     Transform* t = hit.transform.get();
     while (t && t != go->transform()) t = t->parent();

@@ -48,9 +48,8 @@ TEST_F(ZooTest, EveryAnimalKeepsToItsPenDoingItsThing) {
     float radius;
     bool moves;
   };
-  const Pen pens[] = {{"boar1", "BoarPen", 6, true},   {"Stag1", "StagPen", 7, true},
-                      {"Rabbit1", "IdlePen", 4, false}, {"wolf1", "IdlePen", 4, false},
-                      {"bear1", "BearPen", 9, true},   {"Duck1", "DuckPen", 8, true},
+  const Pen pens[] = {{"boar1", "BoarPen", 6, true},   {"Stag1", "StagPen", 7, true}, {"Rabbit1", "IdlePen", 4, false},
+                      {"wolf1", "IdlePen", 4, false},  {"bear1", "BearPen", 9, true}, {"Duck1", "DuckPen", 8, true},
                       {"Eagle1", "EaglePen", 11, true}};
   std::vector<Vector3> start;
   for (const Pen& p : pens) start.push_back(At(p.animal));
@@ -63,10 +62,8 @@ TEST_F(ZooTest, EveryAnimalKeepsToItsPenDoingItsThing) {
   for (std::size_t i = 0; i < std::size(pens); ++i) {
     SCOPED_TRACE(pens[i].animal);
     EXPECT_LT(farthest[i], pens[i].radius);
-    if (pens[i].moves)
-      EXPECT_GT(Level(At(pens[i].animal), start[i]), 0.5f);
-    else
-      EXPECT_EQ(At(pens[i].animal), start[i]);
+    if (pens[i].moves) EXPECT_GT(Level(At(pens[i].animal), start[i]), 0.5f);
+    else EXPECT_EQ(At(pens[i].animal), start[i]);
   }
   EXPECT_GT(At("Eagle1").y, At("EaglePen").y + 10) << "the eagle patrols high";
   EXPECT_GT(At("Duck1").y, At("DuckPen").y + 3);

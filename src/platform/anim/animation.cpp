@@ -21,8 +21,7 @@ float AnimationState::localTime() const {
       float t = std::fmod(std::abs(time), 2 * len);
       return t > len ? 2 * len - t : t;
     }
-    default:
-      return std::clamp(time, 0.0f, len);
+    default: return std::clamp(time, 0.0f, len);
   }
 }
 
@@ -35,8 +34,9 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
   RemoveClip(clip->name);
   auto state = std::make_unique<AnimationState>();
   state->clip_ = std::move(clip);
-  state->wrapMode_ = state->clip_->wrapMode == WrapMode::Default ? (wrapMode == WrapMode::Default ? WrapMode::Once : wrapMode)
-                                                                  : state->clip_->wrapMode;
+  state->wrapMode_ = state->clip_->wrapMode == WrapMode::Default
+                         ? (wrapMode == WrapMode::Default ? WrapMode::Once : wrapMode)
+                         : state->clip_->wrapMode;
   if (defaultClip_.empty()) defaultClip_ = state->name();
   states_.push_back(std::move(state));
 }
@@ -74,8 +74,8 @@ AnimationState* Animation::Find(std::string_view name, bool logMissing) {
   if (!s && logMissing && std::find(reportedMissing_.begin(), reportedMissing_.end(), name) == reportedMissing_.end()) {
     // Game code asks for its clips every frame: say it once per name.
     reportedMissing_.emplace_back(name);
-    Debug::Log("anim", "'" + (gameObject() ? gameObject()->name : std::string()) + "' has no clip '" +
-                           std::string(name) + "'");
+    Debug::Log("anim",
+               "'" + (gameObject() ? gameObject()->name : std::string()) + "' has no clip '" + std::string(name) + "'");
   }
   return s;
 }

@@ -55,12 +55,16 @@ const AnimatorParameter* Animator::Param(std::string_view name) const {
   return nullptr;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Param(name, AnimatorParameterType::Bool)->value = value ? 1.0f : 0.0f; }
+void Animator::SetBool(std::string_view name, bool value) {
+  Param(name, AnimatorParameterType::Bool)->value = value ? 1.0f : 0.0f;
+}
 bool Animator::GetBool(std::string_view name) const {
   const AnimatorParameter* p = Param(name);
   return p && p->value != 0;
 }
-void Animator::SetFloat(std::string_view name, float value) { Param(name, AnimatorParameterType::Float)->value = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+  Param(name, AnimatorParameterType::Float)->value = value;
+}
 float Animator::GetFloat(std::string_view name) const {
   const AnimatorParameter* p = Param(name);
   return p ? p->value : 0.0f;

@@ -39,8 +39,8 @@ struct AnimatorTransition {
   std::string from;  // empty: from any state (except into itself)
   std::string to;
   std::vector<AnimatorCondition> conditions;  // all must hold
-  float duration = 0.25f;  // seconds of blending
-  float exitTime = -1;     // normalized time of `from` to wait for; negative: none
+  float duration = 0.25f;                     // seconds of blending
+  float exitTime = -1;                        // normalized time of `from` to wait for; negative: none
 };
 
 class AnimatorController {
@@ -48,7 +48,7 @@ class AnimatorController {
   std::vector<AnimatorParameter> parameters;  // with their starting values
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;  // tried in this order
-  std::string defaultState;  // empty: the first state
+  std::string defaultState;                     // empty: the first state
 
   AnimatorController& AddParameter(std::string name, AnimatorParameterType type, float value = 0);
   AnimatorController& AddState(std::string name, float length, bool loop = true, float speed = 1);

@@ -15,8 +15,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   if (x == std::string::npos) return false;
   auto a = std::from_chars(text.data(), text.data() + x, w);
   auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-  return a.ec == std::errc() && a.ptr == text.data() + x && b.ec == std::errc() &&
-         b.ptr == text.data() + text.size() && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+  return a.ec == std::errc() && a.ptr == text.data() + x && b.ec == std::errc() && b.ptr == text.data() + text.size() &&
+         w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
 }
 
 template <class T>
@@ -31,9 +31,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   CommandLine& o = r.options;
   const std::map<std::string, bool*> switches = {
-      {"--help", &o.help},         {"-h", &o.help},           {"--version", &o.version},
-      {"--headless", &o.headless}, {"--offscreen", &o.offscreen}, {"--fullscreen", &o.fullscreen},
-      {"--mute", &o.mute},         {"--memory-store", &o.memoryStore}, {"--exit-after-script", &o.exitAfterScript},
+      {"--help", &o.help},
+      {"-h", &o.help},
+      {"--version", &o.version},
+      {"--headless", &o.headless},
+      {"--offscreen", &o.offscreen},
+      {"--fullscreen", &o.fullscreen},
+      {"--mute", &o.mute},
+      {"--memory-store", &o.memoryStore},
+      {"--exit-after-script", &o.exitAfterScript},
   };
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> valued = {
@@ -43,8 +49,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       {"--script", [&](const std::string& v) { return !v.empty() && (o.script = v, true); }},
       {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
       {"--write-icons", [&](const std::string& v) { return !v.empty() && (o.writeIcons = v, true); }},
-      {"--seed", [&](const std::string& v) { unsigned s; return ParseInteger(v, s) && (o.seed = s, true); }},
-      {"--frames", [&](const std::string& v) { long long n; return ParseInteger(v, n) && n >= 0 && n <= kMostFrames && (o.frames = n, true); }},
+      {"--seed",
+       [&](const std::string& v) {
+         unsigned s;
+         return ParseInteger(v, s) && (o.seed = s, true);
+       }},
+      {"--frames",
+       [&](const std::string& v) {
+         long long n;
+         return ParseInteger(v, n) && n >= 0 && n <= kMostFrames && (o.frames = n, true);
+       }},
       {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height) && (o.sizeGiven = true); }},
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -96,7 +110,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-  return "Usage: " + program + " [options]\n"
+  return "Usage: " + program +
+         " [options]\n"
          "\n"
          "Ridgeline, a first-person sniper hunting game.\n"
          "\n"

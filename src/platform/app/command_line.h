@@ -11,15 +11,15 @@ namespace platform {
 struct CommandLine {
   bool help = false;
   bool version = false;
-  bool headless = false;      // no window, no GL, no sound; fixed 60 fps as fast as possible
-  bool offscreen = false;     // render with SDL's offscreen video driver (no display needed)
+  bool headless = false;   // no window, no GL, no sound; fixed 60 fps as fast as possible
+  bool offscreen = false;  // render with SDL's offscreen video driver (no display needed)
   bool fullscreen = false;
-  bool mute = false;          // open no sound device
-  bool memoryStore = false;   // keep progress in memory only (nothing is saved)
+  bool mute = false;         // open no sound device
+  bool memoryStore = false;  // keep progress in memory only (nothing is saved)
   bool exitAfterScript = false;
   std::optional<std::string> dataDir;
   std::optional<unsigned> seed;
-  std::optional<std::string> scene;       // start here instead of build index 0
+  std::optional<std::string> scene;  // start here instead of build index 0
   // --mission ANIMAL LEVEL: start a mission as its level button would (the game decides what the words mean).
   std::optional<std::pair<std::string, std::string>> mission;
   std::optional<std::string> logFile;

@@ -52,8 +52,9 @@ bool OpenStore(const CommandLine& o) {
   // menu shows the same words on screen.
   if (report.worthTelling()) std::fprintf(stderr, "ridgeline: %s\n", report.message.c_str());
   if (report.state == StoreState::InUse) {
-    std::fprintf(stderr, "ridgeline: close the other copy first, or start this one with --data-dir DIR "
-                         "or --memory-store\n");
+    std::fprintf(stderr,
+                 "ridgeline: close the other copy first, or start this one with --data-dir DIR "
+                 "or --memory-store\n");
     Prefs::Close();
     return false;
   }
@@ -94,7 +95,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   g_iconPainter = hooks.paintIcon;
   if (o.writeIcons) return WriteIcons(*o.writeIcons);
   if (o.headless && o.screenshot) {
-    std::cerr << program << ": --headless draws nothing, so there is no frame to write; use --offscreen for "
+    std::cerr << program
+              << ": --headless draws nothing, so there is no frame to write; use --offscreen for "
                  "screenshots without a display\n";
     return 2;
   }

@@ -18,9 +18,9 @@ void InstallModules() {
   InstallSimulationModules();
   InstallRenderModule();
   InstallAudioModule();
-  EngineModule* order[] = {InputModule::Get(),         GUIModule::Get(),           &PhysicsModule::Instance(),
-                           &NavModule::Instance(),     &AnimationModule::Instance(), &Renderer::Instance(),
-                           &AudioSystem::Instance(),   &ServicesModule::Instance()};
+  EngineModule* order[] = {
+      InputModule::Get(),           GUIModule::Get(),      &PhysicsModule::Instance(), &NavModule::Instance(),
+      &AnimationModule::Instance(), &Renderer::Instance(), &AudioSystem::Instance(),   &ServicesModule::Instance()};
   Engine& e = Engine::Instance();
   for (EngineModule* m : order) {
     e.RemoveModule(m);

@@ -114,7 +114,8 @@ bool CompareField(const SharedState::Value& field, ScriptOp op, const Literal& w
         using T = std::decay_t<decltype(f)>;
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
           auto* w = std::get_if<T>(&want);
-          if (!w) return error = std::string("the field holds ") + TypeName(field) + ", not " + LiteralText(want), false;
+          if (!w)
+            return error = std::string("the field holds ") + TypeName(field) + ", not " + LiteralText(want), false;
           if (!equality) return error = "only == and != compare " + std::string(TypeName(field)), false;
           held = Compare(f, op, *w);
         } else {
@@ -410,7 +411,8 @@ ScriptParser ExpectText(bool present) {
   return [present](const ScriptArgs& a, std::string& e) -> ScriptAction {
     std::string text;
     if (!a.Quoted(0, "TEXT", text, e) || !a.AtMost(1, e)) return {};
-    return Once([text, present](ScriptContext& c) { c.Expect(LastDrawRecord().HasText(text) == present, TextsDrawn()); });
+    return Once(
+        [text, present](ScriptContext& c) { c.Expect(LastDrawRecord().HasText(text) == present, TextsDrawn()); });
   };
 }
 
@@ -448,7 +450,8 @@ ScriptParser ExpectActive(bool active) {
     return Once([name, active](ScriptContext& c) {
       auto objects = ObjectsNamed(name);
       if (objects.empty()) return c.Expect(false, "no object named " + name);
-      const bool any = std::any_of(objects.begin(), objects.end(), [](GameObject* g) { return g->activeInHierarchy(); });
+      const bool any =
+          std::any_of(objects.begin(), objects.end(), [](GameObject* g) { return g->activeInHierarchy(); });
       c.Expect(any == active, any ? "active" : "inactive");
     });
   };

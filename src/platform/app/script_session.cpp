@@ -140,7 +140,8 @@ struct ScriptSession::Impl : ScriptContext {
   void ParseError(int lineNumber, const std::string& message) {
     error = true;
     outStream->flush();
-    *errStream << file << (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) << ": " << message << "\n";
+    *errStream << file << (lineNumber > 0 ? ":" + std::to_string(lineNumber) : std::string()) << ": " << message
+               << "\n";
   }
 
   void Parse(std::string_view text) {
@@ -208,7 +209,7 @@ constexpr std::size_t kMostScriptBytes = 16u << 20;
 std::string ReadScriptFile(const std::string& path, std::string& why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return why = std::string("cannot read the script file: ") + std::strerror(errno), "";
-  struct stat st{};
+  struct stat st {};
   std::string text;
   if (::fstat(fd, &st) != 0) {
     why = std::string("cannot read the script file: ") + std::strerror(errno);

@@ -136,7 +136,8 @@ SdlPumpResult SdlInput::Pump(InputModule& input) {
       // and the input feed makes a held left button a touch by itself.
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (locked_) input.PointerMoveRelative(static_cast<float>(e.motion.xrel) * sx, static_cast<float>(e.motion.yrel) * sy);
+        if (locked_)
+          input.PointerMoveRelative(static_cast<float>(e.motion.xrel) * sx, static_cast<float>(e.motion.yrel) * sy);
         else input.PointerMove(static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy);
         break;
       case SDL_MOUSEBUTTONDOWN:

@@ -15,8 +15,8 @@ class Window;
 class InputModule;
 
 struct SdlPumpResult {
-  bool quit = false;      // the window was closed
-  bool resized = false;   // the drawable size may have changed
+  bool quit = false;     // the window was closed
+  bool resized = false;  // the drawable size may have changed
   bool focusLost = false, focusGained = false;
   bool fullscreenToggled = false;  // F11
 };

@@ -9,9 +9,9 @@
 namespace platform {
 
 struct StoreNoticeLook {
-  TexturePtr panel;   // stretched behind the text
-  GUIStyle text;      // the message: wrapped, on the panel
-  GUIStyle ok;        // the button that dismisses it
+  TexturePtr panel;  // stretched behind the text
+  GUIStyle text;     // the message: wrapped, on the panel
+  GUIStyle ok;       // the button that dismisses it
 };
 
 // Call from an OnGUI. Draws the pending notice (Prefs::Notice) on a 1024 x 768 canvas over the

@@ -28,8 +28,8 @@ std::string NoDisplayMessage(const std::string& driver, bool offscreenRequested)
   // such a window would show nothing, and the player should hear why.
   if (driver != "offscreen" && driver != "dummy" && !driver.empty()) return {};
   std::string why = Env("DISPLAY") || Env("WAYLAND_DISPLAY")
-                        ? std::string("the display named by ") + (Env("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY") +
-                              " could not be opened"
+                        ? std::string("the display named by ") +
+                              (Env("WAYLAND_DISPLAY") ? "WAYLAND_DISPLAY" : "DISPLAY") + " could not be opened"
                         : "neither DISPLAY nor WAYLAND_DISPLAY is set (no X server or Wayland compositor)";
   return "ridgeline: no display to open a window on: " + why +
          (driver.empty() ? std::string() : " (SDL chose its '" + driver + "' video driver).") + "\n" + kWithoutDisplay;
@@ -68,16 +68,16 @@ bool Window::Open(const WindowOptions& o, std::string& message) {
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!window_) {
-    message = "ridgeline: cannot open a " + std::to_string(o.width) + "x" + std::to_string(o.height) + " window with the '" +
-              driver_ + "' video driver: " + SDL_GetError() + "\n" + kWithoutDisplay;
+    message = "ridgeline: cannot open a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+              " window with the '" + driver_ + "' video driver: " + SDL_GetError() + "\n" + kWithoutDisplay;
     Close();
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    message = "ridgeline: cannot create an OpenGL ES 3.0 context with the '" + driver_ + "' video driver: " +
-              SDL_GetError() + "\n  (Mesa's libgl1-mesa-dri and libegl-mesa0 give one even without a GPU.)\n" +
-              kWithoutDisplay;
+    message = "ridgeline: cannot create an OpenGL ES 3.0 context with the '" + driver_ +
+              "' video driver: " + SDL_GetError() +
+              "\n  (Mesa's libgl1-mesa-dri and libegl-mesa0 give one even without a GPU.)\n" + kWithoutDisplay;
     Close();
     return false;
   }
@@ -137,7 +137,7 @@ void Window::SetIcon(const Texture& picture) {
   // SDL reads the pixels while it sets the icon; the surface only borrows them.
   auto* pixels = const_cast<std::uint8_t*>(picture.pixels().data());
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width(), picture.height(), 32,
-                                                             picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+                                                            picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return Debug::Log("app", std::string("the window icon could not be set: ") + SDL_GetError());
   SDL_SetWindowIcon(window_, surface);
   SDL_FreeSurface(surface);

@@ -92,10 +92,12 @@ struct FrameStats {
     const auto n = static_cast<long long>(tail.size());
     const double mean = sum / static_cast<double>(tail.size());
     const double p95 = sorted[static_cast<std::size_t>(0.95 * static_cast<double>(sorted.size() - 1))];
-    std::printf("frames %zu at %dx%d: %.1f fps, %.2f ms per frame (median %.2f, 95%% %.2f); %lld draw calls, %lld triangles per frame; "
-                "%.2f ms CPU per frame (median)\n",
-                tail.size(), w, h, 1000.0 / mean, mean, sorted[sorted.size() / 2], p95,
-                calls / n, tris / n, cpu[cpu.size() / 2]);
+    std::printf(
+        "frames %zu at %dx%d: %.1f fps, %.2f ms per frame (median %.2f, 95%% %.2f); %lld draw calls, %lld triangles "
+        "per frame; "
+        "%.2f ms CPU per frame (median)\n",
+        tail.size(), w, h, 1000.0 / mean, mean, sorted[sorted.size() / 2], p95, calls / n, tris / n,
+        cpu[cpu.size() / 2]);
   }
 };
 
@@ -135,8 +137,8 @@ int RunWindowed(const CommandLine& options) {
   renderer.SetProgramCacheFolder(ProgramCacheFolder());
   std::string error;
   if (!renderer.AttachContext(dw, dh, &error)) {
-    std::fprintf(stderr, "ridgeline: the '%s' video driver's GL context cannot be used: %s\n", window.videoDriver().c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "ridgeline: the '%s' video driver's GL context cannot be used: %s\n",
+                 window.videoDriver().c_str(), error.c_str());
     return 1;
   }
   renderer.SetDrawableSize(dw, dh);
@@ -198,7 +200,8 @@ int RunWindowed(const CommandLine& options) {
       if (options.exitAfterScript || window.offscreen()) break;
     }
     if (options.frames && frames >= *options.frames) break;
-    if (options.screenshot && options.frames && frames + 1 == *options.frames) renderer.RequestScreenshot(*options.screenshot);
+    if (options.screenshot && options.frames && frames + 1 == *options.frames)
+      renderer.RequestScreenshot(*options.screenshot);
 
     const auto start = Clock::now();
     const double startCpu = stats.on ? ProcessCpuMs() : 0.0;

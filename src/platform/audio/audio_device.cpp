@@ -17,8 +17,8 @@
 
 namespace platform {
 namespace {
-std::uint32_t g_generation = 0;       // bumps with every device opened
-std::uint32_t g_openGeneration = 0;   // the device open now, 0 for none
+std::uint32_t g_generation = 0;      // bumps with every device opened
+std::uint32_t g_openGeneration = 0;  // the device open now, 0 for none
 std::vector<ALuint>& DeadBuffers() {
   static auto* v = new std::vector<ALuint>();
   return *v;

@@ -33,8 +33,8 @@ void AudioSource::OnDisable() { Stop(); }
 
 bool AudioSource::CanPlay(const char* what) const {
   if (isActiveAndEnabled()) return true;
-  Debug::Log("audio", std::string(what) + " on the disabled audio source of '" + (gameObject() ? gameObject()->name : "?") +
-                          "' plays nothing");
+  Debug::Log("audio", std::string(what) + " on the disabled audio source of '" +
+                          (gameObject() ? gameObject()->name : "?") + "' plays nothing");
   return false;
 }
 

@@ -20,7 +20,6 @@ namespace platform {
 
 class AudioSource : public Behaviour {
  public:
-
   AudioClipPtr clip;
   float volume = 1.0f;  // 0..1
   float pitch = 1.0f;   // playback speed; 0 holds the sound where it is
@@ -56,7 +55,7 @@ class AudioSource : public Behaviour {
     float time = 0;
     float volumeScale = 1;
     bool playing = false;
-    bool fresh = false;  // started this frame: its time starts moving next frame
+    bool fresh = false;    // started this frame: its time starts moving next frame
     std::uint64_t id = 0;  // changes with every start, so the device restarts it
   };
   const Voice& mainVoice() const { return main_; }

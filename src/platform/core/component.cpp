@@ -71,7 +71,9 @@ void Behaviour::StopAllCoroutines() { Engine::Instance().routines().StopAll(this
 void Behaviour::InvokeCall(std::function<void()> call, double seconds, std::string key) {
   Engine::Instance().routines().AddDelayedCall(this, std::move(call), seconds, std::move(key));
 }
-void Behaviour::CancelInvokeKey(const std::string& key) { Engine::Instance().routines().CancelDelayedCalls(this, &key); }
+void Behaviour::CancelInvokeKey(const std::string& key) {
+  Engine::Instance().routines().CancelDelayedCalls(this, &key);
+}
 bool Behaviour::IsInvokingKey(const std::string& key) const {
   return Engine::Instance().routines().HasDelayedCall(this, &key);
 }

@@ -142,4 +142,3 @@ class Behaviour : public Component {
 void SendMessage(GameObject* object, std::string_view name);
 
 }  // namespace platform
-

@@ -52,20 +52,20 @@ void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); 
 
 // The frame, in the order every component can rely on.
 void Engine::Frame(double frames60) {
-  Time::AdvanceFrame(frames60);                         // 0. the clock moves (scaled by timeScale)
-  ForEachModule([&](EngineModule* m) { m->BeginFrame(); });             // 1. input is gathered
-  PhysicsSteps();                                       // 2. FixedUpdate + physics step, as often as scaled time asks
-  scene_->RunPendingStarts();                           // 3. Start before a behaviour's first Update
-  scene_->Update();                                     //    then every Update, in creation order
-  routines_.Tick();                                     // 4. routines and delayed calls that are due
-  scene_->LateUpdate();                                 // 5. LateUpdate (cameras follow what moved)
-  ForEachModule([&](EngineModule* m) { m->AfterLateUpdate(); });        //    audio follows sources and listener
-  ForEachModule([&](EngineModule* m) { m->Render(); });                 // 6. each enabled camera by depth
-  ForEachModule([&](EngineModule* m) { m->BeginGUI(); });               // 7. the GUI pass: every OnGUI in creation order
+  Time::AdvanceFrame(frames60);                              // 0. the clock moves (scaled by timeScale)
+  ForEachModule([&](EngineModule* m) { m->BeginFrame(); });  // 1. input is gathered
+  PhysicsSteps();              // 2. FixedUpdate + physics step, as often as scaled time asks
+  scene_->RunPendingStarts();  // 3. Start before a behaviour's first Update
+  scene_->Update();            //    then every Update, in creation order
+  routines_.Tick();            // 4. routines and delayed calls that are due
+  scene_->LateUpdate();        // 5. LateUpdate (cameras follow what moved)
+  ForEachModule([&](EngineModule* m) { m->AfterLateUpdate(); });  //    audio follows sources and listener
+  ForEachModule([&](EngineModule* m) { m->Render(); });           // 6. each enabled camera by depth
+  ForEachModule([&](EngineModule* m) { m->BeginGUI(); });         // 7. the GUI pass: every OnGUI in creation order
   scene_->OnGUI();
   ForEachModule([&](EngineModule* m) { m->EndGUI(); });
-  ForEachModule([&](EngineModule* m) { m->Present(); });                //    the frame is shown
-  EndOfFrame();                                         // 8. destroys, then a requested scene load
+  ForEachModule([&](EngineModule* m) { m->Present(); });  //    the frame is shown
+  EndOfFrame();                                           // 8. destroys, then a requested scene load
 }
 
 void Engine::PhysicsSteps() {
@@ -90,9 +90,7 @@ void Engine::PhysicsSteps() {
   Time::deltaTime = frameDelta;
 }
 
-void Engine::RequestLoad(SceneEntry entry) {
-  pendingLoad_ = std::make_unique<SceneEntry>(std::move(entry));
-}
+void Engine::RequestLoad(SceneEntry entry) { pendingLoad_ = std::make_unique<SceneEntry>(std::move(entry)); }
 
 std::shared_ptr<AsyncOperation> Engine::RequestLoadAsync(SceneEntry entry) {
   pendingAsync_ = std::make_shared<AsyncOperation>();

@@ -23,7 +23,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
     else if (n < 0 && errno == EINTR) continue;
     else failure = n < 0 ? errno : ENOSPC;
   }
-  struct stat st{};
+  struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   // Devices (a pipe, /dev/stdout) cannot be synced; their write errors show above.
   if (failure == 0 && regular && ::fsync(fd) != 0) failure = errno;

@@ -13,9 +13,9 @@ namespace platform {
 struct MeshData {
   std::string name;
   std::vector<Vector3> positions;
-  std::vector<Vector3> normals;   // empty, or one per position
-  std::vector<Color> colors;      // empty, or one per position
-  std::vector<Vector2> uvs;       // empty, or one per position
+  std::vector<Vector3> normals;  // empty, or one per position
+  std::vector<Color> colors;     // empty, or one per position
+  std::vector<Vector2> uvs;      // empty, or one per position
   std::vector<std::uint32_t> indices;
 
   std::size_t vertexCount() const { return positions.size(); }

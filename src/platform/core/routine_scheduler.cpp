@@ -169,7 +169,8 @@ void RoutineScheduler::Clear() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](auto& s) { return s->root != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](auto& s) { return s->root != nullptr; }));
 }
 
 void RoutineScheduler::AddDelayedCall(Behaviour* owner, std::function<void()> call, double seconds, std::string key) {

@@ -56,7 +56,8 @@ std::vector<GameObject*> Scene::rootObjects() const {
 std::size_t Scene::objectCount() const { return objects().size(); }
 
 std::size_t Scene::behaviourCount() const {
-  return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b != nullptr; }));
 }
 
 void Scene::RegisterBehaviour(Behaviour* b) {
@@ -99,7 +100,9 @@ void Scene::OnGUI() {
   ForEachActiveBehaviour([](Behaviour* b) { b->OnGUI(); });
 }
 
-void Scene::ScheduleDestroy(GameObject* object, double at) { pendingDestroy_.push_back({Ref<Object>(object), true, at}); }
+void Scene::ScheduleDestroy(GameObject* object, double at) {
+  pendingDestroy_.push_back({Ref<Object>(object), true, at});
+}
 void Scene::ScheduleDestroy(Component* component, double at) {
   pendingDestroy_.push_back({Ref<Object>(component), false, at});
 }
@@ -114,10 +117,8 @@ void Scene::EndOfFrame() {
     for (auto& d : due) {
       Object* target = d.target.get();
       if (!target) continue;
-      if (d.isObject)
-        DestroyNow(static_cast<GameObject*>(target));
-      else
-        DestroyComponentNow(static_cast<Component*>(target));
+      if (d.isObject) DestroyNow(static_cast<GameObject*>(target));
+      else DestroyComponentNow(static_cast<Component*>(target));
     }
   }
   if (needsCompact_) Compact();

@@ -22,7 +22,7 @@
 namespace platform {
 
 struct ScriptToken {
-  std::string text;     // with quotes removed and escapes (\n \" \\) applied
+  std::string text;  // with quotes removed and escapes (\n \" \\) applied
   bool quoted = false;
 };
 

@@ -6,11 +6,18 @@
 namespace platform {
 
 Texture::Texture(std::string name, int width, int height)
-    : name_(std::move(name)), width_(std::max(0, width)), height_(std::max(0, height)),
+    : name_(std::move(name)),
+      width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
 
 Texture::Texture(const Texture& o)
-    : repeat(o.repeat), smooth(o.smooth), name_(o.name_), width_(o.width_), height_(o.height_), pixels_(o.pixels()),
+    : repeat(o.repeat),
+      smooth(o.smooth),
+      name_(o.name_),
+      width_(o.width_),
+      height_(o.height_),
+      pixels_(o.pixels()),
       version_(o.version_) {}
 
 Texture& Texture::operator=(const Texture& o) {
@@ -44,7 +51,8 @@ std::vector<std::weak_ptr<Texture>>& Waiting() {
 }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height, std::function<void(Texture&)> paint) {
+std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height,
+                                           std::function<void(Texture&)> paint) {
   auto t = std::make_shared<Texture>(std::move(name), width, height);
   if (!paint) return t;
   t->paint_ = std::move(paint);

@@ -25,7 +25,8 @@ class Texture {
   // writes them (the renderer's upload when it is first drawn, a test), so the
   // art of screens not shown yet costs nothing at start-up. Its size is known
   // at once; `paint` gets the texture with its pixels cleared.
-  static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, std::function<void(Texture&)> paint);
+  static std::shared_ptr<Texture> Deferred(std::string name, int width, int height,
+                                           std::function<void(Texture&)> paint);
   bool painted() const { return !paint_; }
   // Paints one deferred picture still waiting, if any; false when none waits.
   // The renderer calls it once a frame after the first, so later screens find

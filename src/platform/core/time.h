@@ -6,14 +6,14 @@ namespace platform {
 
 class Time {
  public:
-  static inline double time = 0;                 // scaled seconds since the scene started counting
-  static inline float deltaTime = 0;             // scaled seconds of this frame (the step inside FixedUpdate)
-  static inline float unscaledDeltaTime = 0;     // real seconds of this frame
-  static inline double realtimeSinceStartup = 0; // real seconds since the engine started
+  static inline double time = 0;                  // scaled seconds since the scene started counting
+  static inline float deltaTime = 0;              // scaled seconds of this frame (the step inside FixedUpdate)
+  static inline float unscaledDeltaTime = 0;      // real seconds of this frame
+  static inline double realtimeSinceStartup = 0;  // real seconds since the engine started
   static inline double unscaledTime = 0;
   // 0 holds the clock, every wait and the physics; the engine clamps it to 0..100.
   static inline float timeScale = 1;
-  static inline float fixedDeltaTime = 0.02f;    // physics step, scaled seconds
+  static inline float fixedDeltaTime = 0.02f;  // physics step, scaled seconds
   static inline float maximumDeltaTime = 1.0f / 3.0f;
   static inline long long frameCount = 0;
   static inline bool inFixedTimeStep = false;
@@ -29,6 +29,5 @@ class Time {
   static inline double scaledFrames_ = 0;
   static inline double realFrames_ = 0;
 };
-
 
 }  // namespace platform

@@ -16,9 +16,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
 
 void Transform::SetPosition(Vector3 p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
@@ -109,18 +107,14 @@ void Transform::Translate(Vector3 translation, Space space) {
 
 void Transform::Rotate(Vector3 eulers, Space space) {
   Quaternion q = Euler(eulers);
-  if (space == Space::Self)
-    localRotation = glm::normalize(localRotation * q);
-  else
-    SetRotation(q * rotation());
+  if (space == Space::Self) localRotation = glm::normalize(localRotation * q);
+  else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
   Quaternion q = AngleAxis(degrees, axis);
-  if (space == Space::Self)
-    localRotation = glm::normalize(localRotation * q);
-  else
-    SetRotation(q * rotation());
+  if (space == Space::Self) localRotation = glm::normalize(localRotation * q);
+  else SetRotation(q * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -136,12 +130,8 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 }
 
 Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
-Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-  return glm::inverse(rotation()) * direction;
-}
-Vector3 Transform::TransformPoint(Vector3 point) const {
-  return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
-}
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const { return glm::inverse(rotation()) * direction; }
+Vector3 Transform::TransformPoint(Vector3 point) const { return Vector3(localToWorldMatrix() * Vector4(point, 1.0f)); }
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
 }

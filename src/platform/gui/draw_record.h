@@ -43,9 +43,9 @@ struct DrawItem {
   std::string styleName;
 
   std::string text;
-  Color color = Color::white();      // GUI::color at the call: tints picture and text
-  Color textColor = Color::white();  // the style's text colour for the state drawn
-  float fontSize = GUIStyle::kDefaultFontSize;  // canvas units
+  Color color = Color::white();                      // GUI::color at the call: tints picture and text
+  Color textColor = Color::white();                  // the style's text colour for the state drawn
+  float fontSize = GUIStyle::kDefaultFontSize;       // canvas units
   float pixelFontSize = GUIStyle::kDefaultFontSize;  // on screen: fontSize times the matrix's vertical scale
   bool bold = false;
   TextAnchor alignment = TextAnchor::UpperLeft;

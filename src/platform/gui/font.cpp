@@ -68,7 +68,8 @@ void Load() {
   for (int b = 0; b < 2; ++b) {
     Face& f = c.faces[b];
     const auto path = c.dir / kFaceFiles[b];
-    if (!ReadFile(path, f.data) || !stbtt_InitFont(&f.info, f.data.data(), stbtt_GetFontOffsetForIndex(f.data.data(), 0))) {
+    if (!ReadFile(path, f.data) ||
+        !stbtt_InitFont(&f.info, f.data.data(), stbtt_GetFontOffsetForIndex(f.data.data(), 0))) {
       f.ok = false;
       c.available = false;
       Debug::LogError("font", "cannot read the font " + path.string() +
@@ -319,7 +320,8 @@ TextLayout LayoutText(const DrawItem& item) {
   const Color& m = item.color;
   layout.color = {a.r * m.r, a.g * m.g, a.b * m.b, a.a * m.a};
   if (item.text.empty()) return layout;
-  TextBlock block{item.text, item.fontSize, item.bold, item.padding.Remove(item.canvasRect), item.alignment, item.wordWrap};
+  TextBlock block{item.text,      item.fontSize, item.bold, item.padding.Remove(item.canvasRect),
+                  item.alignment, item.wordWrap};
   const auto placed = Fonts::Place(block, item.pixelFontSize);
   const Matrix4x4& M = item.matrix;
   // Without rotation the glyphs are put on whole pixels, so text stays crisp.
@@ -339,7 +341,8 @@ TextLayout LayoutText(const DrawItem& item) {
       const float w = r.width * M[0][0], h = r.height * M[1][1];
       q.corners = {tl, tl + Vector2(w, 0), tl + Vector2(w, h), tl + Vector2(0, h)};
     } else {
-      q.corners = {map(r.x, r.y), map(r.x + r.width, r.y), map(r.x + r.width, r.y + r.height), map(r.x, r.y + r.height)};
+      q.corners = {map(r.x, r.y), map(r.x + r.width, r.y), map(r.x + r.width, r.y + r.height),
+                   map(r.x, r.y + r.height)};
     }
     layout.quads.push_back(q);
   }
@@ -360,8 +363,10 @@ TextImage RasterizeText(std::string_view text, float pixelSize, bool bold, TextA
   const TextAnchor rowAnchor = static_cast<TextAnchor>(static_cast<int>(alignment) % 3);
   TextBlock block{text, size, bold, {1, 0, need.x, need.y}, rowAnchor, false};
   for (const auto& g : Fonts::Place(block, size)) {
-    const int sx = static_cast<int>(std::lround(g.uv.x * kPageSize)), sy = static_cast<int>(std::lround(g.uv.y * kPageSize));
-    const int w = static_cast<int>(std::lround(g.uv.width * kPageSize)), h = static_cast<int>(std::lround(g.uv.height * kPageSize));
+    const int sx = static_cast<int>(std::lround(g.uv.x * kPageSize)),
+              sy = static_cast<int>(std::lround(g.uv.y * kPageSize));
+    const int w = static_cast<int>(std::lround(g.uv.width * kPageSize)),
+              h = static_cast<int>(std::lround(g.uv.height * kPageSize));
     const int dx = static_cast<int>(std::lround(g.rect.x)), dy = static_cast<int>(std::lround(g.rect.y));
     const auto& src = g.atlas->pixels();
     for (int y = 0; y < h; ++y) {

@@ -36,7 +36,7 @@ struct TextLayout {
 
 // Everything a text block needs to be laid out.
 struct TextBlock {
-  std::string_view text;  // UTF-8; '\n' breaks a line
+  std::string_view text;                    // UTF-8; '\n' breaks a line
   float size = GUIStyle::kDefaultFontSize;  // em size, in the box's units
   bool bold = false;
   Rect box;  // where the text sits (padding already removed)

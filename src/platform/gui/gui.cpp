@@ -20,7 +20,8 @@ GUIModule& Module() {
 
 // A missing picture is logged once per kind and size, then skipped quietly.
 void LogMissing(const char* what, const Rect& r) {
-  std::string key = std::string(what) + " " + std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height));
+  std::string key =
+      std::string(what) + " " + std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height));
   if (Module().FirstReport(key))
     Debug::Log("gui", std::string(what) + " without a texture (canvas rect " + std::to_string(std::lround(r.x)) + "," +
                           std::to_string(std::lround(r.y)) + " " + key.substr(key.rfind(' ') + 1) + "); skipped");
@@ -159,7 +160,8 @@ bool GUI::Button(const Rect& rect, const TexturePtr& picture) {
 
 void GUIUtility::RotateAroundPivot(float degrees, Vector2 pivot) {
   const Vector3 p(pivot, 0);
-  GUI::matrix = glm::translate(Matrix4x4(1.0f), p) * glm::rotate(Matrix4x4(1.0f), glm::radians(degrees), Vector3(0, 0, 1)) *
+  GUI::matrix = glm::translate(Matrix4x4(1.0f), p) *
+                glm::rotate(Matrix4x4(1.0f), glm::radians(degrees), Vector3(0, 0, 1)) *
                 glm::translate(Matrix4x4(1.0f), -p) * GUI::matrix;
 }
 

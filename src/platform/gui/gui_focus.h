@@ -28,18 +28,18 @@
 namespace platform {
 
 struct FocusTarget {
-  Rect rect;                // screen pixels, top-left origin
-  int drawIndex = 0;        // the item's place in the pass's record
-  std::string identity;     // a button's style or picture identity; empty for a picture
+  Rect rect;                   // screen pixels, top-left origin
+  int drawIndex = 0;           // the item's place in the pass's record
+  std::string identity;        // a button's style or picture identity; empty for a picture
   Ref<ScreenPicture> picture;  // a picture target
-  bool back = false;        // Escape or B presses it
+  bool back = false;           // Escape or B presses it
 };
 
 // What this frame's keys and pad ask of the focus.
 struct FocusInput {
-  int dx = 0, dy = 0;   // a step: -1, 0 or 1 (right and down positive)
-  bool submit = false;  // Enter, keypad Enter or A went down
-  bool back = false;    // Escape or B went down
+  int dx = 0, dy = 0;        // a step: -1, 0 or 1 (right and down positive)
+  bool submit = false;       // Enter, keypad Enter or A went down
+  bool back = false;         // Escape or B went down
   bool pointerUsed = false;  // the pointer went down or moved, or a finger touched
 };
 

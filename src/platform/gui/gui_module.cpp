@@ -209,8 +209,8 @@ void GUIModule::EndGUI() {
   GUI::color = Color::white();
 }
 
-GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix4x4& matrix, const std::string& identity,
-                                            bool focusable, bool back) {
+GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix4x4& matrix,
+                                            const std::string& identity, bool focusable, bool back) {
   ControlResult out;
   std::array<Vector2, 4> corners;
   Rect bounds;
@@ -238,10 +238,8 @@ GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix
     if (!inside) activeCanceled_ = true;
     if (pointer_.up && inside && !activeCanceled_) out.pressed = true;
   }
-  if (isActive && inside && !activeCanceled_ && (pointer_.held || pointer_.up))
-    out.state = ControlState::Active;
-  else if ((inside && activeOrdinal_ < 0) || focused)
-    out.state = ControlState::Hover;
+  if (isActive && inside && !activeCanceled_ && (pointer_.held || pointer_.up)) out.state = ControlState::Active;
+  else if ((inside && activeOrdinal_ < 0) || focused) out.state = ControlState::Hover;
   return out;
 }
 

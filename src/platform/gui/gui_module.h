@@ -20,13 +20,13 @@ class ScreenPicture;
 // The pointer as the GUI sees it this frame: the first touch while one is
 // tracked (a held left mouse button is a touch too), else the mouse's hover.
 struct GuiPointer {
-  bool present = false;  // a position is known (a touch, or a mouse that moved)
+  bool present = false;    // a position is known (a touch, or a mouse that moved)
   Vector2 position{0, 0};  // screen pixels, top-left origin
-  bool down = false;     // went down this frame
-  bool held = false;     // down and not yet released (true in the down frame)
-  bool up = false;       // released this frame
-  bool canceled = false; // the touch was canceled this frame (no press)
-  int fingerId = -1;     // the touch followed, -1 for none
+  bool down = false;       // went down this frame
+  bool held = false;       // down and not yet released (true in the down frame)
+  bool up = false;         // released this frame
+  bool canceled = false;   // the touch was canceled this frame (no press)
+  int fingerId = -1;       // the touch followed, -1 for none
 };
 
 class GUIModule : public EngineModule {

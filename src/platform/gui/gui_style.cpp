@@ -7,8 +7,8 @@
 namespace platform {
 
 const char* TextAnchorName(TextAnchor a) {
-  static const char* names[] = {"upper left", "upper center", "upper right", "middle left", "middle center",
-                                "middle right", "lower left", "lower center", "lower right"};
+  static const char* names[] = {"upper left",   "upper center", "upper right",  "middle left", "middle center",
+                                "middle right", "lower left",   "lower center", "lower right"};
   return names[static_cast<int>(a)];
 }
 

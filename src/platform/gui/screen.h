@@ -6,8 +6,8 @@ namespace platform {
 
 class Screen {
  public:
-  static inline int width = 1024;   // pixels
-  static inline int height = 768;   // pixels
+  static inline int width = 1024;  // pixels
+  static inline int height = 768;  // pixels
   // The cursor-lock flag: while set, the windowed runner hides the pointer and
   // reports relative motion (the look controller clears it every frame, the
   // variant look sets it). Nothing else depends on it.

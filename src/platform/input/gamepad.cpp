@@ -8,13 +8,15 @@ namespace platform {
 namespace {
 
 constexpr const char* kButtonNames[kGamepadButtonCount] = {
-    "a",         "b",          "x",          "y",           "back",      "start",  "leftstick",
-    "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
-constexpr const char* kAxisNames[kGamepadAxisCount] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+    "a",    "b",      "x",      "y",      "back", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright"};
+constexpr const char* kAxisNames[kGamepadAxisCount] = {"leftx",  "lefty",       "rightx",
+                                                       "righty", "lefttrigger", "righttrigger"};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 

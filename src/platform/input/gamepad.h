@@ -9,11 +9,20 @@
 namespace platform {
 
 enum class GamepadButton {
-  A, B, X, Y,
-  Back, Start,
-  LeftStick, RightStick,
-  LeftShoulder, RightShoulder,
-  DPadUp, DPadDown, DPadLeft, DPadRight,
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight,
   Count
 };
 

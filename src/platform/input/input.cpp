@@ -23,8 +23,24 @@ constexpr float kPixelAxis = 0.1f;
 constexpr float kWheelAxis = 0.1f;
 
 struct RawEvent {
-  enum Kind { Move, MoveRelative, ButtonDown, ButtonUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, ReleaseAll,
-              PadConnect, PadButtonDown, PadButtonUp, PadAxis };
+  enum Kind {
+    Move,
+    MoveRelative,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+    ReleaseAll,
+    PadConnect,
+    PadButtonDown,
+    PadButtonUp,
+    PadAxis
+  };
   Kind kind;
   std::int64_t id = 0;  // finger, button or key code
   float x = 0, y = 0;
@@ -306,9 +322,15 @@ float Input::GetAxis(std::string_view name) {
 }
 
 bool Input::gamepadConnected() { return S().padConnected; }
-bool Input::GetGamepadButtonDown(GamepadButton b) { return ValidPadButton(static_cast<int>(b)) && S().padDown[static_cast<std::size_t>(b)]; }
-bool Input::GetGamepadButton(GamepadButton b) { return ValidPadButton(static_cast<int>(b)) && S().padHeld[static_cast<std::size_t>(b)]; }
-bool Input::GetGamepadButtonUp(GamepadButton b) { return ValidPadButton(static_cast<int>(b)) && S().padUp[static_cast<std::size_t>(b)]; }
+bool Input::GetGamepadButtonDown(GamepadButton b) {
+  return ValidPadButton(static_cast<int>(b)) && S().padDown[static_cast<std::size_t>(b)];
+}
+bool Input::GetGamepadButton(GamepadButton b) {
+  return ValidPadButton(static_cast<int>(b)) && S().padHeld[static_cast<std::size_t>(b)];
+}
+bool Input::GetGamepadButtonUp(GamepadButton b) {
+  return ValidPadButton(static_cast<int>(b)) && S().padUp[static_cast<std::size_t>(b)];
+}
 
 float Input::GetGamepadAxis(GamepadAxis a) {
   const int i = static_cast<int>(a);

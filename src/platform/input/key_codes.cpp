@@ -15,27 +15,47 @@ struct Named {
 // The first name of each code is the one KeyCodeName prints; later ones are
 // aliases (SDL's own names among them, lower-cased).
 constexpr std::array kNames{
-    Named{"escape", KeyCode::Escape},        Named{"esc", KeyCode::Escape},
+    Named{"escape", KeyCode::Escape},
+    Named{"esc", KeyCode::Escape},
     Named{"back", KeyCode::Escape},  // the phone's back key arrives as escape
-    Named{"space", KeyCode::Space},          Named{"return", KeyCode::Return},
-    Named{"enter", KeyCode::Return},         Named{"backspace", KeyCode::Backspace},
-    Named{"tab", KeyCode::Tab},              Named{"pause", KeyCode::Pause},
-    Named{"delete", KeyCode::Delete},        Named{"insert", KeyCode::Insert},
-    Named{"home", KeyCode::Home},            Named{"end", KeyCode::End},
-    Named{"page up", KeyCode::PageUp},       Named{"pageup", KeyCode::PageUp},
-    Named{"page down", KeyCode::PageDown},   Named{"pagedown", KeyCode::PageDown},
-    Named{"up", KeyCode::UpArrow},           Named{"down", KeyCode::DownArrow},
-    Named{"left", KeyCode::LeftArrow},       Named{"right", KeyCode::RightArrow},
-    Named{"left shift", KeyCode::LeftShift}, Named{"right shift", KeyCode::RightShift},
-    Named{"left ctrl", KeyCode::LeftControl}, Named{"right ctrl", KeyCode::RightControl},
-    Named{"left control", KeyCode::LeftControl}, Named{"right control", KeyCode::RightControl},
-    Named{"left alt", KeyCode::LeftAlt},     Named{"right alt", KeyCode::RightAlt},
-    Named{"menu", KeyCode::Menu},            Named{"keypad enter", KeyCode::KeypadEnter},
-    Named{"quote", KeyCode::Quote},          Named{"comma", KeyCode::Comma},
-    Named{"minus", KeyCode::Minus},          Named{"period", KeyCode::Period},
-    Named{"slash", KeyCode::Slash},          Named{"semicolon", KeyCode::Semicolon},
-    Named{"equals", KeyCode::Equals},        Named{"left bracket", KeyCode::LeftBracket},
-    Named{"backslash", KeyCode::Backslash},  Named{"right bracket", KeyCode::RightBracket},
+    Named{"space", KeyCode::Space},
+    Named{"return", KeyCode::Return},
+    Named{"enter", KeyCode::Return},
+    Named{"backspace", KeyCode::Backspace},
+    Named{"tab", KeyCode::Tab},
+    Named{"pause", KeyCode::Pause},
+    Named{"delete", KeyCode::Delete},
+    Named{"insert", KeyCode::Insert},
+    Named{"home", KeyCode::Home},
+    Named{"end", KeyCode::End},
+    Named{"page up", KeyCode::PageUp},
+    Named{"pageup", KeyCode::PageUp},
+    Named{"page down", KeyCode::PageDown},
+    Named{"pagedown", KeyCode::PageDown},
+    Named{"up", KeyCode::UpArrow},
+    Named{"down", KeyCode::DownArrow},
+    Named{"left", KeyCode::LeftArrow},
+    Named{"right", KeyCode::RightArrow},
+    Named{"left shift", KeyCode::LeftShift},
+    Named{"right shift", KeyCode::RightShift},
+    Named{"left ctrl", KeyCode::LeftControl},
+    Named{"right ctrl", KeyCode::RightControl},
+    Named{"left control", KeyCode::LeftControl},
+    Named{"right control", KeyCode::RightControl},
+    Named{"left alt", KeyCode::LeftAlt},
+    Named{"right alt", KeyCode::RightAlt},
+    Named{"menu", KeyCode::Menu},
+    Named{"keypad enter", KeyCode::KeypadEnter},
+    Named{"quote", KeyCode::Quote},
+    Named{"comma", KeyCode::Comma},
+    Named{"minus", KeyCode::Minus},
+    Named{"period", KeyCode::Period},
+    Named{"slash", KeyCode::Slash},
+    Named{"semicolon", KeyCode::Semicolon},
+    Named{"equals", KeyCode::Equals},
+    Named{"left bracket", KeyCode::LeftBracket},
+    Named{"backslash", KeyCode::Backslash},
+    Named{"right bracket", KeyCode::RightBracket},
     Named{"backquote", KeyCode::BackQuote},
 };
 
@@ -59,9 +79,8 @@ std::string Normalise(std::string_view name) {
 bool IsPrintableKey(int c) {
   return (c >= KeyCode::Alpha0 && c <= KeyCode::Alpha0 + 9) || (c >= KeyCode::A && c <= KeyCode::Z) ||
          c == KeyCode::Quote || c == KeyCode::Comma || c == KeyCode::Minus || c == KeyCode::Period ||
-         c == KeyCode::Slash || c == KeyCode::Semicolon || c == KeyCode::Equals ||
-         c == KeyCode::LeftBracket || c == KeyCode::Backslash || c == KeyCode::RightBracket ||
-         c == KeyCode::BackQuote;
+         c == KeyCode::Slash || c == KeyCode::Semicolon || c == KeyCode::Equals || c == KeyCode::LeftBracket ||
+         c == KeyCode::Backslash || c == KeyCode::RightBracket || c == KeyCode::BackQuote;
 }
 
 }  // namespace
@@ -96,7 +115,8 @@ std::string KeyCodeName(int code) {
   for (const Named& n : kNames)
     if (n.code == code) return std::string(n.name);
   if (code >= KeyCode::F1 && code <= KeyCode::F12) return "f" + std::to_string(code - KeyCode::F1 + 1);
-  if (code >= KeyCode::Keypad0 && code <= KeyCode::Keypad0 + 9) return "keypad " + std::to_string(code - KeyCode::Keypad0);
+  if (code >= KeyCode::Keypad0 && code <= KeyCode::Keypad0 + 9)
+    return "keypad " + std::to_string(code - KeyCode::Keypad0);
   return "key " + std::to_string(code);
 }
 

@@ -12,16 +12,16 @@
 namespace platform {
 
 struct NavMeshBuildSettings {
-  float agentRadius = 0.5f;   // metres kept clear of walls and drops
-  float agentHeight = 2.0f;   // headroom needed
-  float agentClimb = 0.9f;    // highest step walked up
-  float agentSlope = 45.0f;   // steepest walkable ground, degrees
+  float agentRadius = 0.5f;  // metres kept clear of walls and drops
+  float agentHeight = 2.0f;  // headroom needed
+  float agentClimb = 0.9f;   // highest step walked up
+  float agentSlope = 45.0f;  // steepest walkable ground, degrees
   // Horizontal voxel size, metres. A metre keeps a 500 m level's build to a few
   // tenths of a second (half a metre takes over a second) and is fine enough
   // for animals on open ground.
   float cellSize = 1.0f;
-  float cellHeight = 0.2f;    // vertical voxel size, metres
-  int tileSize = 64;          // voxels along a tile's side
+  float cellHeight = 0.2f;  // vertical voxel size, metres
+  int tileSize = 64;        // voxels along a tile's side
 };
 
 // Marks an object whose shape goes into the mesh: flat tops become walkable,

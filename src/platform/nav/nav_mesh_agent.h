@@ -18,8 +18,8 @@ class NavMeshAgent : public Behaviour {
  public:
   ~NavMeshAgent() override;
 
-  float speed = 3.5f;         // metres per second
-  float acceleration = 8.0f;  // metres per second squared
+  float speed = 3.5f;           // metres per second
+  float acceleration = 8.0f;    // metres per second squared
   float angularSpeed = 120.0f;  // degrees per second
   float stoppingDistance = 0.0f;
   // Slow down to stop at the destination; without it the agent arrives at full
@@ -58,11 +58,11 @@ class NavMeshAgent : public Behaviour {
 
   int crowdIndex_ = -1;
   Vector3 destination_{0, 0, 0};
-  Vector3 target_{0, 0, 0};  // the destination as found on the mesh
+  Vector3 target_{0, 0, 0};   // the destination as found on the mesh
   Vector3 written_{0, 0, 0};  // where the agent last put its object
   Vector3 velocity_{0, 0, 0};
   bool hasDestination_ = false;
-  bool requested_ = false;    // set, not yet handed to the crowd
+  bool requested_ = false;  // set, not yet handed to the crowd
   bool pathPending_ = false;
   bool hasPath_ = false;
   bool arrived_ = false;

@@ -31,7 +31,8 @@ void AddBox(NavGeometry::Obstacle& o, const Transform* t, Vector3 center, Vector
   for (int i = 0; i < 8; ++i)
     corner[i] = t->TransformPoint(center + Vector3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z));
   const Vector3 middle = t->TransformPoint(center);
-  static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+  static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                       {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
   for (const auto& f : kFaces) {
     for (int tri = 0; tri < 2; ++tri) {
       Vector3 a = corner[f[0]], b = corner[f[tri + 1]], c = corner[f[tri + 2]];
@@ -87,7 +88,8 @@ void GatherTile(const NavGeometry& g, const float* bmin, const float* bmax, std:
     const int across = x1 - x0 + 1;
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x)
-        verts.insert(verts.end(), {o.x + static_cast<float>(x) * cw, o.y + d.GetHeight(x, z), o.z + static_cast<float>(z) * cl});
+        verts.insert(verts.end(),
+                     {o.x + static_cast<float>(x) * cw, o.y + d.GetHeight(x, z), o.z + static_cast<float>(z) * cl});
     for (int z = 0; z < z1 - z0; ++z)
       for (int x = 0; x < x1 - x0; ++x) {
         const int a = base + z * across + x, b = a + across, c = a + 1, e = b + 1;
@@ -133,9 +135,11 @@ unsigned char* BuildTile(rcContext& ctx, const NavGeometry& g, const rcConfig& b
   using PMD = std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)>;
 
   HF solid(rcAllocHeightfield(), rcFreeHeightField);
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return nullptr;
+  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return nullptr;
   buf.areas.assign(static_cast<std::size_t>(ntris), 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, buf.verts.data(), nverts, buf.tris.data(), ntris, buf.areas.data());
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, buf.verts.data(), nverts, buf.tris.data(), ntris,
+                          buf.areas.data());
   if (!rcRasterizeTriangles(&ctx, buf.verts.data(), nverts, buf.tris.data(), buf.areas.data(), ntris, *solid,
                             cfg.walkableClimb))
     return nullptr;
@@ -289,7 +293,8 @@ BuildResult BuildNavMesh(const NavGeometry& g, const NavMeshBuildSettings& s) {
   TileBuffers buf;
   for (int z = 0; z < tilesZ; ++z) {
     for (int x = 0; x < tilesX; ++x) {
-      const float tileMin[3] = {lo[0] + static_cast<float>(x) * tileWorld, lo[1], lo[2] + static_cast<float>(z) * tileWorld};
+      const float tileMin[3] = {lo[0] + static_cast<float>(x) * tileWorld, lo[1],
+                                lo[2] + static_cast<float>(z) * tileWorld};
       const float tileMax[3] = {tileMin[0] + tileWorld, hi[1], tileMin[2] + tileWorld};
       int size = 0;
       unsigned char* data = BuildTile(ctx, g, cfg, s, x, z, tileMin, tileMax, buf, size, result.polygons);

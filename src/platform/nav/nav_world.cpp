@@ -285,7 +285,8 @@ void NavWorld::Finish(NavMeshAgent& a, Vector3 before, float dt) {
     const float accel = std::max(a.acceleration, 0.01f);
     const float stop = std::max(a.stoppingDistance, 0.0f);
     const float brakeDistance = speedNow * speedNow / (2 * accel);
-    const bool finalRun = d <= a.radius * 2 + a.speed * dt || (a.autoBraking && d <= brakeDistance + stop + speedNow * dt);
+    const bool finalRun =
+        d <= a.radius * 2 + a.speed * dt || (a.autoBraking && d <= brakeDistance + stop + speedNow * dt);
     if (finalRun) {
       const float desired =
           a.autoBraking ? std::min(a.speed, std::sqrt(2 * accel * std::max(0.0f, d - stop))) : a.speed;

@@ -43,10 +43,10 @@ struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, Mesh, Terrain };
   Kind kind = Kind::Box;
   Vector3 center{0, 0, 0};
-  Vector3 size{1, 1, 1};   // box
-  float radius = 0.5f;     // sphere, capsule
-  float height = 2.0f;     // capsule, end to end
-  int direction = 1;       // capsule axis: 0 x, 1 y, 2 z
+  Vector3 size{1, 1, 1};         // box
+  float radius = 0.5f;           // sphere, capsule
+  float height = 2.0f;           // capsule, end to end
+  int direction = 1;             // capsule axis: 0 x, 1 y, 2 z
   const void* source = nullptr;  // mesh or terrain data
   std::uint64_t version = 0;     // bumped by whoever edits the source in place
   bool operator==(const ColliderShape&) const = default;

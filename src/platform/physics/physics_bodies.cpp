@@ -67,7 +67,8 @@ void PhysicsWorld::ApplyBodyFlags(BodyRecord& b) {
   if (kinematic == b.kinematic && mass == b.mass && constraints == b.constraints && gravity == b.gravity) return;
   const bool readd = b.inWorld && kinematic != b.kinematic;
   if (readd) world_->removeRigidBody(body);
-  int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (kinematic) {
     body->setMassProps(0, btVector3(0, 0, 0));
     body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);

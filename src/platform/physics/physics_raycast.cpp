@@ -187,8 +187,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
-  return physics_detail::PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask,
-                                                        queriesHitTriggers);
+  return physics_detail::PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask, queriesHitTriggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

@@ -86,7 +86,8 @@ void PhysicsWorld::CreateBullet() {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   filter_ = std::make_unique<PairFilter>();
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   appliedGravity_ = Physics::gravity;
@@ -210,7 +211,8 @@ void PhysicsWorld::Resolve(ColliderRecord& rec) {
   BodyRecord* want = solidConvex ? nearest : nullptr;
   rec.follows = solidConvex ? nullptr : nearest;
   if (nearest && !solidConvex && !c->isTrigger && !nearest->owner->isKinematic)
-    Debug::Log("physics", "'" + c->name() + "': a mesh or terrain collider stays fixed; its rigid body does not carry it");
+    Debug::Log("physics",
+               "'" + c->name() + "': a mesh or terrain collider stays fixed; its rigid body does not carry it");
   if (want == rec.body) return;
   Detach(rec);
   if (want) {
@@ -266,7 +268,9 @@ void PhysicsWorld::BuildShape(ColliderRecord& rec, const ColliderShape& s, Vecto
     }
     case Kind::Capsule: {
       const int axis = std::clamp(s.direction, 0, 2);
-      const float across = axis == 0 ? MaxAbs(scale.y, scale.z) : axis == 1 ? MaxAbs(scale.x, scale.z) : MaxAbs(scale.x, scale.y);
+      const float across = axis == 0   ? MaxAbs(scale.y, scale.z)
+                           : axis == 1 ? MaxAbs(scale.x, scale.z)
+                                       : MaxAbs(scale.x, scale.y);
       const float r = std::max(s.radius * across, kMinExtent);
       const float length = std::max(s.height * std::abs(scale[axis]) - 2 * r, 0.0f);
       if (axis == 0) rec.shape = std::make_unique<btCapsuleShapeX>(r, length);
@@ -302,7 +306,8 @@ void PhysicsWorld::BuildShape(ColliderRecord& rec, const ColliderShape& s, Vecto
     case Kind::Terrain: {
       const auto* data = static_cast<const TerrainData*>(s.source);
       if (!data || data->resolution < 2 ||
-          data->heights.size() < static_cast<std::size_t>(data->resolution) * static_cast<std::size_t>(data->resolution)) {
+          data->heights.size() <
+              static_cast<std::size_t>(data->resolution) * static_cast<std::size_t>(data->resolution)) {
         Debug::Log("physics", "'" + rec.owner->name() + "': terrain collider without a height grid");
         rec.shape = std::make_unique<btEmptyShape>();
         break;
@@ -465,10 +470,12 @@ void PhysicsWorld::Step(float dt) {
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
   if (!object) return nullptr;
-  if (object->getUserIndex() == kColliderObject) return static_cast<const ColliderRecord*>(object->getUserPointer())->owner;
+  if (object->getUserIndex() == kColliderObject)
+    return static_cast<const ColliderRecord*>(object->getUserPointer())->owner;
   if (object->getUserIndex() == kBodyObject) {
     const auto* b = static_cast<const BodyRecord*>(object->getUserPointer());
-    if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < b->children.size()) return b->children[childIndex]->owner;
+    if (childIndex >= 0 && static_cast<std::size_t>(childIndex) < b->children.size())
+      return b->children[childIndex]->owner;
     if (b->children.size() == 1) return b->children.front()->owner;
   }
   return nullptr;

@@ -53,8 +53,8 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   Vector3 shapeOffset{0, 0, 0};  // where the shape's origin sits in the collider's space (terrain centring)
   std::unique_ptr<btCollisionObject> object;  // when it stands alone
-  BodyRecord* body = nullptr;                  // when it is part of a body's compound
-  BodyRecord* follows = nullptr;               // a standalone collider under a body (trigger, mesh)
+  BodyRecord* body = nullptr;                 // when it is part of a body's compound
+  BodyRecord* follows = nullptr;              // a standalone collider under a body (trigger, mesh)
   int child = -1;
   btTransform childLocal = btTransform::getIdentity();
   bool childDirty = false;
@@ -109,8 +109,7 @@ class PhysicsWorld {
   void Sync(bool full);
   void Step(float dt);
 
-  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool hitTriggers,
-               RaycastHit* hit);
+  bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool hitTriggers, RaycastHit* hit);
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                      bool hitTriggers);
 

@@ -53,7 +53,9 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(transform()->TransformDirection(force), mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+  AddForce(transform()->TransformDirection(force), mode);
+}
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 at, ForceMode mode) {
   AddForce(force, mode);

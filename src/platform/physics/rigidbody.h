@@ -81,9 +81,9 @@ class Rigidbody : public Component {
   // Accumulated until the next step: velocity change per second and at once.
   Vector3 pendingAcceleration_{0, 0, 0};
   Vector3 pendingVelocityChange_{0, 0, 0};
-  Vector3 pendingTorque_{0, 0, 0};         // N m, over the step
-  Vector3 pendingAngularImpulse_{0, 0, 0}; // N m s, at once
-  Vector3 pendingSpinChange_{0, 0, 0};     // rad/s, at once (torque as velocity change)
+  Vector3 pendingTorque_{0, 0, 0};          // N m, over the step
+  Vector3 pendingAngularImpulse_{0, 0, 0};  // N m s, at once
+  Vector3 pendingSpinChange_{0, 0, 0};      // rad/s, at once (torque as velocity change)
   Vector3 pendingSpinAcceleration_{0, 0, 0};
 };
 

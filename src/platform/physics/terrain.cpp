@@ -97,19 +97,22 @@ MeshData TerrainData::CreateMesh(int step) const {
       const int x = kept[static_cast<std::size_t>(xi)], z = kept[static_cast<std::size_t>(zi)];
       mesh.positions.emplace_back(static_cast<float>(x) * cw, GetHeight(x, z), static_cast<float>(z) * cl);
       // Central differences over the full grid, so decimation keeps the shading.
-      const float dx = (GetHeight(x + 1, z) - GetHeight(x - 1, z)) / (cw * static_cast<float>(std::min(x + 1, resolution - 1) - std::max(x - 1, 0)));
-      const float dz = (GetHeight(x, z + 1) - GetHeight(x, z - 1)) / (cl * static_cast<float>(std::min(z + 1, resolution - 1) - std::max(z - 1, 0)));
+      const float dx = (GetHeight(x + 1, z) - GetHeight(x - 1, z)) /
+                       (cw * static_cast<float>(std::min(x + 1, resolution - 1) - std::max(x - 1, 0)));
+      const float dz = (GetHeight(x, z + 1) - GetHeight(x, z - 1)) /
+                       (cl * static_cast<float>(std::min(z + 1, resolution - 1) - std::max(z - 1, 0)));
       mesh.normals.push_back(glm::normalize(Vector3(-dx, 1, -dz)));
-      mesh.uvs.emplace_back(width > 0 ? static_cast<float>(x) * cw / width : 0, length > 0 ? static_cast<float>(z) * cl / length : 0);
+      mesh.uvs.emplace_back(width > 0 ? static_cast<float>(x) * cw / width : 0,
+                            length > 0 ? static_cast<float>(z) * cl / length : 0);
     }
   }
   mesh.indices.reserve(static_cast<std::size_t>((n - 1) * (n - 1) * 6));
   for (int zi = 0; zi + 1 < n; ++zi) {
     for (int xi = 0; xi + 1 < n; ++xi) {
       const auto a = static_cast<std::uint32_t>(zi * n + xi);  // (x, z)
-      const auto b = a + static_cast<std::uint32_t>(n);         // (x, z + 1)
-      const auto c = a + 1;                                      // (x + 1, z)
-      const auto d = b + 1;                                      // (x + 1, z + 1)
+      const auto b = a + static_cast<std::uint32_t>(n);        // (x, z + 1)
+      const auto c = a + 1;                                    // (x + 1, z)
+      const auto d = b + 1;                                    // (x + 1, z + 1)
       // Split along c-b, as the heightfield collider does; clockwise seen from above.
       mesh.indices.insert(mesh.indices.end(), {a, b, c, c, b, d});
     }

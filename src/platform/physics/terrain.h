@@ -64,7 +64,8 @@ class Terrain : public Behaviour {
   void HeightsChanged();
 
   // An object carrying a Terrain and its TerrainCollider.
-  static Terrain* CreateTerrainObject(std::string name, std::shared_ptr<TerrainData> data, Vector3 position = {0, 0, 0});
+  static Terrain* CreateTerrainObject(std::string name, std::shared_ptr<TerrainData> data,
+                                      Vector3 position = {0, 0, 0});
 
  protected:
   void OnEnable() override;

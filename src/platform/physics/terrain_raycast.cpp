@@ -25,10 +25,12 @@ bool Walk(Vector3 o, Vector3 d, float t0, float t1, float sx, float sz, int nx, 
   int iz = std::clamp(static_cast<int>(std::floor(pz / sz)), 0, nz - 1);
   const int stepX = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0);
   const int stepZ = d.z > 0 ? 1 : (d.z < 0 ? -1 : 0);
-  float tMaxX = stepX > 0 ? (static_cast<float>(ix + 1) * sx - o.x) / d.x
-                          : stepX < 0 ? (static_cast<float>(ix) * sx - o.x) / d.x : kInf;
-  float tMaxZ = stepZ > 0 ? (static_cast<float>(iz + 1) * sz - o.z) / d.z
-                          : stepZ < 0 ? (static_cast<float>(iz) * sz - o.z) / d.z : kInf;
+  float tMaxX = stepX > 0   ? (static_cast<float>(ix + 1) * sx - o.x) / d.x
+                : stepX < 0 ? (static_cast<float>(ix) * sx - o.x) / d.x
+                            : kInf;
+  float tMaxZ = stepZ > 0   ? (static_cast<float>(iz + 1) * sz - o.z) / d.z
+                : stepZ < 0 ? (static_cast<float>(iz) * sz - o.z) / d.z
+                            : kInf;
   const float tDeltaX = stepX ? sx / std::abs(d.x) : kInf;
   const float tDeltaZ = stepZ ? sz / std::abs(d.z) : kInf;
   float t = t0;

@@ -145,7 +145,8 @@ CameraView RendererImpl::ViewOf(const Camera& camera, int x0, int y0, int w, int
   view.position = camera.transform()->position();
   view.stamp = ++stamp_;
   view.tint = tint;
-  view.tintRect = {static_cast<float>(x0), static_cast<float>(y0), 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h)};
+  view.tintRect = {static_cast<float>(x0), static_cast<float>(y0), 1.0f / static_cast<float>(w),
+                   1.0f / static_cast<float>(h)};
   return view;
 }
 
@@ -153,7 +154,8 @@ bool RendererImpl::DrawsOverWhole(const Camera& under, const Camera& over) {
   const Rect &a = under.rect, &b = over.rect;
   return over.clearFlags == CameraClearFlags::Depth &&
          (under.clearFlags == CameraClearFlags::Skybox || under.clearFlags == CameraClearFlags::SolidColor) &&
-         a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && ImageEffects(*over.gameObject()).empty();
+         a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+         ImageEffects(*over.gameObject()).empty();
 }
 
 bool RendererImpl::DrawOverlayAhead(Camera& overlay, int x0, int y0, int w, int h) {
@@ -321,8 +323,8 @@ void RendererImpl::CollectTerrainItems(const Camera& camera, const CameraView& v
     if (!InCullingMask(camera, *t.terrain->gameObject())) continue;
     const Shader* s = t.material->shader();
     if (!s || s->fullScreen()) continue;
-    GlProgram* program = device.Program(*s, t.material->GetTexture("_MainTex") != nullptr,
-                                        view.tint ? view.tint->shader() : nullptr);
+    GlProgram* program =
+        device.Program(*s, t.material->GetTexture("_MainTex") != nullptr, view.tint ? view.tint->shader() : nullptr);
     if (!program) continue;
     SceneItem it = ItemAsShaderSays(t.mesh, t.material, program, t.model, *s);
     BoundingBox b = t.mesh->bounds();
@@ -425,7 +427,8 @@ void RendererImpl::DrawSky(const CameraView& view) {
   const Material* sky = RenderSettings::skybox.get();
   if (!sky || !sky->shader()) return;
   if (!sky->shader()->fullScreen()) {
-    if (!warnedSky_) Debug::Log("render", "the sky material's shader '" + sky->shader()->name() + "' is not a sky shader");
+    if (!warnedSky_)
+      Debug::Log("render", "the sky material's shader '" + sky->shader()->name() + "' is not a sky shader");
     warnedSky_ = true;
     return;
   }

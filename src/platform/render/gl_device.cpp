@@ -137,7 +137,8 @@ GlProgram* GlDevice::Compile(const Shader& shader, bool textured, const Shader* 
       char buf[2048];
       GLsizei n = 0;
       glGetProgramInfoLog(id, sizeof(buf), &n, buf);
-      Debug::LogError("render", "shader '" + shader.name() + "' does not link: " + std::string(buf, static_cast<std::size_t>(n)));
+      Debug::LogError("render",
+                      "shader '" + shader.name() + "' does not link: " + std::string(buf, static_cast<std::size_t>(n)));
       glDeleteProgram(id);
       return nullptr;
     }
@@ -326,7 +327,8 @@ bool GlDevice::PrepareMesh(const Mesh& mesh) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
   for (GLuint loc = 4; loc <= 10; ++loc) {
@@ -393,8 +395,7 @@ void GlDevice::SetBlend(BlendMode mode) {
   glEnable(GL_BLEND);
   if (mode == BlendMode::Alpha)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  else
-    glBlendFunc(GL_ONE, GL_ONE);
+  else glBlendFunc(GL_ONE, GL_ONE);
 }
 
 void GlDevice::SetDepth(bool test, bool write, GLenum func) {

@@ -13,7 +13,6 @@ enum class LightType { Directional, Point };
 
 class Light : public Behaviour {
  public:
-
   LightType type = LightType::Directional;
   Color color = Color::white();
   float intensity = 1.0f;

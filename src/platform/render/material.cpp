@@ -34,8 +34,12 @@ Material::Property& Material::Slot(std::string_view property, PropertyKind kind)
   return properties_.back();
 }
 
-void Material::SetColor(std::string_view property, Color c) { Slot(property, PropertyKind::Color).value = {c.r, c.g, c.b, c.a}; }
-void Material::SetFloat(std::string_view property, float v) { Slot(property, PropertyKind::Float).value = {v, 0, 0, 0}; }
+void Material::SetColor(std::string_view property, Color c) {
+  Slot(property, PropertyKind::Color).value = {c.r, c.g, c.b, c.a};
+}
+void Material::SetFloat(std::string_view property, float v) {
+  Slot(property, PropertyKind::Float).value = {v, 0, 0, 0};
+}
 void Material::SetVector(std::string_view property, Vector4 v) { Slot(property, PropertyKind::Vector).value = v; }
 void Material::SetTexture(std::string_view property, TexturePtr texture) {
   Slot(property, PropertyKind::Texture).texture = std::move(texture);

@@ -31,7 +31,9 @@ class Material {
 
   // Draw order: -1 takes the shader's queue.
   int renderQueue = -1;
-  int queue() const { return renderQueue >= 0 ? renderQueue : (shader_ ? shader_->renderQueue() : RenderQueue::Geometry); }
+  int queue() const {
+    return renderQueue >= 0 ? renderQueue : (shader_ ? shader_->renderQueue() : RenderQueue::Geometry);
+  }
 
   void SetColor(std::string_view property, Color c);
   void SetFloat(std::string_view property, float v);

@@ -71,7 +71,8 @@ void OverlayPainter::Flush(GlDevice& device) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   }
@@ -83,7 +84,8 @@ void OverlayPainter::Flush(GlDevice& device) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
 
   device.Use(*program);
-  if (program->screenSize >= 0) glUniform2f(program->screenSize, static_cast<float>(width_), static_cast<float>(height_));
+  if (program->screenSize >= 0)
+    glUniform2f(program->screenSize, static_cast<float>(width_), static_cast<float>(height_));
   device.SetDepth(false, false);
   device.SetCull(false, false);
   glActiveTexture(GL_TEXTURE0);

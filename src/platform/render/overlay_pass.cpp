@@ -123,7 +123,8 @@ void RendererImpl::GatherTerrains() {
       c.mesh = Mesh::Create(t->mesh());
     }
     const MaterialPtr* m = &TerrainRenderer::DefaultMaterial();
-    if (auto* tr = t->GetComponent<TerrainRenderer>(); tr && tr->isActiveAndEnabled() && tr->material) m = &tr->material;
+    if (auto* tr = t->GetComponent<TerrainRenderer>(); tr && tr->isActiveAndEnabled() && tr->material)
+      m = &tr->material;
     // Terrains lie flat with their corner at the object's position.
     terrainItems_.push_back({t, c.mesh.get(), m->get(), glm::translate(Matrix4x4(1.0f), t->GetPosition())});
   }

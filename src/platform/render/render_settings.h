@@ -18,8 +18,8 @@ class RenderSettings {
   static inline Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
   static inline float fogDensity = 0.01f;
   static inline FogMode fogMode = FogMode::ExponentialSquared;
-  static inline float fogStartDistance = 0.0f;    // linear fog
-  static inline float fogEndDistance = 300.0f;    // linear fog
+  static inline float fogStartDistance = 0.0f;  // linear fog
+  static inline float fogEndDistance = 300.0f;  // linear fog
   static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
   // Drawn by cameras that clear with the sky (a default day sky until a scene
   // sets its own); null leaves those cameras their background colour.

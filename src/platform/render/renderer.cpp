@@ -164,8 +164,8 @@ void RendererImpl::GatherEnvironment() {
   const Color& a = RenderSettings::ambientLight;
   env_.ambient = {a.r, a.g, a.b};
   if (RenderSettings::fog)
-    env_.fog = {RenderSettings::fogDensity, static_cast<float>(RenderSettings::fogMode), RenderSettings::fogStartDistance,
-                RenderSettings::fogEndDistance};
+    env_.fog = {RenderSettings::fogDensity, static_cast<float>(RenderSettings::fogMode),
+                RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
   const Color& f = RenderSettings::fogColor;
   env_.fogColor = {f.r, f.g, f.b};
   Light* sun = RenderSettings::sun.get();

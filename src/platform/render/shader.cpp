@@ -20,8 +20,12 @@ std::vector<std::string>& PropertyNames() {
   return *names;
 }
 
-ShaderProperty Col(const char* n, float r, float g, float b, float a = 1) { return {n, PropertyKind::Color, {r, g, b, a}}; }
-ShaderProperty Vec(const char* n, float x, float y, float z, float w) { return {n, PropertyKind::Vector, {x, y, z, w}}; }
+ShaderProperty Col(const char* n, float r, float g, float b, float a = 1) {
+  return {n, PropertyKind::Color, {r, g, b, a}};
+}
+ShaderProperty Vec(const char* n, float x, float y, float z, float w) {
+  return {n, PropertyKind::Vector, {x, y, z, w}};
+}
 ShaderProperty Flt(const char* n, float v) { return {n, PropertyKind::Float, {v, 0, 0, 0}}; }
 ShaderProperty Tex(const char* n) { return {n, PropertyKind::Texture, {1, 1, 1, 1}}; }
 
@@ -44,38 +48,74 @@ struct ShaderLibrary {
 
   ShaderLibrary() {
     using namespace shader_src;
-    const std::vector<ShaderProperty> surface = {Col("_Color", 1, 1, 1), Tex("_MainTex"), Vec("_MainTex_ST", 1, 1, 0, 0)};
+    const std::vector<ShaderProperty> surface = {Col("_Color", 1, 1, 1), Tex("_MainTex"),
+                                                 Vec("_MainTex_ST", 1, 1, 0, 0)};
     // Lit by the scene's directional lights and ambient light, with fog.
     Add({"Standard", RenderQueue::Geometry, BlendMode::Opaque, true, true, false, surface, kStandardVS, kLitFS},
         {"Diffuse", "Legacy Shaders/Diffuse", "Mobile/Diffuse", "Lit"});
     // Like Standard, but drawn from both sides (leaves, thin boards, flags).
-    Add({"Standard Two Sided", RenderQueue::Geometry, BlendMode::Opaque, true, false, false, surface, kStandardVS, kLitFS});
-    Add({"Terrain", RenderQueue::Geometry, BlendMode::Opaque, true, true, false,
+    Add({"Standard Two Sided", RenderQueue::Geometry, BlendMode::Opaque, true, false, false, surface, kStandardVS,
+         kLitFS});
+    Add({"Terrain",
+         RenderQueue::Geometry,
+         BlendMode::Opaque,
+         true,
+         true,
+         false,
          {Col("_Color", 0.40f, 0.52f, 0.24f), Col("_RockColor", 0.46f, 0.43f, 0.39f), Tex("_MainTex"),
           Vec("_MainTex_ST", 0.25f, 0.25f, 0, 0)},
-         kTerrainVS, kTerrainFS});
-    Add({"Lit/Synchronized", RenderQueue::Geometry, BlendMode::Opaque, true, true, false,
+         kTerrainVS,
+         kTerrainFS});
+    Add({"Lit/Synchronized",
+         RenderQueue::Geometry,
+         BlendMode::Opaque,
+         true,
+         true,
+         false,
          {Col("_Color", 1, 1, 1), Tex("_MainTex"), Vec("_MainTex_ST", 1, 1, 0, 0), Vec("_LightDirection0", 0, 1, 0, 0),
           Vec("_LightDirection1", 0, 1, 0, 0), Col("_MyLightColor0", 1, 1, 1), Col("_MyLightColor1", 0, 0, 0)},
-         kSynchronizedVS, kLitFS});
+         kSynchronizedVS,
+         kLitFS});
     Add({"Unlit", RenderQueue::Geometry, BlendMode::Opaque, true, true, false, surface, kUnlitVS, kLitFS},
         {"Unlit/Color", "Unlit/Texture"});
-    Add({"Unlit/Transparent", RenderQueue::Transparent, BlendMode::Alpha, false, false, false, surface, kUnlitVS, kLitFS},
+    Add({"Unlit/Transparent", RenderQueue::Transparent, BlendMode::Alpha, false, false, false, surface, kUnlitVS,
+         kLitFS},
         {"Transparent"});
-    Add({"Additive", RenderQueue::Transparent, BlendMode::Additive, false, false, false, surface, kUnlitVS, kAdditiveFS},
+    Add({"Additive", RenderQueue::Transparent, BlendMode::Additive, false, false, false, surface, kUnlitVS,
+         kAdditiveFS},
         {"Particles/Additive"});
     // _Tint 0.5 grey leaves the sky as it is; black darkens it fully.
-    Add({"Skybox", RenderQueue::Background, BlendMode::Opaque, false, false, true,
+    Add({"Skybox",
+         RenderQueue::Background,
+         BlendMode::Opaque,
+         false,
+         false,
+         true,
          {Col("_SkyColor", 0.24f, 0.46f, 0.82f), Col("_HorizonColor", 0.72f, 0.82f, 0.92f),
           Col("_GroundColor", 0.36f, 0.34f, 0.30f), Col("_SunColor", 1.0f, 0.92f, 0.75f), Flt("_SunSize", 0.0015f),
           Col("_MoonColor", 0, 0, 0), Vec("_MoonDirection", -0.35f, 0.45f, 0.82f, 0), Flt("_MoonSize", 0.0009f),
           Flt("_Stars", 0), Col("_Tint", 0.5f, 0.5f, 0.5f, 0.5f)},
-         kSkyVS, kSkyFS},
+         kSkyVS,
+         kSkyFS},
         {"Sky", "Skybox/Procedural"});
-    Add({"Image Effects/Night Vision", RenderQueue::Overlay, BlendMode::Opaque, false, false, true,
+    Add({"Image Effects/Night Vision",
+         RenderQueue::Overlay,
+         BlendMode::Opaque,
+         false,
+         false,
+         true,
          {Tex("_MainTex"), Vec("lum", 0.6f, 0.6f, 0.6f, 0.6f), Flt("noiseFactor", 0.005f), Flt("time", 0)},
-         kFullScreenVS, kNightVisionFS, kNightVisionTint});
-    Add({"Hidden/Blit", RenderQueue::Overlay, BlendMode::Opaque, false, false, true, {Tex("_MainTex")}, kFullScreenVS,
+         kFullScreenVS,
+         kNightVisionFS,
+         kNightVisionTint});
+    Add({"Hidden/Blit",
+         RenderQueue::Overlay,
+         BlendMode::Opaque,
+         false,
+         false,
+         true,
+         {Tex("_MainTex")},
+         kFullScreenVS,
          kBlitFS});
     Add({"Hidden/GUI", RenderQueue::Overlay, BlendMode::Alpha, false, false, false, {Tex("_MainTex")}, kGuiVS, kGuiFS});
   }
@@ -89,8 +129,15 @@ ShaderLibrary& Library() {
 }  // namespace
 
 Shader::Shader(Desc d)
-    : name_(std::move(d.name)), queue_(d.queue), blend_(d.blend), zWrite_(d.zWrite), cullBack_(d.cullBack),
-      fullScreen_(d.fullScreen), properties_(std::move(d.properties)), vertex_(d.vertex), fragment_(d.fragment),
+    : name_(std::move(d.name)),
+      queue_(d.queue),
+      blend_(d.blend),
+      zWrite_(d.zWrite),
+      cullBack_(d.cullBack),
+      fullScreen_(d.fullScreen),
+      properties_(std::move(d.properties)),
+      vertex_(d.vertex),
+      fragment_(d.fragment),
       tint_(d.tint) {
   for (auto& p : properties_) propertyIds_.push_back(PropertyToID(p.name));
 }

@@ -2,36 +2,36 @@
 
 namespace platform::shader_src {
 
-#define RL_MESH_INPUTS                                                        \
-  "precision highp float;\n"                                                  \
-  "layout(location = 0) in vec3 a_Position;\n"                                \
-  "layout(location = 1) in vec3 a_Normal;\n"                                  \
-  "layout(location = 2) in vec4 a_Color;\n"                                   \
-  "layout(location = 3) in vec2 a_UV;\n"                                      \
-  "layout(location = 4) in vec4 i_Model0;\n"                                  \
-  "layout(location = 5) in vec4 i_Model1;\n"                                  \
-  "layout(location = 6) in vec4 i_Model2;\n"                                  \
-  "layout(location = 7) in vec4 i_Model3;\n"                                  \
-  "layout(location = 8) in vec3 i_Normal0;\n"                                 \
-  "layout(location = 9) in vec3 i_Normal1;\n"                                 \
-  "layout(location = 10) in vec3 i_Normal2;\n"                                \
-  "uniform mat4 u_ViewProj;\n"                                                \
-  "uniform vec3 u_CameraPos;\n"                                               \
-  "uniform vec3 u_Ambient;\n"                                                 \
-  "uniform vec3 u_LightDir[2];\n"                                             \
-  "uniform vec3 u_LightColor[2];\n"                                           \
-  "uniform vec4 u_Fog;\n" /* density, mode (0 off 1 linear 2 exp 3 exp2), start, end */ \
-  "float FogFactor(float d) {\n"                                              \
-  "  if (u_Fog.y < 0.5) return 1.0;\n"                                        \
+#define RL_MESH_INPUTS                                                                           \
+  "precision highp float;\n"                                                                     \
+  "layout(location = 0) in vec3 a_Position;\n"                                                   \
+  "layout(location = 1) in vec3 a_Normal;\n"                                                     \
+  "layout(location = 2) in vec4 a_Color;\n"                                                      \
+  "layout(location = 3) in vec2 a_UV;\n"                                                         \
+  "layout(location = 4) in vec4 i_Model0;\n"                                                     \
+  "layout(location = 5) in vec4 i_Model1;\n"                                                     \
+  "layout(location = 6) in vec4 i_Model2;\n"                                                     \
+  "layout(location = 7) in vec4 i_Model3;\n"                                                     \
+  "layout(location = 8) in vec3 i_Normal0;\n"                                                    \
+  "layout(location = 9) in vec3 i_Normal1;\n"                                                    \
+  "layout(location = 10) in vec3 i_Normal2;\n"                                                   \
+  "uniform mat4 u_ViewProj;\n"                                                                   \
+  "uniform vec3 u_CameraPos;\n"                                                                  \
+  "uniform vec3 u_Ambient;\n"                                                                    \
+  "uniform vec3 u_LightDir[2];\n"                                                                \
+  "uniform vec3 u_LightColor[2];\n"                                                              \
+  "uniform vec4 u_Fog;\n" /* density, mode (0 off 1 linear 2 exp 3 exp2), start, end */          \
+  "float FogFactor(float d) {\n"                                                                 \
+  "  if (u_Fog.y < 0.5) return 1.0;\n"                                                           \
   "  if (u_Fog.y < 1.5) return clamp((u_Fog.w - d) / max(u_Fog.w - u_Fog.z, 1e-4), 0.0, 1.0);\n" \
-  "  float k = u_Fog.x * d;\n"                                                \
-  "  return u_Fog.y < 2.5 ? exp(-k) : exp(-k * k);\n"                         \
-  "}\n"                                                                       \
-  "mat4 ModelMatrix() { return mat4(i_Model0, i_Model1, i_Model2, i_Model3); }\n" \
-  "vec3 WorldNormal() {\n"                                                    \
-  "  vec3 n = mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal;\n"            \
-  "  float l = length(n);\n"                                                  \
-  "  return l > 1e-6 ? n / l : vec3(0.0, 1.0, 0.0);\n"                        \
+  "  float k = u_Fog.x * d;\n"                                                                   \
+  "  return u_Fog.y < 2.5 ? exp(-k) : exp(-k * k);\n"                                            \
+  "}\n"                                                                                          \
+  "mat4 ModelMatrix() { return mat4(i_Model0, i_Model1, i_Model2, i_Model3); }\n"                \
+  "vec3 WorldNormal() {\n"                                                                       \
+  "  vec3 n = mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal;\n"                               \
+  "  float l = length(n);\n"                                                                     \
+  "  return l > 1e-6 ? n / l : vec3(0.0, 1.0, 0.0);\n"                                           \
   "}\n"
 
 // Lit per vertex: the look is low-poly and flat-shaded, so per-pixel lighting
@@ -275,26 +275,29 @@ void main() { o_Color = texture(_MainTex, v_UV); }
 // lines and a darkened rim. "px" is the pixel of the view (its centre), "uv" its
 // place in the view (0..1). Both the grain and the lines are plain arithmetic:
 // a sine per pixel costs the software renderer more than all the rest.
-#define RL_NIGHT_VISION                                                                          \
-  "uniform highp vec4 lum;\n"                                                                     \
-  "uniform highp float noiseFactor;\n"                                                            \
-  "uniform highp float time;\n"                                                                   \
-  "vec3 NightVision(vec3 c, highp vec2 px, highp vec2 uv) {\n"                                    \
-  "  highp uvec2 q = uvec2(max(px, vec2(0.0)));\n"                                               \
-  "  highp uint h = q.x * 1597334677u ^ q.y * 3812015801u ^ uint(fract(time * 7.13) * 9973.0);\n" \
-  "  h = (h ^ (h >> 16u)) * 2246822519u;\n"                                                      \
-  "  h ^= h >> 13u;\n"                                                                           \
-  "  highp float grain = (float(h >> 8u) * (1.0 / 16777216.0) - 0.5) * noiseFactor * 40.0;\n"    \
-  "  highp float a = dot(c, vec3(0.30, 0.59, 0.11)) * (1.0 + 10.0 * lum.g);\n"                   \
-  /* A soft knee: dark scenes are lifted, bright ones keep some contrast instead of clipping. */ \
-  "  highp float b = clamp(a / (1.0 + a) * 1.25 + 0.03 + grain, 0.0, 1.0);\n"                    \
-  "  highp float rim = smoothstep(0.85, 0.35, length((uv - 0.5) * vec2(1.3, 1.0)));\n"           \
-  /* A triangle wave of the sine's period (1.5 radians a pixel row). */                          \
-  "  highp float lines = 0.92 + 0.08 * (1.0 - 4.0 * abs(fract(px.y * 0.2387324 + 0.25) - 0.5));\n" \
-  "  return vec3(0.18, 1.0, 0.22) * b * rim * lines;\n"                                           \
+#define RL_NIGHT_VISION                                                                                                \
+  "uniform highp vec4 lum;\n"                                                                                          \
+  "uniform highp float noiseFactor;\n"                                                                                 \
+  "uniform highp float time;\n"                                                                                        \
+  "vec3 NightVision(vec3 c, highp vec2 px, highp vec2 uv) {\n"                                                         \
+  "  highp uvec2 q = uvec2(max(px, vec2(0.0)));\n"                                                                     \
+  "  highp uint h = q.x * 1597334677u ^ q.y * 3812015801u ^ uint(fract(time * 7.13) * 9973.0);\n"                      \
+  "  h = (h ^ (h >> 16u)) * 2246822519u;\n"                                                                            \
+  "  h ^= h >> 13u;\n"                                                                                                 \
+  "  highp float grain = (float(h >> 8u) * (1.0 / 16777216.0) - 0.5) * noiseFactor * 40.0;\n"                          \
+  "  highp float a = dot(c, vec3(0.30, 0.59, 0.11)) * (1.0 + 10.0 * lum.g);\n" /* A soft knee: dark scenes are lifted, \
+                                                                                  bright ones keep some contrast       \
+                                                                                  instead of clipping. */              \
+  "  highp float b = clamp(a / (1.0 + a) * 1.25 + 0.03 + grain, 0.0, 1.0);\n"                                          \
+  "  highp float rim = smoothstep(0.85, 0.35, length((uv - 0.5) * vec2(1.3, 1.0)));\n" /* A triangle wave of the       \
+                                                                                          sine's period (1.5 radians a \
+                                                                                          pixel row). */               \
+  "  highp float lines = 0.92 + 0.08 * (1.0 - 4.0 * abs(fract(px.y * 0.2387324 + 0.25) - 0.5));\n"                     \
+  "  return vec3(0.18, 1.0, 0.22) * b * rim * lines;\n"                                                                \
   "}\n"
 
-const char* const kNightVisionFS = "precision highp float;\n"
+const char* const kNightVisionFS =
+    "precision highp float;\n"
     "in vec2 v_UV;\n"
     "uniform sampler2D _MainTex;\n"
     "uniform vec4 _MainTex_TexelSize;\n"

@@ -21,7 +21,8 @@ SqliteStore& Instance() {
 // Early or late callers get a silent in-memory store rather than a crash.
 SqliteStore& Live() {
   SqliteStore& store = Instance();
-  if (!store.IsOpen()) [[unlikely]] store.OpenMemory();
+  if (!store.IsOpen()) [[unlikely]]
+    store.OpenMemory();
   return store;
 }
 

@@ -38,22 +38,22 @@ struct StoreOpenReport {
   std::filesystem::path logMovedAside;
   // True when the player should be told (on screen as well as in the log).
   bool worthTelling() const {
-    return state == StoreState::InMemoryFallback || state == StoreState::ReadOnly ||
-           state == StoreState::InUse || !movedAside.empty() || !logMovedAside.empty();
+    return state == StoreState::InMemoryFallback || state == StoreState::ReadOnly || state == StoreState::InUse ||
+           !movedAside.empty() || !logMovedAside.empty();
   }
 };
 
 // One kill as the hunter's record keeps it, in a table of its own beside the values.
 struct KillRow {
-  std::string species;      // "Stag", "Wolf" ...
-  std::string zone;         // "head" or "body"
-  double distance = 0;      // metres from the rifle to where the bullet struck
-  int rifle = 0;            // the rifle's number, 1..7
-  double flightTime = 0;    // seconds of game time from the muzzle to the strike
-  std::string scene;        // the level's scene name
-  std::string track;        // the track ("Stag" ...) or "Campaign"; empty where neither
-  int level = 0;            // the track or campaign level number; 0 where none
-  std::int64_t time = 0;    // seconds since 1970 (UTC) when the kill was counted
+  std::string species;    // "Stag", "Wolf" ...
+  std::string zone;       // "head" or "body"
+  double distance = 0;    // metres from the rifle to where the bullet struck
+  int rifle = 0;          // the rifle's number, 1..7
+  double flightTime = 0;  // seconds of game time from the muzzle to the strike
+  std::string scene;      // the level's scene name
+  std::string track;      // the track ("Stag" ...) or "Campaign"; empty where neither
+  int level = 0;          // the track or campaign level number; 0 where none
+  std::int64_t time = 0;  // seconds since 1970 (UTC) when the kill was counted
   friend bool operator==(const KillRow&, const KillRow&) = default;
 };
 

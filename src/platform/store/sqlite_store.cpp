@@ -49,8 +49,7 @@ OpenError Classify(int rc) {
     case SQLITE_LOCKED:
     case SQLITE_FULL:
     case SQLITE_NOMEM:
-    case SQLITE_AUTH:
-      return OpenError::Unavailable;
+    case SQLITE_AUTH: return OpenError::Unavailable;
     default:
       // CORRUPT, NOTADB, and ERROR from a "prefs" table shaped unlike ours.
       return OpenError::Corrupt;
@@ -110,15 +109,13 @@ void SetCheckpointOnClose(sqlite3* db, bool on) {
 
 SqliteStore::~SqliteStore() { Close(); }
 
-FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
-                                     const StoreOptions& options) {
+FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file, const StoreOptions& options) {
   CloseFile();
   if (HeaderIsForeign(file)) return {OpenError::Corrupt, "file is not a database"};
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                               SQLITE_OPEN_NOFOLLOW,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) {
     FileOpenResult result{OpenError::Unavailable, Describe(db, rc)};
     sqlite3_close(db);
@@ -149,8 +146,7 @@ FileOpenResult SqliteStore::OpenFile(const std::filesystem::path& file,
   }
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   std::vector<std::string> header;
-  rc = Run(db, "SELECT application_id || ' ' || user_version FROM pragma_application_id, pragma_user_version",
-           &header);
+  rc = Run(db, "SELECT application_id || ' ' || user_version FROM pragma_application_id, pragma_user_version", &header);
   if (rc != SQLITE_OK || header.empty()) return fail(rc, Describe(db, rc));
   std::uint32_t id = 0;
   std::int64_t generation = 0;
@@ -224,11 +220,11 @@ bool SqliteStore::LoadRows(sqlite3* db, std::string& detail) {
     }
     std::int64_t raw = sqlite3_column_int64(select, 1);
     // Only a hand-edited file holds more than 32 bits; keep the nearest value we can.
-    std::int64_t clamped = std::clamp<std::int64_t>(raw, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max());
+    std::int64_t clamped =
+        std::clamp<std::int64_t>(raw, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (clamped != raw) {
-      Debug::Log(kTag, "\"" + keyText + "\" holds " + std::to_string(raw) +
-                           ", outside the 32-bit range; read as " + std::to_string(clamped));
+      Debug::Log(kTag, "\"" + keyText + "\" holds " + std::to_string(raw) + ", outside the 32-bit range; read as " +
+                           std::to_string(clamped));
     }
     cache_[std::move(keyText)] = static_cast<int>(clamped);
   }
@@ -345,8 +341,7 @@ bool SqliteStore::WriteBestShot(const std::string& level) {
     if (rc == SQLITE_OK) {
       sqlite3_bind_text(upsert, 1, level.data(), static_cast<int>(level.size()), SQLITE_STATIC);
       sqlite3_bind_double(upsert, 2, it->second.distance);
-      sqlite3_bind_blob(upsert, 3, it->second.replay.data(), static_cast<int>(it->second.replay.size()),
-                        SQLITE_STATIC);
+      sqlite3_bind_blob(upsert, 3, it->second.replay.data(), static_cast<int>(it->second.replay.size()), SQLITE_STATIC);
       const int step = sqlite3_step(upsert);
       rc = step == SQLITE_DONE ? SQLITE_OK : step;
     }
@@ -389,8 +384,7 @@ FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) 
   std::string detail;
   for (const std::string* uri : uris) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri->c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-                             nullptr);
+    int rc = sqlite3_open_v2(uri->c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc == SQLITE_OK) SetCheckpointOnClose(db, false);
     std::string finding;
     bool ok = rc == SQLITE_OK && QuickCheck(db, finding) == SQLITE_OK && LoadRows(db, detail) &&
@@ -555,8 +549,8 @@ bool SqliteStore::WriteAll(const std::vector<std::string>& keys, const std::vect
 void SqliteStore::NoteWrite(int rc, const std::string& key) {
   if (rc == SQLITE_DONE) {
     if (failing_) {
-      Debug::Log(kTag, "saving to " + file_.string() + " works again after " +
-                           std::to_string(failedWrites_) + " failed write(s)");
+      Debug::Log(kTag, "saving to " + file_.string() + " works again after " + std::to_string(failedWrites_) +
+                           " failed write(s)");
       failing_ = false;
       failedWrites_ = 0;
       writeFailure_.clear();
@@ -567,8 +561,7 @@ void SqliteStore::NoteWrite(int rc, const std::string& key) {
   if (!failing_) {
     failing_ = true;
     writeFailure_ = (rc & 0xff) == SQLITE_FULL ? "the disk is full" : sqlite3_errstr(rc);
-    Debug::LogError(kTag, "could not save \"" + key + "\" to " + file_.string() + ": " +
-                              Describe(db_, rc) +
+    Debug::LogError(kTag, "could not save \"" + key + "\" to " + file_.string() + ": " + Describe(db_, rc) +
                               ". The value is kept for this session and saving is retried at "
                               "the next checkpoint; further failures are counted, not logged.");
   }

@@ -162,8 +162,7 @@ class SqliteStore {
 
 // Opens DIR/progress.db into STORE, moving a damaged file aside or falling back
 // to memory as needed, and logs what happened. This is Prefs::Open without the global.
-StoreOpenReport OpenStoreIn(const std::filesystem::path& dir, SqliteStore& store,
-                            const StoreOptions& options = {});
+StoreOpenReport OpenStoreIn(const std::filesystem::path& dir, SqliteStore& store, const StoreOptions& options = {});
 
 // Moves FILE and its -wal/-shm sidecars to FILE.corrupt-YYYYMMDD-HHMMSS (with -2,
 // -3... when taken), never replacing an existing file. Returns the new path of

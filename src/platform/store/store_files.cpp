@@ -53,7 +53,7 @@ class ReadOnlyFd {
 
 // Whatever stands at PATH, named for the player; empty for a regular file.
 std::string NotAFile(const fs::path& path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return {};
   if (S_ISLNK(st.st_mode)) return "is a symbolic link, which the game does not follow";
   if (S_ISDIR(st.st_mode)) return "is a folder";
@@ -66,8 +66,7 @@ std::string NotAFile(const fs::path& path) {
 FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCheck) {
   sqlite3* db = nullptr;
   const std::string uri = FileUri(file, "immutable=1");
-  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-                           nullptr);
+  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
   std::vector<std::string> objects;
   std::vector<std::string> columns;
   std::vector<std::string> killColumns;
@@ -119,8 +118,8 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
   // The values' table alone (a file from before the kill record), with the kill
   // record beside it, and with the best shots too; each exactly as we create it.
   static const std::vector<std::string> kOurKillColumns = {
-      "id|INTEGER|1|0",       "species|TEXT|0|1", "zone|TEXT|0|1",  "distance|REAL|0|1", "rifle|INTEGER|0|1",
-      "flight|REAL|0|1",      "scene|TEXT|0|1",   "track|TEXT|0|1", "level|INTEGER|0|1", "time|INTEGER|0|1"};
+      "id|INTEGER|1|0",  "species|TEXT|0|1", "zone|TEXT|0|1",  "distance|REAL|0|1", "rifle|INTEGER|0|1",
+      "flight|REAL|0|1", "scene|TEXT|0|1",   "track|TEXT|0|1", "level|INTEGER|0|1", "time|INTEGER|0|1"};
   static const std::vector<std::string> kOurShotColumns = {"level|TEXT|1|1", "distance|REAL|0|1", "replay|BLOB|0|1"};
   const bool prefsOnly = objects == std::vector<std::string>{"table|prefs"};
   const bool withKills = objects == std::vector<std::string>{"table|kills", "table|prefs"};
@@ -133,10 +132,10 @@ FileInspection CheckSchema(const fs::path& file, FileInspection in, bool quickCh
   if (!ourTable) {
     in.verdict = FileVerdict::NotOurs;
     const bool ourNames = prefsOnly || withKills || withShots;
-    in.detail = ourNames && !prefsShaped           ? "holds a table of saved values shaped unlike ours"
-                : ourNames && !killsShaped         ? "holds a table of kills shaped unlike ours"
-                : ourNames                         ? "holds a table of best shots shaped unlike ours"
-                                                   : "is another program's database";
+    in.detail = ourNames && !prefsShaped   ? "holds a table of saved values shaped unlike ours"
+                : ourNames && !killsShaped ? "holds a table of kills shaped unlike ours"
+                : ourNames                 ? "holds a table of best shots shaped unlike ours"
+                                           : "is another program's database";
   }
   return in;
 }
@@ -176,7 +175,7 @@ std::string FileUri(const fs::path& file, const char* query) {
 
 FileInspection InspectStoreFile(const fs::path& file) {
   FileInspection in;
-  struct stat st{};
+  struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return in;  // Missing
   if (std::string why = NotAFile(file); !why.empty()) {
     in.verdict = FileVerdict::NotOurs;
@@ -215,12 +214,12 @@ FileInspection InspectStoreFile(const fs::path& file) {
     return in;
   }
   in.verdict = in.applicationId == kApplicationId ? FileVerdict::Ours : FileVerdict::Legacy;
-  struct stat log{};
+  struct stat log {};
   return CheckSchema(file, in, ::lstat((file.string() + "-wal").c_str(), &log) != 0);
 }
 
 LogInspection InspectLog(const fs::path& log, const FileInspection& file) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(log.c_str(), &st) != 0) return {};
   if (std::string why = NotAFile(log); !why.empty()) return {LogVerdict::Refused, why};
   if (st.st_size == 0) return {};

@@ -81,8 +81,7 @@ fs::path MoveAside(const fs::path& file, std::string& error, const std::string& 
     int rc = RenameNoReplace(file, target);
     if (rc == EEXIST) continue;
     if (rc != 0) {
-      error = "could not move " + file.string() + " to " + target.string() + ": " +
-              std::strerror(rc);
+      error = "could not move " + file.string() + " to " + target.string() + ": " + std::strerror(rc);
       return {};
     }
     for (const char* suffix : kSidecars) {
@@ -94,8 +93,8 @@ fs::path MoveAside(const fs::path& file, std::string& error, const std::string& 
       std::error_code ec;
       fs::remove(from, ec);
       if (ec && std::string(suffix) == "-wal") {
-        error = "moved " + file.string() + " to " + target.string() + " but could not move " +
-                from.string() + ": " + ec.message();
+        error = "moved " + file.string() + " to " + target.string() + " but could not move " + from.string() + ": " +
+                ec.message();
         return {};
       }
     }
@@ -140,8 +139,8 @@ namespace {
 bool Writable(const fs::path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 // Opens a file we have decided is ours; one that turns out damaged is moved aside.
-StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenReport report,
-                         const StoreOptions& options, std::string& note) {
+StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenReport report, const StoreOptions& options,
+                         std::string& note) {
   // Decided before SQLite opens anything: a file we may not write is only read.
   const bool exists = Exists(report.file);
   FileOpenResult opened{OpenError::Unavailable, {}};
@@ -160,8 +159,7 @@ StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenRepor
       return report;
     }
     return Fallback(store, report,
-                    note + "Could not open the progress file " + report.file.string() + " (" +
-                        opened.detail + ").");
+                    note + "Could not open the progress file " + report.file.string() + " (" + opened.detail + ").");
   }
   if (opened.error == OpenError::Corrupt) {
     Debug::LogError(kTag, report.file.string() + " is damaged: " + opened.detail);
@@ -169,21 +167,22 @@ StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenRepor
     fs::path aside = MoveAside(report.file, moveError);
     if (aside.empty()) {
       return Fallback(store, report,
-                      "The progress file " + report.file.string() +
-                          " is damaged and could not be moved aside (" + moveError + ").");
+                      "The progress file " + report.file.string() + " is damaged and could not be moved aside (" +
+                          moveError + ").");
     }
     report.movedAside = aside;
     opened = store.OpenFile(report.file, options);
     if (opened.error != OpenError::None) {
       return Fallback(store, report,
                       "The damaged progress file was moved to " + aside.string() +
-                          ", but a new one could not be started at " + report.file.string() +
-                          " (" + opened.detail + ").");
+                          ", but a new one could not be started at " + report.file.string() + " (" + opened.detail +
+                          ").");
     }
     report.state = StoreState::File;
-    report.message = "Your saved progress could not be read because the file was damaged. "
-                     "The damaged file was moved to " + aside.string() +
-                     " and a new progress file was started at " + report.file.string() + ".";
+    report.message =
+        "Your saved progress could not be read because the file was damaged. "
+        "The damaged file was moved to " +
+        aside.string() + " and a new progress file was started at " + report.file.string() + ".";
     Debug::LogError(kTag, report.message);
     return report;
   }
@@ -204,14 +203,12 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    return Fallback(store, report,
-                    "Could not create the save folder " + dir.string() + " (" + ec.message() + ").");
+    return Fallback(store, report, "Could not create the save folder " + dir.string() + " (" + ec.message() + ").");
   }
   if (store.Lock().Acquire(dir) == FolderLock::Result::HeldElsewhere) {
     store.OpenMemory();
     report.state = StoreState::InUse;
-    report.message = "Another copy of the game is already running with the data folder " +
-                     dir.string() + ".";
+    report.message = "Another copy of the game is already running with the data folder " + dir.string() + ".";
     Debug::LogError(kTag, report.message);
     return report;
   }
@@ -230,7 +227,8 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
     }
     report.movedAside = aside;
     note = damaged ? "Your saved progress could not be read because the file was damaged. "
-                     "The damaged file was moved to " + aside.string() + ". "
+                     "The damaged file was moved to " +
+                         aside.string() + ". "
                    : report.file.string() + " was not a progress file of this game (it " + inspected.detail +
                          "); it was moved, untouched, to " + aside.string() + ". ";
     inspected = {};
@@ -244,8 +242,8 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
                           " and could not be moved aside (" + moveError + ").");
     }
     report.logMovedAside = aside;
-    note = "A leftover save log beside the progress file " + log.detail + "; it was moved to " +
-           aside.string() + " and progress was read from the file alone. ";
+    note = "A leftover save log beside the progress file " + log.detail + "; it was moved to " + aside.string() +
+           " and progress was read from the file alone. ";
   }
   return OpenOurs(dir, store, report, options, note);
 }

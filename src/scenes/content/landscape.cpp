@@ -41,16 +41,11 @@ PlantShade ShadeOf(PlantKind kind) {
     case PlantKind::Broadleaf:
     case PlantKind::Conifer:
     case PlantKind::SnowConifer:
-    case PlantKind::Palm:
-      return {0.45f, 0.8f};
-    case PlantKind::DeadTree:
-      return {0.3f, 0.4f};
-    case PlantKind::Bush:
-      return {0.5f, 0.85f};
-    case PlantKind::Rock:
-      return {0.6f, 1.5f};
-    default:
-      return {};
+    case PlantKind::Palm: return {0.45f, 0.8f};
+    case PlantKind::DeadTree: return {0.3f, 0.4f};
+    case PlantKind::Bush: return {0.5f, 0.85f};
+    case PlantKind::Rock: return {0.6f, 1.5f};
+    default: return {};
   }
 }
 
@@ -291,8 +286,7 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
           case PlantZone::Everywhere:
             if (inPlay && layer.playDensity >= 0) density = layer.playDensity;
             break;
-          case PlantZone::Shore:
-            break;
+          case PlantZone::Shore: break;
         }
         if (dSpot > layer.reach) density = 0;
         // The most any clump can make of this density: skip early before the costly tests.
@@ -337,7 +331,8 @@ Landscape BuildLandscape(const LandscapeDesc& desc) {
   const float shadeFrom = desc.sky == "Night" ? 0.0f : 190.0f;
   const std::array<platform::MeshData, kPlantKindCount> discs = [] {
     std::array<platform::MeshData, kPlantKindCount> d;
-    for (int k = 0; k < kPlantKindCount; ++k) d[k] = ContactShadow::BlobData(7, ShadeOf(static_cast<PlantKind>(k)).strength);
+    for (int k = 0; k < kPlantKindCount; ++k)
+      d[k] = ContactShadow::BlobData(7, ShadeOf(static_cast<PlantKind>(k)).strength);
     return d;
   }();
   for (const PlantPlacement& pl : out.plants) {

@@ -499,8 +499,8 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
     // A shaggy collar down the neck, and a ruff of tufts standing out round the
     // face and back over the shoulders: it frames the head instead of hiding it.
     const Color maneDark = Shade(s.accent, 0.72f);
-    Append(neck, Tube(neckDir * (-0.1f * s.neckLength), neckDir * (s.neckLength * 1.02f), w * 0.62f, w * 0.5f, 9,
-                      s.accent));
+    Append(neck,
+           Tube(neckDir * (-0.1f * s.neckLength), neckDir * (s.neckLength * 1.02f), w * 0.62f, w * 0.5f, 9, s.accent));
     Vector3 across = Vector3(1, 0, 0), up = glm::normalize(glm::cross(neckDir, across));
     const int tufts = 14;
     for (int i = 0; i < tufts; ++i) {
@@ -509,8 +509,8 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
         Vector3 root = neckDir * (s.neckLength * (row == 0 ? 0.95f : 0.45f));
         Vector3 out = glm::normalize(across * std::cos(a) + up * std::sin(a) - neckDir * (row == 0 ? 0.45f : 0.8f));
         // Fullest over the crown and the nape, where it lifts the outline.
-        float reach = w * (row == 0 ? 0.95f : 0.8f) * (1.0f + 0.45f * std::max(0.0f, std::sin(a))) *
-                      rng.Range(0.85f, 1.15f);
+        float reach =
+            w * (row == 0 ? 0.95f : 0.8f) * (1.0f + 0.45f * std::max(0.0f, std::sin(a))) * rng.Range(0.85f, 1.15f);
         Append(neck, Tube(root, root + out * reach, w * 0.2f, w * 0.02f, 4, (i + row) % 2 ? s.accent : maneDark));
       }
     }

@@ -275,8 +275,7 @@ MeshData BuildAction(const RifleLook& r, float& muzzleZ) {
   muzzleZ = b1;
   const float br = r.barrelRadius;
   switch (r.muzzle) {
-    case Muzzle::None:
-      break;
+    case Muzzle::None: break;
     case Muzzle::FlashHider: {
       Append(m, AlongZ({{0, 0}, {br * 1.3f, 0}, {br * 1.3f, 0.07f}, {0, 0.07f}}, 8, r.metal, {0, kBore, b1}));
       for (int i = 0; i < 4; ++i) {

@@ -145,7 +145,8 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
       // cell's average slope and none of the noise finer than the cell, or the
       // hills break into blotches and blocky streaks the size of the cells.
       const float cell = std::max(xs[std::min(c + 1, cells)] - xs[std::max(c - 1, 0)],
-                                  zs[std::min(r + 1, cells)] - zs[std::max(r - 1, 0)]) * 0.5f;
+                                  zs[std::min(r + 1, cells)] - zs[std::max(r - 1, 0)]) *
+                         0.5f;
       const float fine = 1.0f - Smooth((cell - 2.5f) / 6.0f);
       float slope = map.Slope(x, z);
       if (cell > 2.5f) {

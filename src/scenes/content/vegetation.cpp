@@ -215,36 +215,16 @@ MeshData BuildPlant(PlantKind kind, std::uint32_t seed, bool far) {
   ContentRng rng(SeedFrom(PlantName(kind), seed));
   MeshData m;
   switch (kind) {
-    case PlantKind::Conifer:
-      m = Conifer(rng, false, far);
-      break;
-    case PlantKind::SnowConifer:
-      m = Conifer(rng, true, far);
-      break;
-    case PlantKind::Broadleaf:
-      m = Broadleaf(rng, far);
-      break;
-    case PlantKind::Bush:
-      m = Bush(rng, far);
-      break;
-    case PlantKind::GrassTuft:
-      m = Tuft(rng, Color(0.4f, 0.58f, 0.22f), rng.Range(0.35f, 0.6f), 5);
-      break;
-    case PlantKind::Palm:
-      m = Palm(rng, far);
-      break;
-    case PlantKind::Fern:
-      m = Fern(rng);
-      break;
-    case PlantKind::Reed:
-      m = Tuft(rng, Color(0.5f, 0.52f, 0.28f), rng.Range(1.2f, 1.8f), 9);
-      break;
-    case PlantKind::Rock:
-      m = Rock(rng);
-      break;
-    case PlantKind::DeadTree:
-      m = DeadTree(rng);
-      break;
+    case PlantKind::Conifer: m = Conifer(rng, false, far); break;
+    case PlantKind::SnowConifer: m = Conifer(rng, true, far); break;
+    case PlantKind::Broadleaf: m = Broadleaf(rng, far); break;
+    case PlantKind::Bush: m = Bush(rng, far); break;
+    case PlantKind::GrassTuft: m = Tuft(rng, Color(0.4f, 0.58f, 0.22f), rng.Range(0.35f, 0.6f), 5); break;
+    case PlantKind::Palm: m = Palm(rng, far); break;
+    case PlantKind::Fern: m = Fern(rng); break;
+    case PlantKind::Reed: m = Tuft(rng, Color(0.5f, 0.52f, 0.28f), rng.Range(1.2f, 1.8f), 9); break;
+    case PlantKind::Rock: m = Rock(rng); break;
+    case PlantKind::DeadTree: m = DeadTree(rng); break;
   }
   m.name = std::string(PlantName(kind)) + (far ? "Far#" : "#") + std::to_string(seed);
   return m;
@@ -253,18 +233,12 @@ MeshData BuildPlant(PlantKind kind, std::uint32_t seed, bool far) {
 float PlantTrunkRadius(PlantKind kind) {
   switch (kind) {
     case PlantKind::Conifer:
-    case PlantKind::SnowConifer:
-      return 0.3f;
-    case PlantKind::Broadleaf:
-      return 0.35f;
-    case PlantKind::Palm:
-      return 0.25f;
-    case PlantKind::DeadTree:
-      return 0.25f;
-    case PlantKind::Rock:
-      return 0.8f;
-    default:
-      return 0.0f;
+    case PlantKind::SnowConifer: return 0.3f;
+    case PlantKind::Broadleaf: return 0.35f;
+    case PlantKind::Palm: return 0.25f;
+    case PlantKind::DeadTree: return 0.25f;
+    case PlantKind::Rock: return 0.8f;
+    default: return 0.0f;
   }
 }
 

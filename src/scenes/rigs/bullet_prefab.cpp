@@ -63,20 +63,22 @@ namespace {
 // ---------------------------------------------------------------- impact bursts
 
 struct BurstLook {
-  Color a, b;          // piece colours, mixed per piece
-  float size;          // piece radius, metres
-  float speed;         // metres per second out along the spray
-  float spread;        // 0 straight along the axis .. 1 a half sphere
-  float axis;          // +1 along the object's +Z, -1 back against it
-  float gravity;       // how fast pieces fall, metres per second squared
+  Color a, b;     // piece colours, mixed per piece
+  float size;     // piece radius, metres
+  float speed;    // metres per second out along the spray
+  float spread;   // 0 straight along the axis .. 1 a half sphere
+  float axis;     // +1 along the object's +Z, -1 back against it
+  float gravity;  // how fast pieces fall, metres per second squared
   int count;
 };
 
 BurstLook LookOf(ImpactKind kind) {
   switch (kind) {
-    case ImpactKind::Terrain: return {Color(0.48f, 0.40f, 0.30f), Color(0.62f, 0.55f, 0.44f), 0.07f, 2.2f, 0.7f, 1, 5, 9};
+    case ImpactKind::Terrain:
+      return {Color(0.48f, 0.40f, 0.30f), Color(0.62f, 0.55f, 0.44f), 0.07f, 2.2f, 0.7f, 1, 5, 9};
     case ImpactKind::Rock: return {Color(0.55f, 0.54f, 0.52f), Color(1.0f, 0.86f, 0.5f), 0.035f, 4.0f, 0.8f, -1, 8, 8};
-    case ImpactKind::Flesh: return {Color(0.55f, 0.03f, 0.03f), Color(0.78f, 0.08f, 0.06f), 0.045f, 2.8f, 0.45f, 1, 7, 10};
+    case ImpactKind::Flesh:
+      return {Color(0.55f, 0.03f, 0.03f), Color(0.78f, 0.08f, 0.06f), 0.045f, 2.8f, 0.45f, 1, 7, 10};
     case ImpactKind::Surface: break;
   }
   return LookOf(ImpactKind::Rock);
@@ -142,8 +144,8 @@ class DustPuff : public Behaviour {
   struct Ball {
     Ref<Transform> transform;
     Ref<MeshRenderer> renderer;
-    Vector3 drift;  // metres per second, world
-    float from, to; // radius at the start and at the end
+    Vector3 drift;   // metres per second, world
+    float from, to;  // radius at the start and at the end
   };
   std::vector<Ball> balls;
   Color colour;

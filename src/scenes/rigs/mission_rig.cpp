@@ -31,7 +31,8 @@ TexturePtr MakeVeil(const std::string& name, Color top, Color bottom) {
   return p.Finish(name);
 }
 
-TexturePtr PaintResultBoard(const std::string& name, const std::vector<const char*>& rows, float firstRowY, int w, int h) {
+TexturePtr PaintResultBoard(const std::string& name, const std::vector<const char*>& rows, float firstRowY, int w,
+                            int h) {
   const UiLook& look = Look();
   Painter p(w, h, Color::clear());
   p.FillRect({0, 0, float(w), float(h)}, Paint::Solid({0, 0, 0, 0.55f}));
@@ -76,7 +77,8 @@ TexturePtr MakeStartCard(const std::string& name) {
   p.FillRoundedRect(card, look.cornerRadius, Paint::Vertical(card, look.panelTop, look.panelBottom));
   p.StrokeRoundedRect(card, look.cornerRadius, look.edgeWidth, Paint::Solid(look.panelEdge));
   const platform::Rect band{card.x + 14, card.y + 14, card.width - 28, layout::kStartTitleH - 14};
-  p.FillRoundedRect(band, band.height * 0.5f, Paint::Vertical(band, Color(0.2f, 0.27f, 0.22f, 1), Color(0.1f, 0.14f, 0.12f, 1)));
+  p.FillRoundedRect(band, band.height * 0.5f,
+                    Paint::Vertical(band, Color(0.2f, 0.27f, 0.22f, 1), Color(0.1f, 0.14f, 0.12f, 1)));
   p.StrokeRoundedRect(band, band.height * 0.5f, 2, Paint::Solid(look.panelEdge));
   p.Text("MISSION", band, look.FontSize(look.bodySize * 1.25f), true, Paint::Solid(look.gold));
   p.Line({card.x + layout::kPad, card.y + 180}, {card.x + card.width - layout::kPad, card.y + 180}, 1,
@@ -112,10 +114,11 @@ void DressMissionController(GUI_Controller& c) {
   c.failedtext = MakeTitle("mission.failedtitle", "MISSION FAILED", 370, 60);
   // The result boards: captions on the rows where the controller writes its
   // figures (success: five rows from H/2 - 45, failure: four).
-  c.gameoverTexture = MakeResultBoard("mission.successboard",
-                                      {"Head shot bonus", "Kill bonus", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
-  c.campaignbackdrop = MakeResultBoard(
-      "mission.campaignboard", {"Head shot bonus", "Kill bonus", "Time bonus", "Reward", "Total", "Cash"}, 728 / 2.0f - 45);
+  c.gameoverTexture = MakeResultBoard(
+      "mission.successboard", {"Head shot bonus", "Kill bonus", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
+  c.campaignbackdrop =
+      MakeResultBoard("mission.campaignboard",
+                      {"Head shot bonus", "Kill bonus", "Time bonus", "Reward", "Total", "Cash"}, 728 / 2.0f - 45);
   c.failedbackdrop = MakeResultBoard("mission.failureboard", {"Kills", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
 
   c.textstyle = MakeTextStyle("mission.text", look.bodySize, look.text, TextAnchor::MiddleLeft, false, true);
@@ -143,8 +146,9 @@ void DressMissionController(GUI_Controller& c) {
   c.nextstyle = MakeButtonStyle("mission.next", 200, 64, "NEXT");
   // Upgrade's rect (W/2 + 190, H/2 - 20, 300, 150) starts inside the board's
   // column: the pill starts past the board's edge, a row and a half high.
-  c.upgradebtn = MakeButtonStyle("mission.upgrade", 300, 150, "UPGRADE", ButtonTone::Primary,
-                                 {layout::kUpgradePillLeft - (1024 / 2.0f + 190), 27, 300 - (layout::kUpgradePillLeft - (1024 / 2.0f + 190)), 96});
+  c.upgradebtn = MakeButtonStyle(
+      "mission.upgrade", 300, 150, "UPGRADE", ButtonTone::Primary,
+      {layout::kUpgradePillLeft - (1024 / 2.0f + 190), 27, 300 - (layout::kUpgradePillLeft - (1024 / 2.0f + 190)), 96});
   c.replaystyle = MakeButtonStyle("mission.replay", 200, 64, "REPLAY", ButtonTone::Secondary);
   c.skipstyle = MakeButtonStyle("mission.skipreplay", 200, 64, "SKIP", ButtonTone::Secondary);
   c.replaycaption = MakeTextStyle("mission.replaycaption", look.bodySize, look.gold, TextAnchor::MiddleLeft, true);

@@ -42,15 +42,15 @@ using platform::GameObject;
 using platform::GUIStyle;
 using platform::MeshRenderer;
 using platform::PhysicMaterial;
-using platform::Rect;
 using platform::Prefab;
+using platform::Rect;
 using platform::Rigidbody;
 using platform::ScreenPicture;
 using platform::Texture;
 using platform::TexturePtr;
+using platform::Transform;
 using platform::Vector2;
 using platform::Vector3;
-using platform::Transform;
 
 namespace {
 
@@ -87,7 +87,8 @@ Prefab MakeShellPrefab() {
                       const RigPart& part = rig->parts[i];
                       GameObject* holder = &go;
                       if (part.parent >= 0) {
-                        holder = GameObject::Create(part.name, parts[static_cast<std::size_t>(part.parent)]->transform());
+                        holder =
+                            GameObject::Create(part.name, parts[static_cast<std::size_t>(part.parent)]->transform());
                         holder->layer = kShellLayer;
                         holder->transform()->localPosition = part.pivot;
                       }

@@ -36,8 +36,8 @@ TexturePtr RoundButton(const std::string& name, Color top, Color bottom, Color e
   p.FillCircle(c, r, Paint::Radial({c.x - r * 0.3f, c.y - r * 0.35f}, r * 1.5f, top, bottom));
   p.Ring(c, r - 1.5f, 3, Paint::Solid(edge));
   // A gloss on the upper half.
-  p.FillCircle({c.x, c.y - r * 0.45f}, r * 0.55f, Paint::Radial({c.x, c.y - r * 0.7f}, r * 0.6f, {1, 1, 1, 0.22f},
-                                                              {1, 1, 1, 0.0f}));
+  p.FillCircle({c.x, c.y - r * 0.45f}, r * 0.55f,
+               Paint::Radial({c.x, c.y - r * 0.7f}, r * 0.6f, {1, 1, 1, 0.22f}, {1, 1, 1, 0.0f}));
   const float s = r * 1.05f;
   DrawIcon(p, icon, {c.x - s / 2, c.y - s / 2, s, s}, look.text);
   p.Text(caption, {0, 110, float(kFireButtonW), 28}, look.FontSize(20), true, Paint::Solid(look.text));
@@ -145,7 +145,7 @@ TexturePtr ScopeOverlayTexture() {
     Texture* tex = &picture;
     const int w = 1024, h = 768;
     const float cx = w * 0.5f, cy = h * 0.5f;
-    const float R = 370;       // the lens
+    const float R = 370;           // the lens
     const float post = R * 0.42f;  // where the thin wires turn into posts
     const Color black{0, 0, 0, 1}, wire{0.02f, 0.02f, 0.02f, 0.95f}, dot{0.85f, 0.08f, 0.05f, 1};
     for (int y = 0; y < h; ++y)
@@ -179,7 +179,6 @@ TexturePtr ScopeOverlayTexture() {
   });
   return t;
 }
-
 
 TexturePtr HurtFlashTexture() {
   static TexturePtr t;

@@ -89,8 +89,8 @@ Prefab MakeDummyTargetPrefab() {
 
 Prefab MakeSteelPlatePrefab() {
   return Prefab{"SteelPlate", [](GameObject& go) {
-                  GameObject* post = Part("Post", go.transform(), Vector3(0),
-                                          Cylinder(0.05f, 0.9f, 6, Color(0.35f, 0.28f, 0.2f)));
+                  GameObject* post =
+                      Part("Post", go.transform(), Vector3(0), Cylinder(0.05f, 0.9f, 6, Color(0.35f, 0.28f, 0.2f)));
                   AddBox(*post, Vector3(0.1f, 0.9f, 0.1f), Vector3(0, 0.45f, 0));
                   GameObject* plate = Part("Plate", go.transform(), Vector3(0, 1.2f, 0),
                                            RoundedBox(Vector3(0.6f, 0.6f, 0.03f), 0.01f, Color(0.62f, 0.64f, 0.66f)));
@@ -117,31 +117,31 @@ Prefab MakeBulletCatcherPrefab(Vector3 size, bool markHits) {
 }
 
 Prefab MakeZonePostPrefab(std::string bodyName) {
-  return Prefab{bodyName + "Post", [bodyName](GameObject& go) {
-                  const Color cloth(0.72f, 0.62f, 0.42f), pole(0.35f, 0.28f, 0.2f);
-                  GameObject* post = Part("Pole", go.transform(), Vector3(0), Cylinder(0.05f, 0.75f, 6, pole));
-                  AddBox(*post, Vector3(0.1f, 0.75f, 0.1f), Vector3(0, 0.375f, 0));
+  return Prefab{
+      bodyName + "Post", [bodyName](GameObject& go) {
+        const Color cloth(0.72f, 0.62f, 0.42f), pole(0.35f, 0.28f, 0.2f);
+        GameObject* post = Part("Pole", go.transform(), Vector3(0), Cylinder(0.05f, 0.75f, 6, pole));
+        AddBox(*post, Vector3(0.1f, 0.75f, 0.1f), Vector3(0, 0.375f, 0));
 
-                  const Vector3 bodySize(0.5f, 0.7f, 0.35f);
-                  GameObject* body =
-                      Part(bodyName, go.transform(), Vector3(0, 1.1f, 0), RoundedBox(bodySize, 0.06f, cloth));
-                  AddBox(*body, bodySize);
-                  auto* bodyZone = body->AddComponent<Hit_Body>();
-                  bodyZone->rootParent = &go;
+        const Vector3 bodySize(0.5f, 0.7f, 0.35f);
+        GameObject* body = Part(bodyName, go.transform(), Vector3(0, 1.1f, 0), RoundedBox(bodySize, 0.06f, cloth));
+        AddBox(*body, bodySize);
+        auto* bodyZone = body->AddComponent<Hit_Body>();
+        bodyZone->rootParent = &go;
 
-                  GameObject* head = Part(bodyName + "Head", go.transform(), Vector3(0, 1.62f, 0),
-                                          Icosphere(0.16f, 1, Shade(cloth, 1.1f)));
-                  head->AddComponent<SphereCollider>()->radius = 0.16f;
-                  auto* headZone = head->AddComponent<Hit_Head>();
-                  headZone->rootParent = &go;
+        GameObject* head =
+            Part(bodyName + "Head", go.transform(), Vector3(0, 1.62f, 0), Icosphere(0.16f, 1, Shade(cloth, 1.1f)));
+        head->AddComponent<SphereCollider>()->radius = 0.16f;
+        auto* headZone = head->AddComponent<Hit_Head>();
+        headZone->rootParent = &go;
 
-                  const AudioClipPtr flesh = ContentCache::Get().GetAudioClip("HitFlesh");
-                  for (AS_BulletHiter* zone : {static_cast<AS_BulletHiter*>(bodyZone), static_cast<AS_BulletHiter*>(headZone)}) {
-                    zone->RootObject = &go;
-                    zone->ParticleHit = MakeImpactPrefab(ImpactKind::Flesh);
-                    if (flesh) zone->Sounds = {flesh};
-                  }
-                }};
+        const AudioClipPtr flesh = ContentCache::Get().GetAudioClip("HitFlesh");
+        for (AS_BulletHiter* zone : {static_cast<AS_BulletHiter*>(bodyZone), static_cast<AS_BulletHiter*>(headZone)}) {
+          zone->RootObject = &go;
+          zone->ParticleHit = MakeImpactPrefab(ImpactKind::Flesh);
+          if (flesh) zone->Sounds = {flesh};
+        }
+      }};
 }
 
 }  // namespace game

@@ -113,7 +113,7 @@ TEST_F(AnimationTest, WrapModesShapeTheLocalTime) {
     float local;
     bool playing;
   } cases[] = {
-      {"walk", 2.25, 0.25f, true}, {"bob", 1.25, 0.75f, true}, {"bob", 2.5, 0.5f, true},
+      {"walk", 2.25, 0.25f, true}, {"bob", 1.25, 0.75f, true},  {"bob", 2.5, 0.5f, true},
       {"lie", 3.0, 1.0f, true},    {"death", 2.0, 1.5f, false},
   };
   for (const Case& c : cases) {
@@ -149,8 +149,9 @@ TEST_F(AnimationTest, ScaledTimeAndSpeedMoveTheClock) {
 
 TEST_F(AnimationTest, DefaultClipPlaysAtStartAndMissingClipsAreSkipped) {
   std::vector<std::string> lines;
-  Debug::SetSink([](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); },
-                 &lines);
+  Debug::SetSink(
+      [](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); },
+      &lines);
   auto* gun = game.CreateWith<Animation>("Rifle");
   gun->AddClip("Idle", 1, WrapMode::Loop);
   gun->AddClip("Bolt", 0.8f, WrapMode::Once);

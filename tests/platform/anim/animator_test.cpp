@@ -20,7 +20,11 @@ std::shared_ptr<AnimatorController> DinoController() {
       .AddParameter("ToDie", AnimatorParameterType::Bool)
       .AddParameter("Roar", AnimatorParameterType::Trigger)
       .AddParameter("Speed", AnimatorParameterType::Float);
-  c->AddState("walk", 1.2f).AddState("idle", 2.0f).AddState("run", 0.6f).AddState("die", 1.5f, false).AddState("roar", 1.0f, false);
+  c->AddState("walk", 1.2f)
+      .AddState("idle", 2.0f)
+      .AddState("run", 0.6f)
+      .AddState("die", 1.5f, false)
+      .AddState("roar", 1.0f, false);
   c->defaultState = "walk";
   c->AddTransition({"walk", "idle", {{Mode::If, "WalkToIdle"}}, 0.5f});
   c->AddTransition({"idle", "walk", {{Mode::If, "IdleToWalk"}, {Mode::IfNot, "WalkToIdle"}}, 0.5f});

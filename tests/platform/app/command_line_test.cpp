@@ -6,8 +6,8 @@
 using namespace platform;
 
 TEST(CommandLineTest, GoodArguments) {
-  ParseResult r = ParseCommandLine({"--headless", "--seed", "42", "--scene=Level5", "--data-dir", "/tmp/x",
-                                    "--size", "800x600", "--log", "out.log", "--frames", "10"});
+  ParseResult r = ParseCommandLine({"--headless", "--seed", "42", "--scene=Level5", "--data-dir", "/tmp/x", "--size",
+                                    "800x600", "--log", "out.log", "--frames", "10"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.seed, 42u);

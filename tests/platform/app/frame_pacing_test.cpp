@@ -11,13 +11,12 @@ TEST(FramePacing, DrawsAtTheAskedRateCappedByTheDisplayAndSlowerWhilePaused) {
     int fps;
   };
   const Case cases[] = {
-      {60, 60, false, 60},   // the game's rate on a 60 Hz display
-      {-1, 0, false, 60},    // nothing asked, display unknown: 60
-      {120, 60, false, 60},  // never faster than the display
-      {60, 144, false, 60},  // a fast display does not raise the game's rate
-      {30, 60, false, 30},
-      {60, 60, true, 20},    // paused: a panel waits for a press
-      {10, 60, true, 10},    // a slower asked rate stays
+      {60, 60, false, 60},                       // the game's rate on a 60 Hz display
+      {-1, 0, false, 60},                        // nothing asked, display unknown: 60
+      {120, 60, false, 60},                      // never faster than the display
+      {60, 144, false, 60},                      // a fast display does not raise the game's rate
+      {30, 60, false, 30},  {60, 60, true, 20},  // paused: a panel waits for a press
+      {10, 60, true, 10},                        // a slower asked rate stays
       {60, 15, true, 15},
   };
   for (const Case& c : cases)

@@ -114,8 +114,9 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndLineAndStopTheRun) {
 }
 
 TEST_F(ScriptTest, RepeatRunsTheScriptAgainFromItsFirstLine) {
-  const ScriptRun r = Script("state set ScriptTest.count 0\nframes 2\nexpect state ScriptTest.count == 0\n"
-                             "state set ScriptTest.count 5\nrepeat 3\n");
+  const ScriptRun r = Script(
+      "state set ScriptTest.count 0\nframes 2\nexpect state ScriptTest.count == 0\n"
+      "state set ScriptTest.count 5\nrepeat 3\n");
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
   EXPECT_EQ(count, 5);
@@ -235,7 +236,8 @@ TEST_F(ScriptTest, AGameThatQuitsEndsTheScript) {
   input.Clear();  // the quit cut the key press short: escape is still held
   r = Script("key escape\nexpect pref Earnings == 0\n");
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.out.find("FAIL 2: expect pref Earnings == 0 (got the game quit before this line)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("FAIL 2: expect pref Earnings == 0 (got the game quit before this line)"), std::string::npos)
+      << r.out;
   Application::ClearQuit();
 }
 

@@ -29,7 +29,8 @@ double Rms(const std::filesystem::path& wav) {
   double sum = 0;
   std::size_t n = 0;
   for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
-    auto v = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    auto v = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       (static_cast<unsigned char>(bytes[i + 1]) << 8));
     sum += static_cast<double>(v) * v;
     ++n;
   }
@@ -49,7 +50,8 @@ TEST(AudioDevice, PlaysWhatTheEnginePlaysAndFallsSilentAfter) {
   InstallAudioModule();
   ASSERT_TRUE(AudioSystem::Instance().OpenDevice());
   std::vector<float> samples(22050);
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.8f * std::sin(2 * 3.14159265f * 440.0f * i / 22050.0f);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = 0.8f * std::sin(2 * 3.14159265f * 440.0f * i / 22050.0f);
   auto* src = game.Create("Speaker")->AddComponent<AudioSource>();
   src->clip = AudioClip::Create("a440", std::move(samples), 22050);
   src->Play();

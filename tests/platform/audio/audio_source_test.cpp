@@ -15,7 +15,8 @@ using namespace platform;
 
 AudioClipPtr Tone(float seconds, int rate = 8000, float hz = 440) {
   std::vector<float> s(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
-  for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(2.0f * 3.14159265f * hz * static_cast<float>(i) / rate);
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = 0.5f * std::sin(2.0f * 3.14159265f * hz * static_cast<float>(i) / rate);
   return AudioClip::Create("tone", std::move(s), rate);
 }
 
@@ -181,7 +182,8 @@ TEST_F(AudioTest, EachGroupsVolumeScalesWhatTheDevicePlaysItsSourcesAt) {
   struct Case {
     float musicVolume, effectsVolume, musicGain, effectGain;
   };
-  const Case cases[] = {{1, 1, 0.8f, 0.8f}, {0.5f, 1, 0.4f, 0.8f}, {1, 0.25f, 0.8f, 0.2f}, {0, 0, 0, 0}, {3, -1, 0.8f, 0}};
+  const Case cases[] = {
+      {1, 1, 0.8f, 0.8f}, {0.5f, 1, 0.4f, 0.8f}, {1, 0.25f, 0.8f, 0.2f}, {0, 0, 0, 0}, {3, -1, 0.8f, 0}};
   for (const Case& c : cases) {
     AudioMixer::musicVolume = c.musicVolume;
     AudioMixer::effectsVolume = c.effectsVolume;

@@ -20,10 +20,9 @@ TEST(FrameLoop, PhysicsStepsFollowScaledTime) {
     int expectedSteps;
   };
   const Case cases[] = {
-      {1.0f, 0.02f, 60, 50},     // one second of 0.02 s steps
-      {0.5f, 0.02f, 60, 25},
-      {0.0f, 0.02f, 60, 0},      // paused: no physics
-      {0.1f, 0.002f, 60, 50},    // slow motion with the step scaled alike
+      {1.0f, 0.02f, 60, 50},                         // one second of 0.02 s steps
+      {0.5f, 0.02f, 60, 25},  {0.0f, 0.02f, 60, 0},  // paused: no physics
+      {0.1f, 0.002f, 60, 50},                        // slow motion with the step scaled alike
       {4.0f, 0.02f, 15, 50},
   };
   for (const Case& c : cases) {

@@ -14,10 +14,8 @@ class Waiter : public Behaviour {
   long long doneFrame = -1;
   void Start() override { StartCoroutine(Run()); }
   Routine Run() {
-    if (realtime)
-      co_await WaitRealtime(seconds);
-    else
-      co_await Wait(seconds);
+    if (realtime) co_await WaitRealtime(seconds);
+    else co_await Wait(seconds);
     doneFrame = Time::frameCount;
   }
 };

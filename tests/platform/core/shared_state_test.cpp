@@ -32,10 +32,14 @@ TEST_F(SharedStateTest, SetsAndReadsEachTypeAsText) {
     const char* readBack;
   };
   const Case cases[] = {
-      {"Test.flag", "true", true, "true"},   {"Test.flag", "yes", false, "true"},
-      {"Test.count", "23", true, "23"},      {"Test.count", "2.5", false, "23"},
-      {"Test.count", "-4", true, "-4"},      {"Test.health", "99.2", true, "99.2"},
-      {"Test.health", "100", true, "100"},   {"Test.health", "abc", false, "100"},
+      {"Test.flag", "true", true, "true"},
+      {"Test.flag", "yes", false, "true"},
+      {"Test.count", "23", true, "23"},
+      {"Test.count", "2.5", false, "23"},
+      {"Test.count", "-4", true, "-4"},
+      {"Test.health", "99.2", true, "99.2"},
+      {"Test.health", "100", true, "100"},
+      {"Test.health", "abc", false, "100"},
       {"Test.hint", "Hunt Two Stag's", true, "Hunt Two Stag's"},
       {"Test.nothing", "1", false, nullptr},
   };
@@ -63,8 +67,8 @@ TEST_F(SharedStateTest, DumpQuotesTexts) {
 }
 
 TEST(FormatFloatTest, DefaultDecimalForm) {
-  const std::pair<double, const char*> cases[] = {
-      {100.0, "100"}, {99.2f, "99.2"}, {0.5, "0.5"}, {-3.25, "-3.25"}, {0.0, "0"}, {1234567.0, "1234567"}};
+  const std::pair<double, const char*> cases[] = {{100.0, "100"},   {99.2f, "99.2"}, {0.5, "0.5"},
+                                                  {-3.25, "-3.25"}, {0.0, "0"},      {1234567.0, "1234567"}};
   for (auto [v, text] : cases) EXPECT_EQ(FormatFloat(v), text);
 }
 

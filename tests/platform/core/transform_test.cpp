@@ -20,10 +20,9 @@ struct EulerCase {
 
 TEST(Rotation, ConventionsAsGameFormulasExpectThem) {
   const EulerCase cases[] = {
-      {{0, 90, 0}, {1, 0, 0}},    // positive yaw turns right
-      {{0, -90, 0}, {-1, 0, 0}},
-      {{30, 0, 0}, {0, -0.5f, 0.8660254f}},  // positive pitch looks down
-      {{0, 0, 45}, {0, 0, 1}},   // roll keeps forward
+      {{0, 90, 0}, {1, 0, 0}},                                          // positive yaw turns right
+      {{0, -90, 0}, {-1, 0, 0}}, {{30, 0, 0}, {0, -0.5f, 0.8660254f}},  // positive pitch looks down
+      {{0, 0, 45}, {0, 0, 1}},                                          // roll keeps forward
       {{90, 0, 0}, {0, -1, 0}},
   };
   for (const auto& c : cases) {

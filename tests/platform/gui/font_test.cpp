@@ -131,8 +131,8 @@ TEST(Fonts, RasterisedTextHasInkWhereTheLettersAre) {
 
 TEST(Fonts, MissingFontFilesAreSaidPlainlyAndNothingBreaks) {
   std::vector<std::string> log;
-  Debug::SetSink([](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); },
-                 &log);
+  Debug::SetSink(
+      [](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); }, &log);
   Fonts::SetDirectory("/nonexistent/fonts");
   EXPECT_FALSE(Fonts::Available());
   EXPECT_GT(Fonts::Measure("START", 20, false).x, 0) << "rough metrics keep layouts working";

@@ -177,13 +177,11 @@ TEST_F(GuiFocusTest, TheLeftStickStepsOnceThenRepeatsWhileHeldOut) {
 
 TEST(GuiFocusRules, TheNextTargetIsTheNearestOneStraightestThatWay) {
   std::vector<FocusTarget> targets(4);
-  targets[0].rect = {0, 0, 10, 10};      // the start
-  targets[1].rect = {100, 0, 10, 10};    // right, level
-  targets[2].rect = {60, 80, 10, 10};    // down and well to the right: nearer, but off to the side
-  targets[3].rect = {0, 200, 10, 10};    // straight down, further
-  const struct {
-    int dx, dy, want;
-  } cases[] = {{1, 0, 1}, {0, 1, 3}, {-1, 0, -1}, {0, -1, -1}};
+  targets[0].rect = {0, 0, 10, 10};    // the start
+  targets[1].rect = {100, 0, 10, 10};  // right, level
+  targets[2].rect = {60, 80, 10, 10};  // down and well to the right: nearer, but off to the side
+  targets[3].rect = {0, 200, 10, 10};  // straight down, further
+  const struct { int dx, dy, want; } cases[] = {{1, 0, 1}, {0, 1, 3}, {-1, 0, -1}, {0, -1, -1}};
   // A target far more to the side than that way is not that way at all.
   const std::vector<FocusTarget> aside = {targets[0], targets[3]};
   EXPECT_EQ(GUIFocus::NextTarget(targets[0].rect, 1, 0, aside), -1);

@@ -82,12 +82,9 @@ TEST_F(GuiTest, AButtonIsPressedWhenReleasedInsideTheRectItWentDownIn) {
   // The button covers (100, 100) to (300, 200) on an identity matrix.
   const Vector2 in{150, 150}, in2{290, 190}, out{350, 150};
   const Gesture gestures[] = {
-      {"down and up inside", in, {}, in, true},
-      {"moving about inside", in, {in2, in}, in2, true},
-      {"down outside, up inside", out, {in}, in, false},
-      {"down inside, up outside", in, {}, out, false},
-      {"out before the release", in, {out}, out, false},
-      {"out and back in", in, {out, in}, in, false},
+      {"down and up inside", in, {}, in, true},          {"moving about inside", in, {in2, in}, in2, true},
+      {"down outside, up inside", out, {in}, in, false}, {"down inside, up outside", in, {}, out, false},
+      {"out before the release", in, {out}, out, false}, {"out and back in", in, {out, in}, in, false},
   };
   long long pressFrame = -1;
   int presses = 0;
@@ -262,8 +259,8 @@ TEST_F(GuiTest, TheDrawRecordListsWhatWasDrawnInOrder) {
 TEST_F(GuiTest, ScaleModesAndMissingTextures) {
   auto wide = MakeTexture("wide", 200, 100);
   std::vector<std::string> log;
-  Debug::SetSink([](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); },
-                 &log);
+  Debug::SetSink(
+      [](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); }, &log);
   Probe([&] {
     GUI::DrawTexture({0, 0, 100, 100}, wide, ScaleMode::ScaleToFit);
     GUI::DrawTexture({0, 0, 100, 100}, wide, ScaleMode::ScaleAndCrop);

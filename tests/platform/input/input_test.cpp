@@ -20,9 +20,9 @@ class InputTest : public testkit::GuiFixture {
 struct TouchStep {
   const char* what;
   std::function<void(InputModule&)> feed;
-  int count;                         // touches listed this frame
-  std::optional<TouchPhase> phase;   // of the first one
-  Vector2 position{0, 0};            // lower-left origin
+  int count;                        // touches listed this frame
+  std::optional<TouchPhase> phase;  // of the first one
+  Vector2 position{0, 0};           // lower-left origin
   Vector2 delta{0, 0};
 };
 
@@ -31,10 +31,27 @@ TEST_F(InputTest, OneFingerGoesThroughEveryPhase) {
   const std::vector<TouchStep> steps = {
       {"down", [](InputModule& in) { in.TouchDown(77, 100, 200); }, 1, TouchPhase::Began, {100, 568}, {0, 0}},
       {"no event", [](InputModule&) {}, 1, TouchPhase::Stationary, {100, 568}, {0, 0}},
-      {"move right and up", [](InputModule& in) { in.TouchMove(77, 110, 190); }, 1, TouchPhase::Moved, {110, 578}, {10, 10}},
-      {"move to the same place", [](InputModule& in) { in.TouchMove(77, 110, 190); }, 1, TouchPhase::Stationary, {110, 578}, {0, 0}},
-      {"two moves in a frame", [](InputModule& in) { in.TouchMove(77, 120, 190); in.TouchMove(77, 130, 190); }, 1,
-       TouchPhase::Moved, {130, 578}, {20, 0}},
+      {"move right and up",
+       [](InputModule& in) { in.TouchMove(77, 110, 190); },
+       1,
+       TouchPhase::Moved,
+       {110, 578},
+       {10, 10}},
+      {"move to the same place",
+       [](InputModule& in) { in.TouchMove(77, 110, 190); },
+       1,
+       TouchPhase::Stationary,
+       {110, 578},
+       {0, 0}},
+      {"two moves in a frame",
+       [](InputModule& in) {
+         in.TouchMove(77, 120, 190);
+         in.TouchMove(77, 130, 190);
+       },
+       1,
+       TouchPhase::Moved,
+       {130, 578},
+       {20, 0}},
       {"up", [](InputModule& in) { in.TouchUp(77, 131, 190); }, 1, TouchPhase::Ended, {131, 578}, {1, 0}},
       {"gone", [](InputModule&) {}, 0, std::nullopt, {0, 0}, {0, 0}},
   };
@@ -195,10 +212,10 @@ TEST_F(InputTest, AxesCountThisFrameOnly) {
 
 TEST(KeyCodes, NamesAndCodesAsTheGameCountsThem) {
   const std::pair<const char*, int> cases[] = {
-      {"escape", 27},         {"Escape", 27},   {"f", 102},         {"F", 102},           {"space", 32},
-      {"a", 97},              {"z", 122},       {"0", 48},          {"return", 13},       {"enter", 13},
-      {"Left Shift", 304},    {"left_shift", 304}, {"up", 273},     {"F1", 282},          {"f12", 293},
-      {"Keypad 5", 261},      {"-", 45},        {"f13", 0},         {"", 0},              {"blorp", 0},
+      {"escape", 27},      {"Escape", 27},      {"f", 102},  {"F", 102},     {"space", 32},
+      {"a", 97},           {"z", 122},          {"0", 48},   {"return", 13}, {"enter", 13},
+      {"Left Shift", 304}, {"left_shift", 304}, {"up", 273}, {"F1", 282},    {"f12", 293},
+      {"Keypad 5", 261},   {"-", 45},           {"f13", 0},  {"", 0},        {"blorp", 0},
   };
   for (auto [name, code] : cases) EXPECT_EQ(KeyCodeFromName(name), code) << name;
   for (int code : {27, 102, 32, 304, 282, 273, 261}) EXPECT_EQ(KeyCodeFromName(KeyCodeName(code)), code) << code;

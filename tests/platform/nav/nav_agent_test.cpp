@@ -75,7 +75,8 @@ TEST_F(NavTest, AgentReportsPendingThenShrinkingDistanceAndArrivesOnTheGround) {
     // After the first second it has turned from where it faced at the start.
     const Vector3 v = agent->velocity();
     if (samples > 12 && glm::length(Vector3(v.x, 0, v.z)) > 1)
-      worstFacing = std::min(worstFacing, glm::dot(agent->transform()->forward(), glm::normalize(Vector3(v.x, 0, v.z))));
+      worstFacing =
+          std::min(worstFacing, glm::dot(agent->transform()->forward(), glm::normalize(Vector3(v.x, 0, v.z))));
   }
   EXPECT_EQ(shrinking, samples) << "every sample nearer than the one before";
   EXPECT_LT(worstHeight, 1e-3f) << "on the terrain surface";

@@ -29,12 +29,12 @@ class RaycastScene : public PhysicsTest {
   void SetUp() override {
     PhysicsTest::SetUp();
     SlopedTerrain(100, 51, {-50, 0, -50});
-    Box("Wall4", {0, 10, 10}, {4, 4, 1}, 4);                        // faces z = 9.5
-    Sphere("Ball26", {0, 10, 15}, 1, 26);                           // front at z = 14
-    Capsule("Post0", {0, 10, 20}, 0.5f, 4, 0);                      // front at z = 19.5, top at y = 12
+    Box("Wall4", {0, 10, 10}, {4, 4, 1}, 4);                       // faces z = 9.5
+    Sphere("Ball26", {0, 10, 15}, 1, 26);                          // front at z = 14
+    Capsule("Post0", {0, 10, 20}, 0.5f, 4, 0);                     // front at z = 19.5, top at y = 12
     Box("Trigger2", {0, 10, 25}, {2, 2, 2}, 2)->isTrigger = true;  // front at z = 24
-    Box("Rock0", {0, 10, 30}, {2, 2, 2}, 0);                        // front at z = 29
-    Box("Screen29", {0, 10, 35}, {2, 2, 2}, 29);                    // front at z = 34
+    Box("Rock0", {0, 10, 30}, {2, 2, 2}, 0);                       // front at z = 29
+    Box("Screen29", {0, 10, 35}, {2, 2, 2}, 29);                   // front at z = 34
   }
 };
 
@@ -141,12 +141,48 @@ TEST_F(PhysicsTest, ColliderMovedByGameCodeIsHitWhereItNowStands) {
     const char* expected;
     float distance;
   } cases[] = {
-      {"moved sideways: the old line misses", [&] { box->transform()->SetPosition({3, 0, 10}); }, {0, 0, 0}, {0, 0, 1}, nullptr, 0},
+      {"moved sideways: the old line misses",
+       [&] {
+         box->transform()->SetPosition({3, 0, 10});
+       },
+       {0, 0, 0},
+       {0, 0, 1},
+       nullptr,
+       0},
       {"hit at the new place", [] {}, {3, 0, 0}, {0, 0, 1}, "Crate", 9.5f},
-      {"resized: counts from the next physics step", [&] { box->size = {1, 1, 5}; game.Frames(2); }, {3, 0, 0}, {0, 0, 1}, "Crate", 7.5f},
-      {"parent moved carries the child", [&] { parent->transform()->SetPosition({20, 0, 5}); }, {20, 0, 0}, {0, 0, 1}, "Head", 14.5f},
-      {"parent scaled", [&] { parent->transform()->localScale = {2, 2, 2}; }, {20, 0, 0}, {0, 0, 1}, "Head", 24},
-      {"kinematic body moved through its transform", [&] { rb->MovePosition({-20, 0, 4}); }, {-20, 0, 0}, {0, 0, 1}, "Cart", 3.5f},
+      {"resized: counts from the next physics step",
+       [&] {
+         box->size = {1, 1, 5};
+         game.Frames(2);
+       },
+       {3, 0, 0},
+       {0, 0, 1},
+       "Crate",
+       7.5f},
+      {"parent moved carries the child",
+       [&] {
+         parent->transform()->SetPosition({20, 0, 5});
+       },
+       {20, 0, 0},
+       {0, 0, 1},
+       "Head",
+       14.5f},
+      {"parent scaled",
+       [&] {
+         parent->transform()->localScale = {2, 2, 2};
+       },
+       {20, 0, 0},
+       {0, 0, 1},
+       "Head",
+       24},
+      {"kinematic body moved through its transform",
+       [&] {
+         rb->MovePosition({-20, 0, 4});
+       },
+       {-20, 0, 0},
+       {0, 0, 1},
+       "Cart",
+       3.5f},
       {"disabled collider is gone", [&] { box->SetEnabled(false); }, {3, 0, 0}, {0, 0, 1}, nullptr, 0},
       {"and back", [&] { box->SetEnabled(true); }, {3, 0, 0}, {0, 0, 1}, "Crate", 7.5f},
       {"inactive object is gone", [&] { parent->SetActive(false); }, {20, 0, 0}, {0, 0, 1}, nullptr, 0},

@@ -19,7 +19,7 @@ TEST_F(PhysicsTest, SampleHeightIsBilinearAndClampedAtTheEdges) {
   Terrain* t = Terrain::CreateTerrainObject("Terrain", SmallGrid(), {100, 20, 200});
   struct Case {
     const char* what;
-    float x, z;  // local metres
+    float x, z;      // local metres
     float expected;  // world height (terrain sits at y = 20)
   } cases[] = {
       {"grid point (0,0)", 0, 0, 20},

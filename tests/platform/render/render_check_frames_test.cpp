@@ -34,7 +34,8 @@ class RenderCheckFrames : public RenderFixture {
   Camera* Main() { return Camera::main(); }
   // The pixel under a screen point (bottom-left origin, as cameras give them).
   static Color At(const Texture& f, Vector3 screen) {
-    return f.GetPixel(static_cast<int>(std::lround(screen.x)), f.height() - 1 - static_cast<int>(std::lround(screen.y)));
+    return f.GetPixel(static_cast<int>(std::lround(screen.x)),
+                      f.height() - 1 - static_cast<int>(std::lround(screen.y)));
   }
   Vector3 ScreenOf(const char* name) {
     GameObject* go = GameObject::Find(name);
@@ -139,7 +140,8 @@ TEST_F(RenderCheckFrames, LabelScreenTextAndPictureShowWhereTheirRectsAre) {
   EXPECT_GT(textShown, area / 50);
   EXPECT_EQ(CountNear(*hidden, label.rect, Color::white(), 0.15f), 0);
   // The screen text in the corner, the same way.
-  EXPECT_GT(CountNear(*shown, status.rect, Color::white(), 0.15f), static_cast<int>(status.rect.width * status.rect.height) / 50);
+  EXPECT_GT(CountNear(*shown, status.rect, Color::white(), 0.15f),
+            static_cast<int>(status.rect.width * status.rect.height) / 50);
   EXPECT_EQ(CountNear(*hidden, status.rect, Color::white(), 0.15f), 0);
   // Most of the picture's rect changes with it (its disc is most of the square).
   const Rect& r = picture.rect;

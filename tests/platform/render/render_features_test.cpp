@@ -51,16 +51,17 @@ TEST_F(RenderFeatures, CamerasDrawIntoTheirRectsByDepth) {
   over->depth = 5;
   over->clearFlags = CameraClearFlags::Depth;
   over->rect = {0, 0, 1, 0.5f};
-  game.Create("Box")->AddComponent<MeshRenderer>(Mesh::Create(primitives::Box({1, 1, 1})),
-                                                 Material::Create("Unlit"))->sharedMaterial->SetColor(Color(0, 1, 0));
+  game.Create("Box")
+      ->AddComponent<MeshRenderer>(Mesh::Create(primitives::Box({1, 1, 1})), Material::Create("Unlit"))
+      ->sharedMaterial->SetColor(Color(0, 1, 0));
   left->cullingMask = right->cullingMask = 0;  // they only clear
   game.Frames(1);
   auto f = Pixels();
   EXPECT_LT(Distance(Px(*f, 10, 10), Color(1, 0, 0)), 0.01f);
   EXPECT_LT(Distance(Px(*f, kW - 10, 10), Color(0, 0, 1)), 0.01f);
-  EXPECT_LT(Distance(Px(*f, 10, kH - 10), Color(1, 0, 0)), 0.01f);  // the depth-only camera kept it
+  EXPECT_LT(Distance(Px(*f, 10, kH - 10), Color(1, 0, 0)), 0.01f);         // the depth-only camera kept it
   EXPECT_LT(Distance(Px(*f, kW / 2, kH * 3 / 4), Color(0, 1, 0)), 0.01f);  // its box, centred in its rect
-  EXPECT_GT(Distance(Px(*f, kW / 2, kH / 4), Color(0, 1, 0)), 0.5f);  // not above its rect
+  EXPECT_GT(Distance(Px(*f, kW / 2, kH / 4), Color(0, 1, 0)), 0.5f);       // not above its rect
 }
 
 TEST_F(RenderFeatures, ADepthOnlyCameraOverTheWholeViewStaysOverANearerWorld) {
@@ -78,14 +79,16 @@ TEST_F(RenderFeatures, ADepthOnlyCameraOverTheWholeViewStaysOverANearerWorld) {
     GameObject* go = game.Create(name);
     go->layer = layer;
     go->transform()->SetPosition(at);
-    go->AddComponent<MeshRenderer>(Mesh::Create(std::move(mesh)), Material::Create(shader))->sharedMaterial->SetColor(color);
+    go->AddComponent<MeshRenderer>(Mesh::Create(std::move(mesh)), Material::Create(shader))
+        ->sharedMaterial->SetColor(color);
   };
   solid("Wall", primitives::Box({20, 20, 0.2f}), "Unlit", Color(0, 0, 1), {0, 0, -3}, 0);  // fills the view, 2 m off
   solid("Solid", primitives::Box({1, 1, 1}), "Unlit", Color(0, 1, 0), {0, 0, 0}, kOverlayLayer);  // 5 m off
   solid("Pane", primitives::Quad({1, 1}), "Unlit/Transparent", Color(1, 0, 0, 0.5f), {1.5f, 0, 0}, kOverlayLayer);
   game.Frames(1);
   auto f = Pixels();
-  const int paneX = kW / 2 + static_cast<int>(1.5f / (5 * std::tan(glm::radians(over->fieldOfView * 0.5f)) * kW / kH) * kW / 2);
+  const int paneX =
+      kW / 2 + static_cast<int>(1.5f / (5 * std::tan(glm::radians(over->fieldOfView * 0.5f)) * kW / kH) * kW / 2);
   EXPECT_LT(Distance(Px(*f, kW / 2, kH / 2), Color(0, 1, 0)), 0.02f);
   EXPECT_LT(Distance(Px(*f, paneX, kH / 2), Color(0.5f, 0, 0.5f)), 0.05f);  // half over the wall's blue
   EXPECT_LT(Distance(Px(*f, 10, 10), Color(0, 0, 1)), 0.02f);
@@ -217,7 +220,8 @@ TEST_F(RenderFeatures, ScreenshotsAreWrittenAtTheEndOfTheFrame) {
 TEST_F(RenderFeatures, ScriptShotWritesTheFrameAndTakesOneFrame) {
   MakeCamera("Cam", {0, 0, 0}, Color(0.9f, 0.1f, 0.1f));
   RegisterRenderScriptCommands();
-  const auto path = std::filesystem::temp_directory_path() / ("ridgeline_script_shot_" + std::to_string(::getpid()) + ".png");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("ridgeline_script_shot_" + std::to_string(::getpid()) + ".png");
   std::ostringstream out, err;
   ScriptSession script("shot.txt", "shot " + path.string() + "\n", out, err);
   int frames = 0;

@@ -41,7 +41,8 @@ class RenderFixture : public ::testing::Test {
   platform::TexturePtr Pixels() { return platform::Renderer::Instance().ReadPixels(); }
   // Keeps a frame for a person to look at when RIDGELINE_RENDER_OUT names a folder.
   void Keep(const platform::Texture& frame, const std::string& name) {
-    if (const char* dir = std::getenv("RIDGELINE_RENDER_OUT")) platform::WritePng(std::string(dir) + "/" + name + ".png", frame);
+    if (const char* dir = std::getenv("RIDGELINE_RENDER_OUT"))
+      platform::WritePng(std::string(dir) + "/" + name + ".png", frame);
   }
 
   testkit::TestGame game;

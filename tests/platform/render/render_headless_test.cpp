@@ -20,9 +20,7 @@ TEST(CameraMath, ScreenAndWorldPointsRoundTrip) {
   go->transform()->SetPosition({3, 2, -5});
   go->transform()->SetRotation(Euler(10, 30, 0));
   auto* cam = go->AddComponent<Camera>();
-  const struct {
-    Vector3 screen;
-  } cases[] = {{{512, 384, 10}}, {{0, 0, 0.3f}}, {{1023, 767, 250}}, {{100, 700, 3}}};
+  const struct { Vector3 screen; } cases[] = {{{512, 384, 10}}, {{0, 0, 0.3f}}, {{1023, 767, 250}}, {{100, 700, 3}}};
   for (auto c : cases) {
     Vector3 world = cam->ScreenToWorldPoint(c.screen);
     Vector3 back = cam->WorldToScreenPoint(world);

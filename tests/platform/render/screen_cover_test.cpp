@@ -31,7 +31,10 @@ TEST(ScreenCover, TexturesKnowWhereTheyAreSeeThrough) {
   };
   const Case cases[] = {
       {"black frame, clear hole", Frame(128, 96, 64, 32, Color(0, 0, 0, 1)), true, true, {32, 32, 96, 64}},
-      {"hole of half-clear glass", Frame(128, 96, 64, 32, Color(0, 0, 0, 1), Color(1, 1, 1, 0.5f)), true, true,
+      {"hole of half-clear glass",
+       Frame(128, 96, 64, 32, Color(0, 0, 0, 1), Color(1, 1, 1, 0.5f)),
+       true,
+       true,
        {32, 32, 96, 64}},
       {"opaque all over", Frame(128, 96, 0, 0, Color(0.2f, 0.4f, 0.6f, 1)), true, true, {0, 0, 0, 0}},
       {"hole nearly as big as the picture", Frame(128, 96, 126, 94, Color(0, 0, 0, 1)), false, false, {0, 0, 0, 0}},
@@ -92,7 +95,7 @@ TEST_F(ScreenCoverFrames, TheViewShowsThroughTheHoleAndTheFrameIsDrawnOverTheRes
   auto f = Pixels();
   Keep(*f, "screen_cover");
   EXPECT_LT(Distance(Px(*f, kW / 2, kH / 2 - 20), Color(1, 0, 0)), 0.01f);  // the view in the hole
-  EXPECT_LT(Distance(Px(*f, 150, kH / 2), Color(1, 1, 1)), 0.01f);         // the cross over it
+  EXPECT_LT(Distance(Px(*f, 150, kH / 2), Color(1, 1, 1)), 0.01f);          // the cross over it
   for (auto [x, y] : {std::pair{2, 2}, {kW - 3, kH - 3}, {kW / 2, 10}, {30, kH / 2}})
     EXPECT_LT(Distance(Px(*f, x, y), Color(0, 0, 0.5f)), 0.01f) << x << "," << y;
   // Without the picture the whole view shows again at once.

@@ -58,8 +58,8 @@ TEST(OpenUrl, MissingOpenerIsReportedAndTheBrowserInheritsNoFileOfOurs) {
   // A stand-in opener that lists the descriptors it was started with.
   const fs::path listing = scratch.dir / "fds.txt";
   const fs::path opener = scratch.dir / "bin" / "xdg-open";
-  std::ofstream(opener) << "#!/bin/sh\nls -l /proc/$$/fd > " << listing.string() << ".part\nmv "
-                        << listing.string() << ".part " << listing.string() << "\n";
+  std::ofstream(opener) << "#!/bin/sh\nls -l /proc/$$/fd > " << listing.string() << ".part\nmv " << listing.string()
+                        << ".part " << listing.string() << "\n";
   fs::permissions(opener, fs::perms::owner_all);
   // As the log or the store would be, if opened without close-on-exec.
   const fs::path secret = scratch.dir / "progress.db";

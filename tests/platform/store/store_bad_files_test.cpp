@@ -95,9 +95,12 @@ Seen PlaySession(const fs::path& dir, Access access) {
     Prefs::SetInt(kCash, cash + 100);
     const std::string notice = Prefs::Notice();
     Prefs::Close();
-    const std::string fields[] = {std::to_string(static_cast<int>(report.state)), std::to_string(cash),
-                                  std::to_string(log.Count({"not a whole number"})), report.movedAside.string(),
-                                  report.logMovedAside.string(), notice};
+    const std::string fields[] = {std::to_string(static_cast<int>(report.state)),
+                                  std::to_string(cash),
+                                  std::to_string(log.Count({"not a whole number"})),
+                                  report.movedAside.string(),
+                                  report.logMovedAside.string(),
+                                  notice};
     std::string out;
     for (const std::string& field : fields) out += field + '\x1f';
     if (write(fds[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) _exit(4);
@@ -149,7 +152,11 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
     Aside aside;
   };
   const Row rows[] = {
-      {"zero bytes", [](const fs::path& dir) { WriteBytes(FileIn(dir), ""); return fs::path(); },
+      {"zero bytes",
+       [](const fs::path& dir) {
+         WriteBytes(FileIn(dir), "");
+         return fs::path();
+       },
        Access::Normal, StoreState::File, "", 0, 100, Aside::Nothing},
       {"truncated",
        [](const fs::path& dir) {
@@ -159,34 +166,42 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
          return FileIn(dir);
        },
        Access::Normal, StoreState::File, "was damaged", 0, 100, Aside::File},
-      {"garbage", [](const fs::path& dir) { WriteBytes(FileIn(dir), Garbage(9000, 3)); return FileIn(dir); },
+      {"garbage",
+       [](const fs::path& dir) {
+         WriteBytes(FileIn(dir), Garbage(9000, 3));
+         return FileIn(dir);
+       },
        Access::Normal, StoreState::File, "was damaged", 0, 100, Aside::File},
       {"another program's database",
        [](const fs::path& dir) {
-         ForeignDatabase(FileIn(dir), "CREATE TABLE accounts(id INTEGER PRIMARY KEY, owner TEXT);"
-                                      "INSERT INTO accounts(owner) VALUES('pat')");
+         ForeignDatabase(FileIn(dir),
+                         "CREATE TABLE accounts(id INTEGER PRIMARY KEY, owner TEXT);"
+                         "INSERT INTO accounts(owner) VALUES('pat')");
          return FileIn(dir);
        },
        Access::Normal, StoreState::File, "was not a progress file of this game", 0, 100, Aside::File},
       {"another program's database with a table like ours",
        [](const fs::path& dir) {
-         ForeignDatabase(FileIn(dir), "PRAGMA application_id=1234;"
-                                      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
-                                      " WITHOUT ROWID; INSERT INTO prefs VALUES('Earnings', 9)");
+         ForeignDatabase(FileIn(dir),
+                         "PRAGMA application_id=1234;"
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+                         " WITHOUT ROWID; INSERT INTO prefs VALUES('Earnings', 9)");
          return FileIn(dir);
        },
        Access::Normal, StoreState::File, "was not a progress file of this game", 0, 100, Aside::File},
       {"wrong schema",
        [](const fs::path& dir) {
-         ForeignDatabase(FileIn(dir), "CREATE TABLE prefs(name TEXT, value TEXT, changed REAL);"
-                                      "INSERT INTO prefs VALUES('Earnings', '700', 1.5)");
+         ForeignDatabase(FileIn(dir),
+                         "CREATE TABLE prefs(name TEXT, value TEXT, changed REAL);"
+                         "INSERT INTO prefs VALUES('Earnings', '700', 1.5)");
          return FileIn(dir);
        },
        Access::Normal, StoreState::File, "shaped unlike ours", 0, 100, Aside::File},
       {"a file from before the kill record",
        [](const fs::path& dir) {
-         ForeignDatabase(FileIn(dir), "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
-                                      " WITHOUT ROWID; INSERT INTO prefs VALUES('Earnings', 700)");
+         ForeignDatabase(FileIn(dir),
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+                         " WITHOUT ROWID; INSERT INTO prefs VALUES('Earnings', 700)");
          return fs::path();
        },
        Access::Normal, StoreState::File, "", 700, 800, Aside::Nothing},
@@ -214,8 +229,9 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
       {"wrong types",
        [](const fs::path& dir) {
          GoodFile(dir, 700);
-         ForeignDatabase(FileIn(dir), "UPDATE prefs SET value = 'lots' WHERE key = 'Earnings';"
-                                      "INSERT INTO prefs VALUES('gun2', 2.5), ('gun3', x'00ff')");
+         ForeignDatabase(FileIn(dir),
+                         "UPDATE prefs SET value = 'lots' WHERE key = 'Earnings';"
+                         "INSERT INTO prefs VALUES('gun2', 2.5), ('gun3', x'00ff')");
          return fs::path();
        },
        Access::Normal, StoreState::File, "", 0, 100, Aside::Nothing},
@@ -318,7 +334,7 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
     // What was set aside or left alone is byte for byte what was there, with no
     // log or index SQLite would have made beside it.
     if (!watched.empty()) {
-      const fs::path now = row.aside == Aside::Log                             ? fs::path(seen.logMovedAside)
+      const fs::path now = row.aside == Aside::Log                              ? fs::path(seen.logMovedAside)
                            : row.aside == Aside::File && watched == FileIn(dir) ? fs::path(seen.movedAside)
                                                                                 : watched;
       EXPECT_TRUE(SameBytes(ReadBytes(now), before)) << now;

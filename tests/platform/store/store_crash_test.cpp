@@ -36,16 +36,17 @@ std::string BatchKey(int round, int i, int k) {
 }
 
 enum class Mode {
-  Single,               // even steps add a key, odd steps overwrite one
-  Batch,                // each step one all-or-nothing set
-  BatchAndCheckpoint,   // each set followed by a truncating checkpoint
-  Kill,                 // each step a kill row with its counter
+  Single,              // even steps add a key, odd steps overwrite one
+  Batch,               // each step one all-or-nothing set
+  BatchAndCheckpoint,  // each set followed by a truncating checkpoint
+  Kill,                // each step a kill row with its counter
 };
 constexpr int kModes = 4;
 Mode ModeOf(int round) { return static_cast<Mode>(round % kModes); }
 // Step I of ROUND's kills: the round in the species, the step in the rifle.
 platform::KillRow KillOf(int round, int i) {
-  return {"round" + std::to_string(round), i % 2 ? "head" : "body", 10.0 + i, i, 0.5, "Level5", "Stag", 3, 1798000000 + i};
+  return {
+      "round" + std::to_string(round), i % 2 ? "head" : "body", 10.0 + i, i, 0.5, "Level5", "Stag", 3, 1798000000 + i};
 }
 
 // The child writes step after step until killed, and reports each step on the
@@ -203,8 +204,7 @@ TEST(StoreCrash, EveryAcknowledgedWriteSurvivesSigkill) {
   }
   // Without any acknowledged write the test would prove nothing.
   EXPECT_GT(acknowledged, kRounds);
-  std::printf("%d of %d checkpoint rounds were killed inside a checkpoint\n", killsInCheckpoint,
-              kRounds / kModes);
+  std::printf("%d of %d checkpoint rounds were killed inside a checkpoint\n", killsInCheckpoint, kRounds / kModes);
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ TEST(StoreRecovery, DamagedFileIsMovedAsideByteForByteAndAFreshStoreStarts) {
       movedWal += "-wal";
       EXPECT_TRUE(SameBytes(ReadBytes(movedWal), wal));
     }
-    EXPECT_NE(report.message.find(report.movedAside.string()), std::string::npos)
-        << report.message;
+    EXPECT_NE(report.message.find(report.movedAside.string()), std::string::npos) << report.message;
     EXPECT_EQ(log.Count({report.movedAside.string()}), 1);
 
     // The fresh store holds nothing of the old one and keeps what is written now.

@@ -25,9 +25,8 @@ class TempDir {
   TempDir() {
     static std::atomic<int> counter{0};
     std::random_device rd;
-    path_ = fs::temp_directory_path() /
-            ("ridgeline-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-             "-" + std::to_string(rd()));
+    path_ = fs::temp_directory_path() / ("ridgeline-store-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter++) + "-" + std::to_string(rd()));
     fs::create_directories(path_);
   }
   ~TempDir() {
@@ -57,8 +56,8 @@ inline ::testing::AssertionResult SameBytes(const std::string& actual, const std
   if (actual == expected) return ::testing::AssertionSuccess();
   std::size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  return ::testing::AssertionFailure() << "got " << actual.size() << " bytes, expected "
-                                       << expected.size() << "; first difference at byte " << at;
+  return ::testing::AssertionFailure() << "got " << actual.size() << " bytes, expected " << expected.size()
+                                       << "; first difference at byte " << at;
 }
 
 // Bytes that no SQLite header starts with, repeatable from SEED.
@@ -97,9 +96,7 @@ class LogCapture {
   }
 
  private:
-  static void Take(std::string_view line, void* self) {
-    static_cast<LogCapture*>(self)->lines_.emplace_back(line);
-  }
+  static void Take(std::string_view line, void* self) { static_cast<LogCapture*>(self)->lines_.emplace_back(line); }
   std::vector<std::string> lines_;
 };
 

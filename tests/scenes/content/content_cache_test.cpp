@@ -83,8 +83,7 @@ TEST_F(ContentCacheTest, UnknownNamesAreNullAndLoggedOnce) {
 TEST_F(ContentCacheTest, BuildAllMakesEverythingOnce) {
   cache.BuildAll();
   int expected = static_cast<int>(game::CreatureNames().size()) + 7 + static_cast<int>(game::SoundNames().size()) +
-                 static_cast<int>(game::LandscapeDescs().size()) +
-                 5 + static_cast<int>(game::TextureNames().size());
+                 static_cast<int>(game::LandscapeDescs().size()) + 5 + static_cast<int>(game::TextureNames().size());
   EXPECT_EQ(cache.stats().built, expected);
   cache.BuildAll();
   EXPECT_EQ(cache.stats().built, expected) << "the second pass only shares";

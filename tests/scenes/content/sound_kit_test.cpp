@@ -69,12 +69,11 @@ TEST(SoundKit, EveryClipIsAudibleUnclippedAndWithinItsLength) {
 }
 
 TEST(SoundKit, TheGameFindsTheClipsItAsksFor) {
-  std::vector<std::string> wanted = {"BoltOpen",    "BoltClose",       "ReloadStart",   "ReloadEnd",
-                                     "ButtonClick", "Equip",           "HitFlesh",      "HitGround",
-                                     "WingFlap",    "CarEngine",       "Water",         "Wind",
-                                     "ClockTick",   "MissionComplete", "MissionFailed", "MenuMusic",
-                                     "Crickets",    "OwlHoot",         "JungleInsects", "Heartbeat",
-                                     "ShotRoll",    "BirdCall1",       "BirdCall2",     "BirdCall3"};
+  std::vector<std::string> wanted = {"BoltOpen",  "BoltClose", "ReloadStart", "ReloadEnd",       "ButtonClick",
+                                     "Equip",     "HitFlesh",  "HitGround",   "WingFlap",        "CarEngine",
+                                     "Water",     "Wind",      "ClockTick",   "MissionComplete", "MissionFailed",
+                                     "MenuMusic", "Crickets",  "OwlHoot",     "JungleInsects",   "Heartbeat",
+                                     "ShotRoll",  "BirdCall1", "BirdCall2",   "BirdCall3"};
   for (int r = 1; r <= 7; ++r) wanted.push_back(game::RifleShotSoundName(r));
   for (const std::string& n : game::ShellSoundNames()) wanted.push_back(n);
   for (const char* c :

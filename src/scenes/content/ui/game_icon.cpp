@@ -23,10 +23,18 @@ platform::TexturePtr PaintGameIcon(int size) {
   const float groundTop = s * 0.55f, hillsEnd = s * 0.77f;
   const Color far{0.20f, 0.27f, 0.19f, 1}, near{0.11f, 0.16f, 0.12f, 1};
   p.FillRoundedRect({body.x, groundTop, body.width, body.y + body.height - groundTop}, corner, Paint::Solid(near));
-  p.FillPolygon({{s * 0.03f, s * 0.62f}, {s * 0.30f, s * 0.48f}, {s * 0.52f, s * 0.58f}, {s * 0.78f, s * 0.42f},
-                 {s * 0.97f, s * 0.52f}, {s * 0.97f, hillsEnd}, {s * 0.03f, hillsEnd}},
+  p.FillPolygon({{s * 0.03f, s * 0.62f},
+                 {s * 0.30f, s * 0.48f},
+                 {s * 0.52f, s * 0.58f},
+                 {s * 0.78f, s * 0.42f},
+                 {s * 0.97f, s * 0.52f},
+                 {s * 0.97f, hillsEnd},
+                 {s * 0.03f, hillsEnd}},
                 Paint::Solid(far));
-  p.FillPolygon({{s * 0.03f, s * 0.72f}, {s * 0.42f, s * 0.64f}, {s * 0.97f, s * 0.71f}, {s * 0.97f, hillsEnd},
+  p.FillPolygon({{s * 0.03f, s * 0.72f},
+                 {s * 0.42f, s * 0.64f},
+                 {s * 0.97f, s * 0.71f},
+                 {s * 0.97f, hillsEnd},
                  {s * 0.03f, hillsEnd}},
                 Paint::Solid(near));
   // The scope: a dark ring and a thin crosshair over the middle.

@@ -26,36 +26,51 @@ Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 struct ThemeColors {
-  Color top, bottom;    // the land, far to near
-  Color patch;          // soft patches across it
-  Color feature;        // trees, rocks, reeds
+  Color top, bottom;  // the land, far to near
+  Color patch;        // soft patches across it
+  Color feature;      // trees, rocks, reeds
   Color featureDark;
   Color trail;
 };
 
 ThemeColors ColorsOf(MapTheme theme) {
   switch (theme) {
-    case MapTheme::Meadow: return {{0.47f, 0.62f, 0.30f}, {0.30f, 0.45f, 0.19f}, {0.62f, 0.72f, 0.36f}, {0.16f, 0.33f, 0.15f}, {0.09f, 0.20f, 0.09f}, {0.93f, 0.86f, 0.64f}};
-    case MapTheme::Spring: return {{0.60f, 0.74f, 0.38f}, {0.42f, 0.60f, 0.27f}, {0.86f, 0.84f, 0.52f}, {0.30f, 0.50f, 0.22f}, {0.18f, 0.33f, 0.13f}, {0.97f, 0.92f, 0.74f}};
-    case MapTheme::Hills: return {{0.50f, 0.54f, 0.46f}, {0.32f, 0.37f, 0.30f}, {0.62f, 0.63f, 0.52f}, {0.24f, 0.30f, 0.24f}, {0.14f, 0.18f, 0.15f}, {0.90f, 0.86f, 0.72f}};
-    case MapTheme::Forest: return {{0.45f, 0.40f, 0.26f}, {0.30f, 0.26f, 0.16f}, {0.56f, 0.48f, 0.30f}, {0.20f, 0.32f, 0.15f}, {0.11f, 0.19f, 0.09f}, {0.92f, 0.80f, 0.58f}};
-    case MapTheme::Peaks: return {{0.62f, 0.66f, 0.68f}, {0.40f, 0.46f, 0.42f}, {0.80f, 0.82f, 0.82f}, {0.46f, 0.48f, 0.50f}, {0.28f, 0.30f, 0.33f}, {0.96f, 0.90f, 0.74f}};
-    case MapTheme::Lake: return {{0.44f, 0.60f, 0.40f}, {0.30f, 0.46f, 0.28f}, {0.30f, 0.52f, 0.66f}, {0.36f, 0.50f, 0.24f}, {0.22f, 0.34f, 0.14f}, {0.95f, 0.90f, 0.72f}};
+    case MapTheme::Meadow:
+      return {{0.47f, 0.62f, 0.30f}, {0.30f, 0.45f, 0.19f}, {0.62f, 0.72f, 0.36f},
+              {0.16f, 0.33f, 0.15f}, {0.09f, 0.20f, 0.09f}, {0.93f, 0.86f, 0.64f}};
+    case MapTheme::Spring:
+      return {{0.60f, 0.74f, 0.38f}, {0.42f, 0.60f, 0.27f}, {0.86f, 0.84f, 0.52f},
+              {0.30f, 0.50f, 0.22f}, {0.18f, 0.33f, 0.13f}, {0.97f, 0.92f, 0.74f}};
+    case MapTheme::Hills:
+      return {{0.50f, 0.54f, 0.46f}, {0.32f, 0.37f, 0.30f}, {0.62f, 0.63f, 0.52f},
+              {0.24f, 0.30f, 0.24f}, {0.14f, 0.18f, 0.15f}, {0.90f, 0.86f, 0.72f}};
+    case MapTheme::Forest:
+      return {{0.45f, 0.40f, 0.26f}, {0.30f, 0.26f, 0.16f}, {0.56f, 0.48f, 0.30f},
+              {0.20f, 0.32f, 0.15f}, {0.11f, 0.19f, 0.09f}, {0.92f, 0.80f, 0.58f}};
+    case MapTheme::Peaks:
+      return {{0.62f, 0.66f, 0.68f}, {0.40f, 0.46f, 0.42f}, {0.80f, 0.82f, 0.82f},
+              {0.46f, 0.48f, 0.50f}, {0.28f, 0.30f, 0.33f}, {0.96f, 0.90f, 0.74f}};
+    case MapTheme::Lake:
+      return {{0.44f, 0.60f, 0.40f}, {0.30f, 0.46f, 0.28f}, {0.30f, 0.52f, 0.66f},
+              {0.36f, 0.50f, 0.24f}, {0.22f, 0.34f, 0.14f}, {0.95f, 0.90f, 0.72f}};
   }
   return ColorsOf(MapTheme::Meadow);
 }
 
 void Tree(Painter& p, Vector2 at, float size, const ThemeColors& c) {
   p.FillCircle({at.x + size * 0.25f, at.y + size * 0.3f}, size * 0.55f, Paint::Solid({0, 0, 0, 0.18f}));
-  p.FillPolygon({{at.x, at.y - size}, {at.x + size * 0.6f, at.y + size * 0.35f}, {at.x - size * 0.6f, at.y + size * 0.35f}},
-                Paint::Linear({at.x - size, at.y}, c.feature, {at.x + size, at.y}, c.featureDark));
+  p.FillPolygon(
+      {{at.x, at.y - size}, {at.x + size * 0.6f, at.y + size * 0.35f}, {at.x - size * 0.6f, at.y + size * 0.35f}},
+      Paint::Linear({at.x - size, at.y}, c.feature, {at.x + size, at.y}, c.featureDark));
 }
 
 void Peak(Painter& p, Vector2 at, float size, const ThemeColors& c) {
-  p.FillPolygon({{at.x, at.y - size}, {at.x + size * 1.1f, at.y + size * 0.5f}, {at.x - size * 1.1f, at.y + size * 0.5f}},
-                Paint::Linear({at.x - size, at.y}, c.feature, {at.x + size, at.y}, c.featureDark));
-  p.FillPolygon({{at.x, at.y - size}, {at.x + size * 0.34f, at.y - size * 0.55f}, {at.x - size * 0.3f, at.y - size * 0.52f}},
-                Paint::Solid({0.97f, 0.97f, 0.98f, 0.95f}));
+  p.FillPolygon(
+      {{at.x, at.y - size}, {at.x + size * 1.1f, at.y + size * 0.5f}, {at.x - size * 1.1f, at.y + size * 0.5f}},
+      Paint::Linear({at.x - size, at.y}, c.feature, {at.x + size, at.y}, c.featureDark));
+  p.FillPolygon(
+      {{at.x, at.y - size}, {at.x + size * 0.34f, at.y - size * 0.55f}, {at.x - size * 0.3f, at.y - size * 0.52f}},
+      Paint::Solid({0.97f, 0.97f, 0.98f, 0.95f}));
 }
 
 void Reed(Painter& p, Vector2 at, float size, const ThemeColors& c) {
@@ -80,13 +95,16 @@ void Features(Painter& p, MapTheme theme, const ThemeColors& c, const std::vecto
     const float size = rng.Range(7.0f, 14.0f) * unit;
     switch (theme) {
       case MapTheme::Peaks:
-        if (placed % 3 == 0) Peak(p, at, size * 2.2f, c); else Tree(p, at, size * 0.8f, c);
+        if (placed % 3 == 0) Peak(p, at, size * 2.2f, c);
+        else Tree(p, at, size * 0.8f, c);
         break;
       case MapTheme::Lake:
-        if (placed % 2 == 0) Reed(p, at, size, c); else Tree(p, at, size * 0.8f, c);
+        if (placed % 2 == 0) Reed(p, at, size, c);
+        else Tree(p, at, size * 0.8f, c);
         break;
       case MapTheme::Hills:
-        if (placed % 4 == 0) Peak(p, at, size * 1.6f, c); else Tree(p, at, size * 0.8f, c);
+        if (placed % 4 == 0) Peak(p, at, size * 1.6f, c);
+        else Tree(p, at, size * 0.8f, c);
         break;
       default: Tree(p, at, size, c); break;
     }
@@ -140,7 +158,8 @@ TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, c
     for (const Vector2& s : stops) p.FillCircle(s, fh * 0.085f, Paint::Solid({0, 0, 0, 0.22f}));
     // A darker rim so the buttons and panels stand out from the map's edge.
     p.StrokeRoundedRect({0, 0, fw, fh}, 0, fh * 0.05f, Paint::Solid({0, 0, 0, 0.22f}));
-    p.StrokeRoundedRect({fh * 0.02f, fh * 0.02f, fw - fh * 0.04f, fh - fh * 0.04f}, fh * 0.03f, 2, Paint::Solid(WithAlpha(l.panelEdge, 0.8f)));
+    p.StrokeRoundedRect({fh * 0.02f, fh * 0.02f, fw - fh * 0.04f, fh - fh * 0.04f}, fh * 0.03f, 2,
+                        Paint::Solid(WithAlpha(l.panelEdge, 0.8f)));
     return p.Finish(name);
   });
 }
@@ -178,7 +197,8 @@ TexturePtr MakeLogo(const std::string& name, int w, int h) {
     const Rect text{plaque.x + plaque.height, plaque.y, plaque.width - plaque.height * 1.3f, plaque.height};
     const float size = plaque.height * 0.56f;
     p.Text("RIDGELINE", {text.x, text.y + 3, text.width, text.height}, size, true, Paint::Solid({0, 0, 0, 0.5f}));
-    p.Text("RIDGELINE", text, size, true, Paint::Vertical(text, Mix(l.gold, Color::white(), 0.35f), Mix(l.gold, Color::black(), 0.15f)));
+    p.Text("RIDGELINE", text, size, true,
+           Paint::Vertical(text, Mix(l.gold, Color::white(), 0.35f), Mix(l.gold, Color::black(), 0.15f)));
     return p.Finish(name);
   });
 }

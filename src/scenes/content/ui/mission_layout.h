@@ -9,9 +9,9 @@
 namespace game::layout {
 
 inline constexpr float kCanvasW = 1024, kCanvasH = 728;
-inline constexpr float kGap = 16;   // between a panel and the nearest button or panel
-inline constexpr float kPad = 40;   // a panel's text from its edge
-inline constexpr float kRow = 55;   // the pitch of a result board's rows
+inline constexpr float kGap = 16;  // between a panel and the nearest button or panel
+inline constexpr float kPad = 40;  // a panel's text from its edge
+inline constexpr float kRow = 55;  // the pitch of a result board's rows
 
 // The ZOOM button (30, 600, 120, 140 on the controls' 768-high canvas).
 inline constexpr platform::Rect kZoom{30, 600 * kCanvasH / 768, 120, 140 * kCanvasH / 768};

@@ -105,8 +105,10 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
 
 template <class Coverage>
 void Painter::Cover(float x0, float y0, float x1, float y1, const Paint& paint, Coverage coverage) {
-  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1), iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-  const int ix1 = std::min(width_, static_cast<int>(std::ceil(x1)) + 1), iy1 = std::min(height_, static_cast<int>(std::ceil(y1)) + 1);
+  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+            iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  const int ix1 = std::min(width_, static_cast<int>(std::ceil(x1)) + 1),
+            iy1 = std::min(height_, static_cast<int>(std::ceil(y1)) + 1);
   for (int y = iy0; y < iy1; ++y)
     for (int x = ix0; x < ix1; ++x) {
       const Vector2 p{x + 0.5f, y + 0.5f};
@@ -148,8 +150,7 @@ void Painter::Arc(Vector2 c, float radius, float thickness, float fromDeg, float
   Cover(c.x - outer, c.y - outer, c.x + outer, c.y + outer, paint, [&](Vector2 p) {
     float angle = std::atan2(p.y - c.y, p.x - c.x) * platform::Mathf::Rad2Deg;
     const float rel = platform::Mathf::Repeat(angle - fromDeg, 360.0f);
-    float d = rel <= span ? std::abs(glm::length(p - c) - radius)
-                          : std::min(glm::length(p - e0), glm::length(p - e1));
+    float d = rel <= span ? std::abs(glm::length(p - c) - radius) : std::min(glm::length(p - e0), glm::length(p - e1));
     return FromDistance(d - thickness * 0.5f);
   });
 }

@@ -69,7 +69,9 @@ Rect PaintButtonBody(Painter& p, const Rect& area, ButtonTone tone, ControlState
   const float w = area.width, h = area.height;
   const UiLook& l = Look();
   Tone t = ToneColors(tone);
-  const float shade = state == ControlState::Hover ? l.hoverLighten : state == ControlState::Active ? -l.pressDarken : 0.0f;
+  const float shade = state == ControlState::Hover    ? l.hoverLighten
+                      : state == ControlState::Active ? -l.pressDarken
+                                                      : 0.0f;
   t = {Shade(t.top, shade), Shade(t.bottom, shade), t.edge};
   const float margin = 3, drop = state == ControlState::Active ? 1.0f : 4.0f;
   const float sink = state == ControlState::Active ? 3.0f : 0.0f;  // a pressed button sits lower
@@ -94,7 +96,8 @@ TexturePtr ButtonPictureIn(const std::string& name, int w, int h, std::string_vi
     Painter p(w, h);
     const Rect body = PaintButtonBody(p, area, tone, state, l.cornerRadius);
     if (!caption.empty()) {
-      const float size = FittedSize(caption, std::min(l.FontSize(l.captionSize), body.height * 0.5f), body.width - 24, true);
+      const float size =
+          FittedSize(caption, std::min(l.FontSize(l.captionSize), body.height * 0.5f), body.width - 24, true);
       const Rect box{body.x, body.y - 1, body.width, body.height};
       p.Text(caption, {box.x, box.y + 2, box.width, box.height}, size, true, Paint::Solid({0, 0, 0, 0.45f}));
       p.Text(caption, box, size, true, Paint::Solid(tone == ButtonTone::Locked ? l.textDim : l.text));
@@ -183,7 +186,8 @@ TexturePtr MakePanel(const std::string& name, int w, int h) {
     p.FillRoundedRect(body, l.cornerRadius, Paint::Vertical(body, l.panelTop, l.panelBottom));
     p.StrokeRoundedRect(body, l.cornerRadius, l.edgeWidth, Paint::Solid(l.panelEdge));
     const Rect inner{body.x + 8, body.y + 8, body.width - 16, body.height - 16};
-    p.StrokeRoundedRect(inner, std::max(0.0f, l.cornerRadius - 8), 1, Paint::Solid({l.panelEdge.r, l.panelEdge.g, l.panelEdge.b, 0.35f}));
+    p.StrokeRoundedRect(inner, std::max(0.0f, l.cornerRadius - 8), 1,
+                        Paint::Solid({l.panelEdge.r, l.panelEdge.g, l.panelEdge.b, 0.35f}));
     return p.Finish(name);
   });
 }
@@ -196,7 +200,8 @@ TexturePtr MakeTitle(const std::string& name, std::string_view text, int w, int 
     p.DropShadow(band, band.height * 0.5f, 5, {0, 4}, l.shadow);
     p.FillRoundedRect(band, band.height * 0.5f, Paint::Vertical(band, l.panelTop, l.panelBottom));
     p.StrokeRoundedRect(band, band.height * 0.5f, l.edgeWidth, Paint::Solid(l.panelEdge));
-    const float size = FittedSize(text, std::min(l.FontSize(l.titleSize), band.height * 0.62f), band.width - band.height, true);
+    const float size =
+        FittedSize(text, std::min(l.FontSize(l.titleSize), band.height * 0.62f), band.width - band.height, true);
     p.Text(text, {band.x, band.y + 3, band.width, band.height}, size, true, Paint::Solid({0, 0, 0, 0.5f}));
     p.Text(text, band, size, true, Paint::Vertical(band, Shade(l.gold, 0.35f), Shade(l.gold, -0.15f)));
     return p.Finish(name);

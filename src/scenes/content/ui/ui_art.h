@@ -32,7 +32,8 @@ platform::GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::s
 platform::GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_view caption,
                                         ButtonTone tone = ButtonTone::Primary);
 // A round or square button showing an icon instead of a word.
-platform::GUIStyle MakeIconButtonStyle(const std::string& name, int size, Icon icon, ButtonTone tone = ButtonTone::Secondary);
+platform::GUIStyle MakeIconButtonStyle(const std::string& name, int size, Icon icon,
+                                       ButtonTone tone = ButtonTone::Secondary);
 // The same on a w x h pill (an arrow at a screen's side).
 platform::GUIStyle MakeIconButtonStyle(const std::string& name, int w, int h, Icon icon,
                                        ButtonTone tone = ButtonTone::Secondary);

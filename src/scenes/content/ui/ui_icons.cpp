@@ -39,9 +39,7 @@ void DrawIcon(Painter& p, Icon icon, const Rect& box, Color color) {
   const Paint ink = Paint::Solid(color);
   const float stroke = s * 0.12f;
   switch (icon) {
-    case Icon::Play:
-      p.FillPolygon({at(-0.45f, -0.65f), at(0.7f, 0), at(-0.45f, 0.65f)}, ink);
-      break;
+    case Icon::Play: p.FillPolygon({at(-0.45f, -0.65f), at(0.7f, 0), at(-0.45f, 0.65f)}, ink); break;
     case Icon::Pause:
       p.FillRoundedRect({at(-0.55f, 0).x, at(0, -0.65f).y, s * 0.2f, s * 0.65f}, s * 0.05f, ink);
       p.FillRoundedRect({at(0.15f, 0).x, at(0, -0.65f).y, s * 0.2f, s * 0.65f}, s * 0.05f, ink);
@@ -58,7 +56,8 @@ void DrawIcon(Painter& p, Icon icon, const Rect& box, Color color) {
       p.FillPolygon({at(0, -0.75f), at(0.75f, -0.05f), at(0.5f, -0.05f), at(0.5f, 0.7f), at(-0.5f, 0.7f),
                      at(-0.5f, -0.05f), at(-0.75f, -0.05f)},
                     ink);
-      p.FillRoundedRect({at(-0.15f, 0).x, at(0, 0.2f).y, s * 0.15f, s * 0.25f}, s * 0.03f, Paint::Solid(Darker(color, 0.45f)));
+      p.FillRoundedRect({at(-0.15f, 0).x, at(0, 0.2f).y, s * 0.15f, s * 0.25f}, s * 0.03f,
+                        Paint::Solid(Darker(color, 0.45f)));
       break;
     case Icon::Retry:
       p.Arc(c, s * 0.42f, stroke, -60, 230, ink);
@@ -84,7 +83,9 @@ void DrawIcon(Painter& p, Icon icon, const Rect& box, Color color) {
     }
     case Icon::Coin: {
       const Color gold = Look().gold;
-      p.FillCircle(c, s * 0.47f, Paint::Radial(at(-0.25f, -0.25f), s * 0.7f, Color::Lerp(gold, Color::white(), 0.4f), Darker(gold, 0.25f)));
+      p.FillCircle(
+          c, s * 0.47f,
+          Paint::Radial(at(-0.25f, -0.25f), s * 0.7f, Color::Lerp(gold, Color::white(), 0.4f), Darker(gold, 0.25f)));
       p.Ring(c, s * 0.38f, s * 0.05f, Paint::Solid(Darker(gold, 0.35f)));
       p.Text("$", {box.x, box.y, box.width, box.height}, s * 0.55f, true, Paint::Solid(Darker(gold, 0.5f)));
       break;
