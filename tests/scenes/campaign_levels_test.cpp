@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/quarry_view.h"
 #include "kit/test_game.h"
 #include "menus/campaign_levels.h"
 #include "mission/campaign_level_setup.h"
@@ -46,25 +47,8 @@ bool StartsWith(const std::string& name, const std::string& kind) {
                                                   [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-// The world box round every visible part of an animal.
-BoundingBox Extent(GameObject& animal) {
-  Vector3 lo(1e9f), hi(-1e9f);
-  for (MeshRenderer* r : MeshRenderer::All()) {
-    if (!r->isActiveAndEnabled() || !r->mesh) continue;
-    bool mine = false;
-    for (Transform* t = r->transform(); t && !mine; t = t->parent()) mine = t == animal.transform();
-    if (!mine) continue;
-    const BoundingBox b = r->worldBounds();
-    lo = glm::min(lo, b.min());
-    hi = glm::max(hi, b.max());
-  }
-  return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
-}
-
-// Pixels on a 768-high screen that `size` metres take at `range` through a view of `fov` degrees.
-float Pixels(float size, float range, float fov) {
-  return 768.0f * size / (2.0f * range * std::tan(fov * 0.5f * Mathf::Deg2Rad));
-}
+using testkit::Extent;
+using testkit::Pixels;
 
 class CampaignLevelsTest : public ::testing::TestWithParam<CampaignLevel> {
  protected:
