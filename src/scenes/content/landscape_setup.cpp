@@ -13,9 +13,14 @@ using namespace platform;
 
 namespace {
 
+// The drawn ground in 8 x 8 tiles: finer costs draw calls, coarser leaves most
+// of the ground behind the player still sent to the renderer.
+constexpr int kTerrainTiles = 8;
+
 struct LandscapeMeshes {
   std::shared_ptr<const Landscape> land;  // kept alive: it is the key
-  MeshPtr terrain, water;
+  std::vector<MeshPtr> terrain;
+  MeshPtr water;
   std::vector<MeshPtr> vegetation, shadows;
 };
 
@@ -25,7 +30,7 @@ const LandscapeMeshes& MeshesOf(const std::shared_ptr<const Landscape>& land) {
   if (it != cache.end()) return it->second;
   LandscapeMeshes m;
   m.land = land;
-  m.terrain = Mesh::Create(land->terrain);
+  for (MeshData& tile : SplitTerrainMesh(land->terrain, kTerrainTiles)) m.terrain.push_back(Mesh::Create(std::move(tile)));
   if (land->hasWater) m.water = Mesh::Create(land->water);
   for (const MeshData& v : land->vegetation) m.vegetation.push_back(Mesh::Create(v));
   for (const MeshData& v : land->shadows) m.shadows.push_back(Mesh::Create(v));
@@ -63,7 +68,10 @@ LandscapeObjects BuildLandscapeObjects(const std::shared_ptr<const Landscape>& l
   ContactShadow::groundHeight = [land](float x, float z) { return TerrainMeshHeight(land->terrain, x, z); };
 
   GameObject* ground = GameObject::Create("TerrainMesh", out.root->transform());
-  ground->AddComponent<MeshRenderer>(meshes.terrain, ContentMaterial("Terrain"));
+  for (const MeshPtr& tile : meshes.terrain) {
+    GameObject* piece = GameObject::Create("TerrainTile", ground->transform());
+    piece->AddComponent<MeshRenderer>(tile, ContentMaterial("Terrain"));
+  }
   for (const MeshPtr& v : meshes.vegetation) {
     GameObject* chunk = GameObject::Create("Vegetation", out.root->transform());
     chunk->AddComponent<MeshRenderer>(v, ContentMaterial(""));

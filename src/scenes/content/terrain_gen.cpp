@@ -181,6 +181,42 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
   return m;
 }
 
+std::vector<platform::MeshData> SplitTerrainMesh(const platform::MeshData& m, int tiles) {
+  const auto n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
+  if (n < 2 || static_cast<std::size_t>(n) * n != m.positions.size()) return {m};
+  const int cells = n - 1;
+  tiles = std::clamp(tiles, 1, cells);
+  std::vector<platform::MeshData> out;
+  out.reserve(static_cast<std::size_t>(tiles) * tiles);
+  auto edge = [&](int t) { return t * cells / tiles; };
+  for (int tr = 0; tr < tiles; ++tr) {
+    for (int tc = 0; tc < tiles; ++tc) {
+      const int r0 = edge(tr), r1 = edge(tr + 1), c0 = edge(tc), c1 = edge(tc + 1);
+      const int w = c1 - c0 + 1;
+      platform::MeshData t;
+      t.name = m.name;
+      for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+          const std::size_t i = static_cast<std::size_t>(r) * n + c;
+          t.positions.push_back(m.positions[i]);
+          if (!m.normals.empty()) t.normals.push_back(m.normals[i]);
+          if (!m.colors.empty()) t.colors.push_back(m.colors[i]);
+          if (!m.uvs.empty()) t.uvs.push_back(m.uvs[i]);
+        }
+      }
+      for (int r = 0; r < r1 - r0; ++r) {
+        for (int c = 0; c < c1 - c0; ++c) {
+          std::uint32_t a = static_cast<std::uint32_t>(r * w + c), b = a + 1, d = a + static_cast<std::uint32_t>(w),
+                        e = d + 1;
+          t.indices.insert(t.indices.end(), {a, d, e, a, e, b});
+        }
+      }
+      out.push_back(std::move(t));
+    }
+  }
+  return out;
+}
+
 float TerrainMeshHeight(const platform::MeshData& m, float x, float z) {
   const auto n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
   if (n < 2 || n * n != m.positions.size()) return 0;

@@ -66,6 +66,12 @@ struct TerrainPalette {
 platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& palette, int cells,
                                     platform::Vector2 focus, std::uint32_t seed);
 
+// The render mesh cut into `tiles` x `tiles` pieces of equal cell counts (the
+// edge vertices repeated, so no seam opens), for the renderer to skip the
+// pieces out of view: the ground all round the player costs vertex work even
+// where none of it is on screen.
+std::vector<platform::MeshData> SplitTerrainMesh(const platform::MeshData& terrain, int tiles);
+
 // Height of the drawn surface of a mesh made by BuildTerrainMesh at world (x, z):
 // its cells are coarser than the heightmap's far from the focus, so the surface
 // a player sees lies a little above or below the heightmap there. Things laid

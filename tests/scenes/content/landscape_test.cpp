@@ -15,6 +15,7 @@
 #include "scenes/content/mesh_kit.h"
 #include "scenes/content/rifle_models.h"
 #include "scenes/content/sky_presets.h"
+#include "scenes/content/terrain_gen.h"
 
 namespace {
 
@@ -93,6 +94,35 @@ TEST_F(LandscapeTest, RenderMeshLiesOnTheHeightsAndFacesUp) {
     EXPECT_NEAR(b.min.x, -land.heightmap.size * 0.5f, 0.01f);
     EXPECT_NEAR(b.max.z, land.heightmap.size * 0.5f, 0.01f);
     for (std::size_t t = 0; t < m.triangleCount(); t += 97) ASSERT_GT(game::FaceNormal(m, t).y, 0.0f) << land.name;
+  }
+}
+
+// Drawn in tiles, the ground must be the very same surface: every triangle once,
+// with the whole mesh's positions, normals and colours (a seam or a double
+// would show as a crack or a flicker).
+TEST_F(LandscapeTest, TerrainTilesRebuildTheWholeSurfaceExactly) {
+  const game::Landscape& land = All().front();
+  auto key = [](const platform::MeshData& m, std::size_t t) {
+    std::string k;
+    for (int c = 0; c < 3; ++c) {
+      const std::uint32_t i = m.indices[t * 3 + c];
+      const float v[] = {m.positions[i].x, m.positions[i].y, m.positions[i].z, m.normals[i].x, m.normals[i].y,
+                         m.normals[i].z,   m.colors[i].r,    m.colors[i].g,    m.colors[i].b};
+      k.append(reinterpret_cast<const char*>(v), sizeof v);
+    }
+    return k;
+  };
+  std::vector<std::string> whole, tiled;
+  for (std::size_t t = 0; t < land.terrain.triangleCount(); ++t) whole.push_back(key(land.terrain, t));
+  for (int tiles : {1, 3, 8}) {
+    tiled.clear();
+    const std::vector<platform::MeshData> pieces = game::SplitTerrainMesh(land.terrain, tiles);
+    ASSERT_EQ(pieces.size(), static_cast<std::size_t>(tiles * tiles));
+    for (const platform::MeshData& p : pieces)
+      for (std::size_t t = 0; t < p.triangleCount(); ++t) tiled.push_back(key(p, t));
+    std::sort(whole.begin(), whole.end());
+    std::sort(tiled.begin(), tiled.end());
+    EXPECT_EQ(tiled, whole) << tiles << " tiles a side";
   }
 }
 
