@@ -48,7 +48,7 @@ platform::TexturePtr BuildTexture(std::string_view name) {
     // Close to white, so multiplying it into the terrain's colours only adds a
     // little grain: what keeps flat ground from looking like plastic in the scope.
     return Paint("TerrainDetail", 128, true, [](float u, float v) {
-      float g = 0.9f + 0.1f * TilingNoise(71, u, v, 8.0f);
+      float g = kTerrainDetailMean + 0.1f * TilingNoise(71, u, v, 8.0f);
       return Color(g, g, g, 1);
     });
   }

@@ -15,4 +15,8 @@ const std::vector<std::string>& TextureNames();
 // Null for an unknown name.
 platform::TexturePtr BuildTexture(std::string_view name);
 
+// The mean of "TerrainDetail": ground drawn without the grain is tinted by it
+// so that it matches the grained ground beside it.
+inline constexpr float kTerrainDetailMean = 0.9f;
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "scenes/content/content_cache.h"
+#include "scenes/content/content_textures.h"
 #include "scenes/content/rig_poser.h"
 
 namespace game {
@@ -27,6 +28,10 @@ MaterialPtr ContentMaterial(std::string_view look) {
     // Lit vertex colours with the fine detail grain tiled over them.
     m = Material::Create("Standard", "content.terrain");
     m->SetMainTexture(ContentCache::Get().GetTexture("TerrainDetail"));
+  } else if (look == "TerrainPlain") {
+    // The same ground without the grain, for where it would not show.
+    m = Material::Create("Standard", "content.terrain.plain");
+    m->SetColor(Color(kTerrainDetailMean, kTerrainDetailMean, kTerrainDetailMean, 1));
   } else if (look == "Unlit") {
     m = Material::Create("Unlit", "content.unlit");
   } else {

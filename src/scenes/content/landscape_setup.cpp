@@ -6,6 +6,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/render.h"
 #include "scenes/content/creature_spawner.h"
+#include "scenes/content/ground_detail.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ const LandscapeMeshes& MeshesOf(const std::shared_ptr<const Landscape>& land) {
   if (it != cache.end()) return it->second;
   LandscapeMeshes m;
   m.land = land;
-  for (MeshData& tile : SplitTerrainMesh(land->terrain, kTerrainTiles)) m.terrain.push_back(Mesh::Create(std::move(tile)));
+  for (MeshData& tile : SplitTerrainMesh(land->terrain, kTerrainTiles))
+    m.terrain.push_back(Mesh::Create(std::move(tile)));
   if (land->hasWater) m.water = Mesh::Create(land->water);
   for (const MeshData& v : land->vegetation) m.vegetation.push_back(Mesh::Create(v));
   for (const MeshData& v : land->shadows) m.shadows.push_back(Mesh::Create(v));
@@ -68,9 +70,12 @@ LandscapeObjects BuildLandscapeObjects(const std::shared_ptr<const Landscape>& l
   ContactShadow::groundHeight = [land](float x, float z) { return TerrainMeshHeight(land->terrain, x, z); };
 
   GameObject* ground = GameObject::Create("TerrainMesh", out.root->transform());
+  auto* detail = ground->AddComponent<GroundDetail>();
+  detail->grained = ContentMaterial("Terrain");
+  detail->plain = ContentMaterial("TerrainPlain");
   for (const MeshPtr& tile : meshes.terrain) {
     GameObject* piece = GameObject::Create("TerrainTile", ground->transform());
-    piece->AddComponent<MeshRenderer>(tile, ContentMaterial("Terrain"));
+    detail->tiles.emplace_back(piece->AddComponent<MeshRenderer>(tile, detail->grained));
   }
   for (const MeshPtr& v : meshes.vegetation) {
     GameObject* chunk = GameObject::Create("Vegetation", out.root->transform());
