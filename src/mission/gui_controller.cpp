@@ -25,8 +25,10 @@
 namespace game {
 
 using platform::GUI;
+using platform::GUIStyle;
 using platform::Prefs;
 using platform::Rect;
+using platform::TextAnchor;
 using platform::Time;
 
 namespace {
@@ -240,9 +242,19 @@ void GUI_Controller::DrawHud() {
   GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",
              Timerstyle);
   int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
-  GUI::Label({W / 2 + 280, 120, 50, 60}, std::to_string(kills), countstyle);
-  GUI::Label({W / 2 + 310, 120, 20, 60}, "/", countstyle);
-  GUI::Label({W / 2 + 340, 120, 50, 60}, std::to_string(DragonCounter::totalanimals), countstyle);
+  // The three keep their places, but each figure is set the same few pixels
+  // off the "/" so that "0/2" and "12/15" read as one figure: laid from their
+  // left edges, the "/" sat by the kills and far from the target.
+  const Rect killsAt{W / 2 + 280, 120, 50, 60}, slashAt{W / 2 + 310, 120, 20, 60}, targetAt{W / 2 + 340, 120, 50, 60};
+  const float slashMiddle = slashAt.x + slashAt.width / 2, offSlash = 10;  // half the glyph and the gap
+  GUIStyle killsStyle = countstyle, slashStyle = countstyle, targetStyle = countstyle;
+  killsStyle.alignment = TextAnchor::MiddleRight;
+  killsStyle.padding.right += killsAt.x + killsAt.width - (slashMiddle - offSlash);
+  slashStyle.alignment = TextAnchor::MiddleCenter;
+  targetStyle.padding.left += slashMiddle + offSlash - targetAt.x;
+  GUI::Label(killsAt, std::to_string(kills), killsStyle);
+  GUI::Label(slashAt, "/", slashStyle);
+  GUI::Label(targetAt, std::to_string(DragonCounter::totalanimals), targetStyle);
 }
 
 void GUI_Controller::DrawPauseScreen() {
