@@ -78,6 +78,10 @@ struct ShaderLibrary {
          kLitFS});
     Add({"Unlit", RenderQueue::Geometry, BlendMode::Opaque, true, true, false, surface, kUnlitVS, kLitFS},
         {"Unlit/Color", "Unlit/Texture"});
+    // See-through and lit like Standard: water and glass that darken with the scene.
+    Add({"Standard Transparent", RenderQueue::Transparent, BlendMode::Alpha, false, false, false, surface, kStandardVS,
+         kLitFS},
+        {"Lit/Transparent"});
     Add({"Unlit/Transparent", RenderQueue::Transparent, BlendMode::Alpha, false, false, false, surface, kUnlitVS,
          kLitFS},
         {"Transparent"});

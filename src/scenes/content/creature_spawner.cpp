@@ -23,7 +23,11 @@ MaterialPtr ContentMaterial(std::string_view look) {
   if (look == "Tracer") {
     m = Material::Create("Additive", "content.tracer");
   } else if (look == "Water") {
-    m = Material::Create("Transparent", "content.water");
+    // Lit, so that a lake goes as dark as the ground round it at night.
+    m = Material::Create("Standard Transparent", "content.water");
+    // Its colours were picked as seen; by day the sun and sky light them about
+    // this much over that.
+    m->SetColor(Color(0.74f, 0.74f, 0.74f, 1));
   } else if (look == "Terrain") {
     // Lit vertex colours with the fine detail grain tiled over them.
     m = Material::Create("Standard", "content.terrain");

@@ -142,6 +142,25 @@ TEST_F(RenderFeatures, MaterialPropertiesReachTheShaderByName) {
   EXPECT_LT(Px(*flipped, kW / 2 + r, y).b, 0.05f);
 }
 
+// A see-through lit surface (a lake) takes the scene's light: black in a scene
+// with none, its own colour blended over what lies behind in full ambient light.
+TEST_F(RenderFeatures, LitTransparentSurfacesDarkenWithTheScene) {
+  MakeCamera("Cam", {0, 0, -4}, Color(0, 0, 1));
+  auto mat = Material::Create("Standard Transparent");
+  mat->SetColor(Color(1, 1, 1, 0.5f));
+  game.Create("Pane")->AddComponent<MeshRenderer>(Mesh::Create(primitives::Quad({2, 2})), mat);
+  struct Case {
+    Color ambient, expected;
+  };
+  for (const Case& c : {Case{Color(0, 0, 0, 1), Color(0, 0, 0.5f)}, Case{Color(1, 1, 1, 1), Color(0.5f, 0.5f, 1)}}) {
+    RenderSettings::ambientLight = c.ambient;
+    game.Frames(1);
+    auto f = Pixels();
+    EXPECT_LT(Distance(Px(*f, kW / 2, kH / 2), c.expected), 0.05f) << "ambient " << c.ambient.r;
+    EXPECT_LT(Distance(Px(*f, 5, 5), Color(0, 0, 1)), 0.01f);  // beside the pane, the background
+  }
+}
+
 TexturePtr Quadrants() {
   // Top-left red, top-right green, bottom-left blue, bottom-right white.
   auto t = std::make_shared<Texture>("quadrants", 2, 2);
