@@ -34,8 +34,9 @@ struct RifleLook {
 
 const Color kSkin(0.86f, 0.66f, 0.52f);
 // Where the rifle rests under the view, as held to the shoulder: a little right
-// of and below the eye, far enough out that the working hand stays hand-sized.
-constexpr float kShoulderX = 0.09f, kShoulderY = -0.14f, kShoulderZ = 0.44f;
+// of and below the eye, far enough out that the working hand stays hand-sized,
+// and low enough that the stock leaves the view under the fire button.
+constexpr float kShoulderX = 0.09f, kShoulderY = -0.185f, kShoulderZ = 0.4f;
 const Color kSleeve(0.31f, 0.34f, 0.22f);
 const Color kCuff(0.22f, 0.24f, 0.16f);
 const Color kLens(0.15f, 0.25f, 0.45f);
@@ -242,6 +243,15 @@ MeshData BuildStock(const RifleLook& r) {
   return m;
 }
 
+// The height of the stock's comb (or cheek rest) half way back to the butt:
+// the part that passes the fire button's corner in the view.
+float CombTop(const RifleLook& r) {
+  float top = -1;
+  for (const Vector3& p : BuildStock(r).positions)
+    if (p.z < -0.18f && p.z > -0.34f) top = std::max(top, p.y);
+  return top;
+}
+
 MeshData BuildAction(const RifleLook& r, float& muzzleZ) {
   const bool square = r.stock == Stock::Tactical || r.stock == Stock::Chassis;
   MeshData m;
@@ -380,17 +390,19 @@ MeshData BuildHandLeft() {
     AddFinger(m, {-0.027f, -0.032f, z}, {-0.034f, -0.01f * k, z}, {-0.026f, 0.01f * k, z - 0.003f}, 0.0072f * k);
   }
   AddFinger(m, {0.016f, -0.034f, -0.022f}, {0.027f, -0.018f, 0.0f}, {0.026f, -0.006f, 0.02f}, 0.0078f);
-  // Wrist, cuff and sleeve running back out of view.
-  Append(m, Tube({-0.01f, -0.035f, -0.04f}, {-0.1f, -0.2f, -0.38f}, 0.026f, 0.04f, 8, kSleeve));
+  // Wrist, cuff and sleeve running back and down to an elbow under the rifle and
+  // left of it, so the forearm leaves the view toward its lower left.
+  Append(m, Tube({-0.01f, -0.035f, -0.04f}, {-0.17f, -0.2f, -0.36f}, 0.026f, 0.04f, 8, kSleeve));
   MeshData cuff = TorusSegment(0.03f, 0.008f, 0, 360, 10, 4, kCuff);
-  TransformMesh(cuff, TRS({-0.018f, -0.05f, -0.07f}, RotationFromUp({-0.09f, -0.165f, -0.34f})));
+  TransformMesh(cuff, TRS({-0.024f, -0.05f, -0.068f}, RotationFromUp({-0.16f, -0.165f, -0.32f})));
   Append(m, cuff);
   return m;
 }
 
 MeshData BuildHandRight() {
   // The back of the hand on the grip's right, three fingers curled round its
-  // front, the index finger along the trigger guard and the thumb over the top.
+  // front, the index finger along the trigger guard and the thumb over the
+  // wrist, lying along its left side where the shooter's eye sees it.
   MeshData m = RoundedBox({0.03f, 0.066f, 0.058f}, 0.01f, kSkin);
   TransformMesh(m, TRS({0.017f, 0, 0}));
   AddFinger(m, {0.016f, 0.028f, 0.016f}, {0.002f, 0.031f, 0.042f}, {-0.01f, 0.029f, 0.058f}, 0.0072f);
@@ -398,7 +410,7 @@ MeshData BuildHandRight() {
     const float y = 0.009f - 0.017f * static_cast<float>(i), k = i == 2 ? 0.88f : 1.0f;
     AddFinger(m, {0.022f, y, 0.018f}, {0.008f, y, 0.036f * k}, {-0.013f, y, 0.027f * k}, 0.0075f * k);
   }
-  AddFinger(m, {0.014f, 0.034f, -0.018f}, {-0.006f, 0.043f, -0.002f}, {-0.022f, 0.043f, 0.016f}, 0.0085f);
+  AddFinger(m, {0.014f, 0.034f, -0.018f}, {-0.004f, 0.052f, -0.006f}, {-0.027f, 0.056f, 0.012f}, 0.0085f);
   Append(m, Tube({0.01f, -0.02f, -0.03f}, {0.12f, -0.17f, -0.4f}, 0.028f, 0.042f, 8, kSleeve));
   MeshData cuff = TorusSegment(0.032f, 0.008f, 0, 360, 10, 4, kCuff);
   TransformMesh(cuff, TRS({0.02f, -0.033f, -0.065f}, RotationFromUp({0.11f, -0.15f, -0.37f})));
@@ -465,13 +477,13 @@ struct RiflePoser {
         // the eye than the knob itself, so it stays hand-sized in the view.
         Vector3 target = KnobAt(lift, slide) + Vector3(0.004f, -0.02f, -0.012f);
         p[handR].offset = (target - handRPivot) * reach;
-        p[handR].rotation = Rot(-15 * reach, 0, -20 * reach);
+        p[handR].rotation = Rot(-15 * reach, 0, -27 * reach);
         // The rifle cants to show the action and comes in toward the middle and
         // away from the eye, which keeps the working hand off the fire button;
         // it nods as the bolt slams home.
         float slam = Pulse(ph, 0.55f, 0.6f, 0.62f, 0.72f);
         p[root].rotation = Rot(2.0f * slam, -4 * reach, 14 * reach);
-        p[root].offset = {-0.035f * reach, 0.01f * reach, 0.05f * reach};
+        p[root].offset = {-0.065f * reach, 0.0f, 0.09f * reach};
         break;
       }
       default: {  // Reload: tilt, magazine out, fresh one in, back to the shoulder
@@ -516,8 +528,12 @@ const std::vector<RifleInfo>& RifleTable() {
       r.muzzle = {0, kBore, muzzleZ};
       r.ejectPort = {0.025f, kBore + 0.006f, 0.04f};
       // At the shoulder: the scope low and a little right of the line of sight,
-      // the stock running back out of the view's lower right corner.
-      r.viewOffset = {kShoulderX, kShoulderY - std::max(0.0f, look.scopeObjective - 0.024f), kShoulderZ};
+      // the stock running back out of the view's lower right corner. A bigger
+      // scope sits that much lower; a higher comb (a cheek riser, a square butt)
+      // half as much, which is what it takes for it to pass under the fire button.
+      const float combRise = std::max(0.0f, CombTop(look) - CombTop(LookOf(1)));
+      const float lift = std::max(0.0f, look.scopeObjective - 0.024f) + 0.5f * combRise;
+      r.viewOffset = {kShoulderX, kShoulderY - lift, kShoulderZ};
     }
     return t;
   }();

@@ -62,11 +62,12 @@ GameObject* SpawnRifleViewModel(int number, Transform* viewCamera, int layer) {
   SpawnOptions options;
   options.layer = layer;
   options.shadow = false;
-  // Turned in a touch, the muzzle toward the line of sight, and canted as a
-  // shooter's cheek on the stock tips it.
-  constexpr float yaw = -3.0f, roll = 5.0f;
+  // Turned in, the barrel running into the scene toward the line of sight
+  // rather than climbing at it, dipped a touch so it lies flatter across the
+  // lower right, and canted as a shooter's cheek on the stock tips it.
+  constexpr float pitch = 2.0f, yaw = -7.0f, roll = 5.0f;
   GameObject* rifle = SpawnCreature("Rifle" + std::to_string(info.number), "Rifle" + std::to_string(info.number),
-                                    info.viewOffset, Euler(0, yaw, roll), viewCamera, options);
+                                    info.viewOffset, Euler(pitch, yaw, roll), viewCamera, options);
   if (!rifle) return nullptr;
   AddMarkers(*rifle, info);
   AddMuzzleFlash(*rifle);
