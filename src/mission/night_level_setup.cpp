@@ -56,6 +56,13 @@ void NightLevelSetup::DrawControl(const char* key) {
   nightmode = !nightmode;
   if (Behaviour* b = nightvision.get()) b->SetEnabled(nightmode);
   if (Behaviour* b = nightvision1.get()) b->SetEnabled(nightmode);
+  Brighten(nightmode);
+}
+
+void NightLevelSetup::Brighten(bool on) {
+  const float g = on ? goggleGain : 1.0f;
+  for (const MaterialPtr& m : brightened)
+    if (m) m->SetColor(Color(g, g, g, 1));
 }
 
 }  // namespace game

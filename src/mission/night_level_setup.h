@@ -30,11 +30,17 @@ class NightLevelSetup : public platform::Behaviour {
   // The two night-vision image effects; held as plain behaviours, since all
   // the control does is switch them.
   platform::Ref<platform::Behaviour> nightvision, nightvision1;
+  // Materials drawn brighter while the goggles are on (the animals'), so a grey
+  // wolf stands out from the grey rocks and the dark ground round it in the
+  // green picture; back to plain when the goggles come off or the level ends.
+  std::vector<platform::MaterialPtr> brightened;
+  float goggleGain = 6.0f;
 
   static constexpr const char* kLabel = "equip nightvision goggles";
 
  protected:
   void OnGUI() override;
+  void OnDestroy() override { Brighten(false); }
   // Groups of night keys. In a group of several keys the first that reads 1
   // shows the control; a group of one key is that key's own test.
   virtual const std::vector<std::vector<const char*>>& NightKeys() const = 0;
@@ -47,6 +53,7 @@ class NightLevelSetup : public platform::Behaviour {
 
  private:
   void DrawControl(const char* key);
+  void Brighten(bool on);
 };
 
 }  // namespace game

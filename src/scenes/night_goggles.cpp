@@ -4,6 +4,7 @@
 #include "mission/night_level_setup.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "scenes/content/creature_spawner.h"
 #include "scenes/content/ui/ui_art.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void FitNightGoggles(NightLevelSetup& setup) {
   setup.nightvision = Fit("Main Camera");
   // The action camera's object stays active; only its camera waits for a shot.
   setup.nightvision1 = Fit("ActionCamera");
+  setup.brightened = {ContentMaterial("Creature")};
   setup.nightstyle = MakeButtonStyle("level.nightvision", 112, 112, "NV", ButtonTone::Secondary);
   // The label's rect reaches under the button: its words sit at the bottom, below it.
   setup.textstyle =

@@ -217,6 +217,25 @@ TEST_F(NightSetupTest, TheGogglesButtonTogglesBothEffectsAndTheLabel) {
   EXPECT_TRUE(LabelShown());
 }
 
+// Through the goggles the animals' material is drawn brighter, and plain again
+// once they come off or the level goes (the material outlives the scene).
+TEST_F(NightSetupTest, TheGogglesBrightenTheAnimalsUntilTheyComeOffOrTheLevelEnds) {
+  game.SetPref("Wolflevel4", 1);
+  NightLevelSetup* setup = Build("Level1");
+  MaterialPtr fur = Material::Create("Standard", "Fur");
+  setup->brightened = {fur};
+  game.Frames(2);
+  Press();
+  EXPECT_FLOAT_EQ(fur->color().g, setup->goggleGain);
+  EXPECT_GT(setup->goggleGain, 1.0f);
+  Press();
+  EXPECT_FLOAT_EQ(fur->color().g, 1.0f);
+  Press();
+  Destroy(setup->gameObject());
+  game.Frames(1);
+  EXPECT_FLOAT_EQ(fur->color().g, 1.0f);
+}
+
 TEST_F(NightSetupTest, TheControlFollowsTheScreenAndOneBoarLevelHasATallerButton) {
   game.SetPref("Boarlevel6", 1);
   Build("Level1");

@@ -6,12 +6,23 @@
 
 namespace game {
 
+namespace {
+
+// Living things wear the creatures' material where they want the plain lit look.
+Rig Living(Rig rig) {
+  for (RigPart& p : rig.parts)
+    if (p.material.empty()) p.material = "Creature";
+  return rig;
+}
+
+}  // namespace
+
 Rig BuildCreature(std::string_view name, std::uint64_t seed) {
   if (name == "Stag" || name == "Rabbit" || name == "Wolf" || name == "Boar" || name == "Bear" || name == "Lion") {
-    return BuildQuadrupedSpecies(name, seed);
+    return Living(BuildQuadrupedSpecies(name, seed));
   }
-  if (name == "Eagle" || name == "Duck") return BuildBird(name, seed);
-  if (name == "WalkingDino" || name == "FlyingDino") return BuildDino(name, seed);
+  if (name == "Eagle" || name == "Duck") return Living(BuildBird(name, seed));
+  if (name == "WalkingDino" || name == "FlyingDino") return Living(BuildDino(name, seed));
   return BuildProp(name);
 }
 

@@ -36,6 +36,9 @@ MaterialPtr ContentMaterial(std::string_view look) {
     // The same ground without the grain, for where it would not show.
     m = Material::Create("Standard", "content.terrain.plain");
     m->SetColor(Color(kTerrainDetailMean, kTerrainDetailMean, kTerrainDetailMean, 1));
+  } else if (look == "Creature") {
+    // The animals' own, lit like the rest, so that night goggles can pick them out.
+    m = Material::Create("Standard", "content.creature");
   } else if (look == "Unlit") {
     m = Material::Create("Unlit", "content.unlit");
   } else {
