@@ -20,25 +20,20 @@ float DistanceToBox(Vector3 p, const BoundingBox& b) {
 }  // namespace
 
 void GroundDetail::Choose() {
-  struct Eye {
-    Vector3 position;
-    float scale;  // how much nearer than it is the camera shows things
-    std::uint32_t mask;
-  };
-  std::vector<Eye> eyes;
+  eyes_.clear();
   const float wide = std::tan(glm::radians(30.0f));
   for (Camera* c : Camera::allCameras()) {
     if (c->orthographic) continue;
     const float half = std::tan(glm::radians(std::clamp(c->fieldOfView, 0.5f, 170.0f) * 0.5f));
-    eyes.push_back({c->transform()->position(), wide / half, c->cullingMask});
+    eyes_.push_back({c->transform()->position(), wide / half, c->cullingMask});
   }
   for (const Ref<MeshRenderer>& tile : tiles) {
     if (!tile) continue;
     const BoundingBox box = tile->worldBounds();
     const std::uint32_t bit = 1u << (tile->gameObject()->layer & 31);
     bool near = false;
-    for (const Eye& e : eyes)
-      if ((e.mask & bit) && DistanceToBox(e.position, box) * (1.0f / e.scale) < reach) near = true;
+    for (const Eye& e : eyes_)
+      if ((e.mask & bit) && DistanceToBox(e.position, box) / e.scale < reach) near = true;
     const MaterialPtr& want = near ? grained : plain;
     if (tile->sharedMaterial != want) tile->sharedMaterial = want;
   }

@@ -7,6 +7,7 @@
 // near enough (nearness scaled by the camera's zoom, so a scope looking at far
 // ground brings the grain back there), and otherwise the plain material tinted
 // to the grain's mean, so the switch does not show.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -27,6 +28,14 @@ class GroundDetail : public platform::Behaviour {
 
  protected:
   void LateUpdate() override { Choose(); }
+
+ private:
+  struct Eye {
+    platform::Vector3 position;
+    float scale;  // how much nearer than it is the camera shows things
+    std::uint32_t mask;
+  };
+  std::vector<Eye> eyes_;  // kept between frames: filled anew each frame without allocating
 };
 
 }  // namespace game

@@ -521,6 +521,7 @@ const std::vector<RifleInfo>& RifleTable() {
         row(3, "Megnum - Hunter's Pro", "6 x", 3, 1.3f),  row(4, "Scaar 45 MODD", "6 x", 4, 1.2f),
         row(5, "Automatic SSG 08", "8 x", 8, 1.35f),      row(6, "Destroyer - Hunter's Rifle", "10 x", 6, 1.5f),
         row(7, "ARR 25 - Eliminator", "12 x", 10, 1.9f)};
+    const float walnutComb = CombTop(LookOf(1));
     for (RifleInfo& r : t) {
       RifleLook look = LookOf(r.number);
       float muzzleZ = 0;
@@ -531,7 +532,7 @@ const std::vector<RifleInfo>& RifleTable() {
       // the stock running back out of the view's lower right corner. A bigger
       // scope sits that much lower; a higher comb (a cheek riser, a square butt)
       // half as much, which is what it takes for it to pass under the fire button.
-      const float combRise = std::max(0.0f, CombTop(look) - CombTop(LookOf(1)));
+      const float combRise = std::max(0.0f, CombTop(look) - walnutComb);
       const float lift = std::max(0.0f, look.scopeObjective - 0.024f) + 0.5f * combRise;
       r.viewOffset = {kShoulderX, kShoulderY - lift, kShoulderZ};
     }

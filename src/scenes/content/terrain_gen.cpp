@@ -14,6 +14,26 @@ using platform::Vector3;
 
 namespace {
 
+// Two triangles for each of rows x cols cells of a grid stored row by row,
+// `stride` vertices to a row. Seen from above (+Y) with +Z up the screen:
+// a, d, e, b runs clockwise.
+void AppendGridCells(std::vector<std::uint32_t>& indices, int rows, int cols, int stride) {
+  indices.reserve(indices.size() + static_cast<std::size_t>(rows) * cols * 6);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      std::uint32_t a = static_cast<std::uint32_t>(r * stride + c), b = a + 1,
+                    d = a + static_cast<std::uint32_t>(stride), e = d + 1;
+      indices.insert(indices.end(), {a, d, e, a, e, b});
+    }
+  }
+}
+
+// Vertices a side of a square grid mesh made by BuildTerrainMesh (0: not one).
+std::size_t GridSide(const platform::MeshData& m) {
+  const auto n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
+  return n >= 2 && n * n == m.positions.size() ? n : 0;
+}
+
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   return t * t * (3 - 2 * t);
@@ -168,22 +188,14 @@ platform::MeshData BuildTerrainMesh(const Heightmap& map, const TerrainPalette& 
       m.colors.push_back(col);
     }
   }
-  m.indices.reserve(static_cast<std::size_t>(cells) * cells * 6);
-  for (int r = 0; r < cells; ++r) {
-    for (int c = 0; c < cells; ++c) {
-      std::uint32_t a = static_cast<std::uint32_t>(r * n + c), b = a + 1, d = a + static_cast<std::uint32_t>(n),
-                    e = d + 1;
-      // Seen from above (+Y) with +Z up the screen: a, d, e, b runs clockwise.
-      m.indices.insert(m.indices.end(), {a, d, e, a, e, b});
-    }
-  }
+  AppendGridCells(m.indices, cells, cells, n);
   RecomputeNormals(m);
   return m;
 }
 
 std::vector<platform::MeshData> SplitTerrainMesh(const platform::MeshData& m, int tiles) {
-  const auto n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
-  if (n < 2 || static_cast<std::size_t>(n) * n != m.positions.size()) return {m};
+  const int n = static_cast<int>(GridSide(m));
+  if (n == 0) return {m};
   const int cells = n - 1;
   tiles = std::clamp(tiles, 1, cells);
   std::vector<platform::MeshData> out;
@@ -204,13 +216,7 @@ std::vector<platform::MeshData> SplitTerrainMesh(const platform::MeshData& m, in
           if (!m.uvs.empty()) t.uvs.push_back(m.uvs[i]);
         }
       }
-      for (int r = 0; r < r1 - r0; ++r) {
-        for (int c = 0; c < c1 - c0; ++c) {
-          std::uint32_t a = static_cast<std::uint32_t>(r * w + c), b = a + 1, d = a + static_cast<std::uint32_t>(w),
-                        e = d + 1;
-          t.indices.insert(t.indices.end(), {a, d, e, a, e, b});
-        }
-      }
+      AppendGridCells(t.indices, r1 - r0, c1 - c0, w);
       out.push_back(std::move(t));
     }
   }
@@ -218,8 +224,8 @@ std::vector<platform::MeshData> SplitTerrainMesh(const platform::MeshData& m, in
 }
 
 float TerrainMeshHeight(const platform::MeshData& m, float x, float z) {
-  const auto n = static_cast<std::size_t>(std::lround(std::sqrt(static_cast<double>(m.positions.size()))));
-  if (n < 2 || n * n != m.positions.size()) return 0;
+  const std::size_t n = GridSide(m);
+  if (n == 0) return 0;
   // Row 0 holds the columns' x, column 0 the rows' z, each rising.
   auto cellOf = [n](float v, auto coord) {
     std::size_t lo = 0, hi = n - 1;
