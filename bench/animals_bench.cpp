@@ -17,11 +17,11 @@
 #include "animals/waypoint_bird.h"
 #include "animals/waypoint_walker.h"
 #include "kit/test_game.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/anim/anim.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
-#include "player/fps_input_controller.h"
+#include "player/hunt_touch_controls.h"
 #include "player/hit_body.h"
 #include "scenes/animal_placing.h"
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "scenes/content/content_cache.h"
-#include "scenes/content/creature_builders.h"
-#include "scenes/content/landscape.h"
-#include "scenes/content/rifle_models.h"
-#include "scenes/content/sky_presets.h"
-#include "scenes/content/sound_kit.h"
+#include "content/content_cache.h"
+#include "content/creature_builders.h"
+#include "content/landscape.h"
+#include "content/rifle_models.h"
+#include "content/sky_presets.h"
+#include "content/sound_kit.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/app/app.h"
 #include "progress/game_settings.h"
-#include "scenes/content/ui/game_icon.h"
+#include "content/ui/game_icon.h"
 #include "scenes/game_setup.h"
 
 int main(int argc, char** argv) {

@@ -1,9 +1,9 @@
 #include "animals/bear_controller_snow.h"
 
 #include "animals/ground_following.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/core/transform.h"
-#include "player/fps_input_controller.h"
+#include "player/hunt_touch_controls.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "animals/bear_enemy.h"
 
 #include "animals/ground_following.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "mission/player_health.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
-#include "player/fps_input_controller.h"
+#include "player/hunt_touch_controls.h"
 
 namespace game {
 

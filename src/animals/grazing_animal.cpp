@@ -1,10 +1,10 @@
 #include "animals/grazing_animal.h"
 
 #include "animals/ground_following.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "mission/player_health.h"
 #include "platform/core/transform.h"
-#include "player/fps_input_controller.h"
+#include "player/hunt_touch_controls.h"
 #include "progress/progress_rules.h"
 
 namespace game {

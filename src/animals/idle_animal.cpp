@@ -2,8 +2,8 @@
 
 #include "animals/ground_following.h"
 #include "mission/hunt_record.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"

@@ -1,8 +1,8 @@
 #include "animals/patrol_bird.h"
 
 #include "mission/hunt_record.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "player/hit_body.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "animals/ground_following.h"
 #include "mission/hunt_record.h"
-#include "mission/dragon_counter.h"
+#include "mission/kill_counter.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

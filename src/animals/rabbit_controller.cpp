@@ -1,6 +1,6 @@
 #include "animals/rabbit_controller.h"
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "animals/steering.h"
 #include "mission/hunt_record.h"
-#include "mission/dragon_counter.h"
+#include "mission/kill_counter.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"

@@ -1,10 +1,10 @@
 #include "animals/stag_controller.h"
 
 #include "animals/ground_following.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "player/fps_input_controller.h"
+#include "player/hunt_touch_controls.h"
 #include "player/hit_head.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "animals/stag_walker.h"
 
 #include "animals/ground_following.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/core/transform.h"
 #include "player/hit_head.h"
 

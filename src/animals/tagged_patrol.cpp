@@ -1,6 +1,6 @@
 #include "animals/tagged_patrol.h"
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/anim/anim.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -2,8 +2,8 @@
 
 #include "animals/steering.h"
 #include "mission/hunt_record.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/core/transform.h"
 #include "player/hit_body.h"
 

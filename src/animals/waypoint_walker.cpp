@@ -1,7 +1,7 @@
 #include "animals/waypoint_walker.h"
 
 #include "animals/ground_following.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/core/transform.h"
 
 namespace game {

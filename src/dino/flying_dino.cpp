@@ -1,7 +1,7 @@
 #include "dino/flying_dino.h"
 
 #include "dino/dino_missions.h"
-#include "dino/gameplay_controller.h"
+#include "dino/dino_mission_controller.h"
 #include "dino/kill_camera.h"
 #include "mission/hunt_record.h"
 #include "platform/anim/anim.h"

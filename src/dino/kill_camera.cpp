@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "player/as_action_camera.h"
+#include "player/action_camera.h"
 
 namespace game {
 

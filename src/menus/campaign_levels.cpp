@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/store/prefs.h"
 #include "progress/campaign_progress.h"
 #include "progress/progress_keys.h"

@@ -1,6 +1,6 @@
 #include "menus/settings_screen.h"
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/services/services.h"
 #include "progress/progress_rules.h"

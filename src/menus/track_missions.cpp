@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/store/prefs.h"
 #include "progress/campaign_progress.h"

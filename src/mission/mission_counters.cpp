@@ -1,7 +1,7 @@
 // The small mission components that sit beside the mission controller.
-#include "mission/coins.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/cash_mirror.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "mission/mission_rules.h"
 #include "mission/player_health.h"
 #include "platform/core/time.h"

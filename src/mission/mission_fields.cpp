@@ -1,9 +1,9 @@
 #include "mission/mission_fields.h"
 
-#include "mission/coins.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
-#include "mission/gui_score.h"
+#include "mission/cash_mirror.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
+#include "mission/score_counter.h"
 #include "mission/hunt_record.h"
 #include "mission/player_health.h"
 #include "mission/replay_desk.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/gui/gui.h"
 #include "platform/store/prefs.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
-#include "player/as_bullet_hiter.h"
+#include "player/hit_zone.h"
 
 namespace game {
 

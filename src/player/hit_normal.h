@@ -1,7 +1,7 @@
 #pragma once
 // A plain hit zone (a steel plate, a practice target): it only plays the hit
 // sound. Being a zone, it still ends the bullet and brings the action camera.
-#include "player/as_bullet_hiter.h"
+#include "player/hit_zone.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "mission/player_health.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"

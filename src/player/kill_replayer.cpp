@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "mission/hunt_record.h"
 #include "mission/kill_report.h"
 #include "mission/replay_desk.h"
@@ -13,8 +13,8 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/services/services.h"
-#include "player/as_action_camera.h"
-#include "player/as_bullet.h"
+#include "player/action_camera.h"
+#include "player/bullet.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "player/look_turn.h"
-#include "player/touch_screen_val.h"
+#include "player/look_region.h"
 
 namespace game {
 

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "platform/core/shared_state.h"
-#include "player/as_action_camera.h"
-#include "player/bullet_hit.h"
-#include "player/cameramove_new.h"
-#include "player/fps_input_controller.h"
+#include "player/action_camera.h"
+#include "player/bullet_catcher.h"
+#include "player/hunt_touch_controls.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 
@@ -18,10 +17,6 @@ void RegisterPlayerFields() {
   SharedState::Register("FPSInputController.firecount", &FPSInputController::firecount);
   SharedState::Register("FPSInputController.movingTime", &FPSInputController::movingTime);
 
-  SharedState::RegisterReadOnly("Cameramove_New.target", [] {
-    auto* t = Cameramove_New::target.get();
-    return t ? t->name : std::string();
-  });
   SharedState::Register("AS_ActionCamera.initialFixedTimeStep", &AS_ActionCamera::initialFixedTimeStep);
   // Not mission state: what scripts check to see the bullet camera take over.
   SharedState::Register("AS_ActionCamera.actionsStarted", &AS_ActionCamera::actionsStarted);

@@ -7,7 +7,7 @@
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
-#include "player/as_action_camera.h"
+#include "player/action_camera.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 // later run) the logo and a loading bar for five seconds, then the main menu.
 #include <algorithm>
 
-#include "menus/loading_script.h"
+#include "menus/boot_screen.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/services/services.h"
-#include "scenes/content/ui/menu_art.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/ui/menu_art.h"
+#include "content/ui/ui_look.h"
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/menu_kit.h"

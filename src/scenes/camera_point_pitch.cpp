@@ -1,7 +1,7 @@
 #include "scenes/camera_point_pitch.h"
 
 #include "platform/core/game_object.h"
-#include "player/fps_controller.h"
+#include "player/first_person_look.h"
 
 namespace game {
 

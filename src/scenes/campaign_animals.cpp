@@ -11,7 +11,7 @@
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "scenes/animal_placing.h"
-#include "scenes/content/content_cache.h"
+#include "content/content_cache.h"
 
 namespace game {
 

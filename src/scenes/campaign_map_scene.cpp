@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "menus/select_level_script.h"
+#include "menus/campaign_map_screen.h"
 #include "platform/audio/audio.h"
 #include "scenes/build_list.h"
-#include "scenes/content/content_cache.h"
-#include "scenes/content/ui/menu_art.h"
-#include "scenes/content/ui/painter.h"
-#include "scenes/content/ui/ui_art.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/content_cache.h"
+#include "content/ui/menu_art.h"
+#include "content/ui/painter.h"
+#include "content/ui/ui_art.h"
+#include "content/ui/ui_look.h"
 #include "scenes/game_setup.h"
 #include "scenes/menu_kit.h"
 

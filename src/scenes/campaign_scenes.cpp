@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "mission/campaign_level_setup.h"
-#include "mission/duck_level_controller.h"
-#include "mission/level_controller.h"
+#include "mission/level3_setup.h"
+#include "mission/level1_setup.h"
 #include "platform/core/transform.h"
 #include "scenes/campaign_animals.h"
-#include "scenes/content/landscape_setup.h"
-#include "scenes/content/sky_presets.h"
+#include "content/landscape_setup.h"
+#include "content/sky_presets.h"
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"
 #include "scenes/level_birds.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "effects/contact_shadow.h"
+#include "content/contact_shadow.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -16,14 +16,14 @@
 #include "platform/render/render.h"
 #include "platform/services/services.h"
 #include "scenes/build_list.h"
-#include "scenes/content/content_cache.h"
-#include "scenes/content/creature_spawner.h"
-#include "scenes/content/creature_builders.h"
-#include "scenes/content/landscape_setup.h"
-#include "scenes/content/mesh_kit.h"
-#include "scenes/content/rifle_models.h"
-#include "scenes/content/rifle_view_model.h"
-#include "scenes/content/sound_kit.h"
+#include "content/content_cache.h"
+#include "content/creature_spawner.h"
+#include "content/creature_builders.h"
+#include "content/landscape_setup.h"
+#include "content/mesh_kit.h"
+#include "content/rifle_models.h"
+#include "content/rifle_view_model.h"
+#include "content/sound_kit.h"
 #include "scenes/game_setup.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "scenes/game_setup.h"
 
 #include "animals/animal_fields.h"
-#include "dino/gameplay_controller.h"
+#include "dino/dino_mission_controller.h"
 #include "menus/menu_fields.h"
 #include "mission/mission_fields.h"
 #include "player/player_fields.h"

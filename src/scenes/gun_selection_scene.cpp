@@ -4,21 +4,21 @@
 // page through the seven rifles; buy, equip and back sit along the bottom.
 #include <string>
 
-#include "menus/gun_select.h"
+#include "menus/gun_shop_screen.h"
 #include "platform/audio/audio.h"
 #include "platform/core/transform.h"
 #include "platform/render/render.h"
-#include "player/weapon_rotation.h"
+#include "player/rifle_turntable.h"
 #include "scenes/build_list.h"
-#include "scenes/content/content_cache.h"
-#include "scenes/content/rifle_view_model.h"
-#include "scenes/content/ui/painter.h"
-#include "scenes/content/ui/ui_art.h"
-#include "scenes/content/ui/ui_icons.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/content_cache.h"
+#include "content/rifle_view_model.h"
+#include "content/ui/painter.h"
+#include "content/ui/ui_art.h"
+#include "content/ui/ui_icons.h"
+#include "content/ui/ui_look.h"
 #include "scenes/game_setup.h"
 #include "scenes/menu_kit.h"
-#include "scenes/content/ui/menu_art.h"
+#include "content/ui/menu_art.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "platform/core/transform.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
-#include "scenes/content/content_cache.h"
+#include "content/content_cache.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/prefab.h"
-#include "scenes/content/landscape.h"
-#include "scenes/content/landscape_setup.h"
+#include "content/landscape.h"
+#include "content/landscape_setup.h"
 
 namespace platform {
 class Terrain;

@@ -12,10 +12,10 @@
 // Level_2_Controller turns the scene to the chosen level.
 #include <string>
 
-#include "mission/level_2_controller.h"
+#include "mission/level2_setup.h"
 #include "platform/core/transform.h"
 #include "scenes/build_list.h"
-#include "scenes/content/sky_presets.h"
+#include "content/sky_presets.h"
 #include "scenes/game_setup.h"
 #include "scenes/hunting_animals.h"
 #include "scenes/hunting_scene.h"

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "animals/wolf_controller.h"
-#include "mission/wolf_instantiate.h"
+#include "mission/level4_setup.h"
 #include "platform/core/transform.h"
 #include "scenes/build_list.h"
 #include "scenes/camera_point_pitch.h"

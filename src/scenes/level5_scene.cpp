@@ -11,7 +11,7 @@
 
 #include "animals/stag_controller.h"
 #include "scenes/hunting_animals.h"
-#include "mission/stag_instantiate.h"
+#include "mission/level5_setup.h"
 #include "platform/core/transform.h"
 #include "platform/services/services.h"
 #include "player/hit_body.h"
@@ -22,7 +22,7 @@
 #include "scenes/hunting_scene.h"
 #include "scenes/rigs/ambient_rig.h"
 #include "scenes/rigs/mission_rig.h"
-#include "scenes/content/content_cache.h"
+#include "content/content_cache.h"
 
 namespace game {
 

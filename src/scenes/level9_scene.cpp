@@ -10,7 +10,7 @@
 #include <string>
 
 #include "mission/campaign_level_setup.h"
-#include "mission/level_controller_snow.h"
+#include "mission/snow_level_setup.h"
 #include "platform/core/transform.h"
 #include "platform/services/services.h"
 #include "scenes/build_list.h"

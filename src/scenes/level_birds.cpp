@@ -7,7 +7,7 @@
 #include "animals/waypoint_bird.h"
 #include "platform/anim/anim.h"
 #include "platform/core/transform.h"
-#include "scenes/content/content_cache.h"
+#include "content/content_cache.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "menus/level_selection_screen.h"
-#include "menus/levels_choice.h"
+#include "menus/animal_level_screen.h"
+#include "menus/animal_level_screen_switch.h"
 #include "platform/audio/audio.h"
 #include "platform/services/services.h"
-#include "scenes/content/content_cache.h"
-#include "scenes/content/ui/menu_art.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/content_cache.h"
+#include "content/ui/menu_art.h"
+#include "content/ui/ui_look.h"
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
 #include "scenes/menu_kit.h"

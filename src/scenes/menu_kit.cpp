@@ -4,7 +4,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/render/render.h"
-#include "scenes/content/content_cache.h"
+#include "content/content_cache.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "menus/scene_button.h"
 #include "platform/core/game_object.h"
 #include "platform/gui/gui.h"
-#include "scenes/content/ui/ui_art.h"
+#include "content/ui/ui_art.h"
 
 namespace game {
 

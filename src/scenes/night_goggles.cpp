@@ -4,8 +4,8 @@
 #include "mission/night_level_setup.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "scenes/content/creature_spawner.h"
-#include "scenes/content/ui/ui_art.h"
+#include "content/creature_spawner.h"
+#include "content/ui/ui_art.h"
 
 namespace game {
 

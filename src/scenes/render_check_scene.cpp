@@ -23,8 +23,8 @@
 #include "platform/render/render.h"
 #include "platform/services/services.h"
 #include "scenes/build_list.h"
-#include "scenes/content/content_rng.h"
-#include "scenes/content/mesh_kit.h"
+#include "content/content_rng.h"
+#include "content/mesh_kit.h"
 #include "scenes/render_check_controls.h"
 #include "scenes/render_reference.h"
 

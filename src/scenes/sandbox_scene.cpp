@@ -11,8 +11,8 @@
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "scenes/build_list.h"
-#include "scenes/content/ui/ui_art.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/ui/ui_art.h"
+#include "content/ui/ui_look.h"
 
 namespace game {
 namespace {

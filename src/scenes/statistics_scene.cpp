@@ -3,8 +3,8 @@
 #include "menus/statistics_screen.h"
 #include "platform/core/game_object.h"
 #include "scenes/build_list.h"
-#include "scenes/content/ui/ui_art.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/ui/ui_art.h"
+#include "content/ui/ui_look.h"
 #include "scenes/game_setup.h"
 #include "scenes/menu_kit.h"
 

@@ -3,8 +3,8 @@
 #include "platform/app/app.h"
 #include "platform/core/game_object.h"
 #include "platform/store/prefs.h"
-#include "scenes/content/ui/ui_art.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/ui/ui_art.h"
+#include "content/ui/ui_look.h"
 
 namespace game {
 namespace {

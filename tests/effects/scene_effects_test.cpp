@@ -2,11 +2,11 @@
 // the orbiting menu camera, the lake's sound switch and click-to-move.
 #include <gtest/gtest.h>
 
-#include "effects/billboard_script.h"
+#include "effects/billboard.h"
 #include "effects/click_to_move.h"
-#include "effects/planet_mouse_orbit.h"
+#include "effects/orbit_backdrop_camera.h"
 #include "effects/synchronize_lights.h"
-#include "effects/water_sound.h"
+#include "effects/lake_sound.h"
 #include "kit/test_game.h"
 #include "platform/audio/audio.h"
 #include "platform/core/transform.h"

@@ -22,14 +22,15 @@ namespace fs = std::filesystem;
 // What each game folder may include besides itself and platform/ (the same
 // order CMakeLists.txt links the folder libraries in).
 const std::map<std::string, std::set<std::string>> kMayInclude = {
-    {"progress", {}},
-    {"mission", {"progress"}},
-    {"player", {"progress", "mission"}},
-    {"animals", {"progress", "mission", "player"}},
-    {"menus", {"progress", "mission", "player", "animals"}},
-    {"dino", {"progress", "mission", "player", "animals"}},
-    {"effects", {"progress", "mission", "player", "animals"}},
-    {"scenes", {"progress", "mission", "player", "animals", "menus", "dino", "effects"}},
+    {"content", {}},
+    {"progress", {"content"}},
+    {"mission", {"content", "progress"}},
+    {"player", {"content", "progress", "mission"}},
+    {"animals", {"content", "progress", "mission", "player"}},
+    {"menus", {"content", "progress", "mission", "player", "animals"}},
+    {"dino", {"content", "progress", "mission", "player", "animals"}},
+    {"effects", {"content", "progress", "mission", "player", "animals"}},
+    {"scenes", {"content", "progress", "mission", "player", "animals", "menus", "dino", "effects"}},
 };
 
 // The one header of each platform folder that game code includes. core is the
@@ -48,11 +49,11 @@ struct Exception {
   const char* why;
 };
 const Exception kExceptions[] = {
-    {"src/mission/gui_controller.cpp", "menus/menu_script.h",
+    {"src/mission/mission_controller.cpp", "menus/main_menu_screen.h",
      "a Home press clears MenuScript::gamestart, the main menu's class-level flag"},
-    {"src/mission/gui_controller.cpp", "player/fps_input_controller.h",
+    {"src/mission/mission_controller.cpp", "player/hunt_touch_controls.h",
      "the upgrade hint reads the class-level miss count FPSInputController::firecount"},
-    {"src/player/as_bullet_hiter.cpp", "dino/patrol.h", "a hit wakes a resting dinosaur's Patrol"},
+    {"src/player/hit_zone.cpp", "dino/walking_dino.h", "a hit wakes a resting dinosaur's Patrol"},
 };
 
 // Library headers only platform/ may name.
@@ -61,9 +62,9 @@ const std::regex kLibraryInclude(
 const std::regex kQuotedInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
 
 struct Include {
-  std::string file;  // relative to the source root, "src/mission/gui_controller.cpp"
+  std::string file;  // relative to the source root, "src/mission/mission_controller.cpp"
   int line;
-  std::string target;  // as written, "menus/menu_script.h"
+  std::string target;  // as written, "menus/main_menu_screen.h"
   bool library;        // an angle include of a library only platform/ may use
 };
 
@@ -144,9 +145,9 @@ TEST(LayersTest, TheRulesCatchWhatTheyShould) {
     bool fault;
   } cases[] = {
       {{"src/mission/a.cpp", 1, "progress/progress_keys.h", false}, false},
-      {{"src/progress/a.cpp", 1, "mission/gui_controller.h", false}, true},
+      {{"src/progress/a.cpp", 1, "mission/mission_controller.h", false}, true},
       {{"src/player/a.cpp", 1, "animals/stag_controller.h", false}, true},
-      {{"src/menus/a.cpp", 1, "dino/patrol.h", false}, true},
+      {{"src/menus/a.cpp", 1, "dino/walking_dino.h", false}, true},
       {{"src/scenes/a.cpp", 1, "effects/fog.h", false}, false},
       {{"src/mission/a.cpp", 1, "platform/physics/physics.h", false}, false},
       {{"src/mission/a.cpp", 1, "platform/physics/terrain.h", false}, true},
@@ -154,7 +155,9 @@ TEST(LayersTest, TheRulesCatchWhatTheyShould) {
       {{"src/mission/a.cpp", 1, "#include <SDL2/SDL.h>", true}, true},
       {{"src/platform/app/window.cpp", 1, "#include <SDL2/SDL.h>", true}, false},
       {{"src/platform/core/engine.cpp", 1, "platform/services/services.h", false}, true},
-      {{"src/platform/gui/gui.cpp", 1, "mission/coins.h", false}, true},
+      {{"src/platform/gui/gui.cpp", 1, "mission/cash_mirror.h", false}, true},
+      {{"src/content/mesh_kit.cpp", 1, "mission/cash_mirror.h", false}, true},
+      {{"src/menus/a.cpp", 1, "content/ui/ui_art.h", false}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(!Check(c.inc).empty(), c.fault) << c.inc.file << " -> " << c.inc.target;
 }

@@ -6,8 +6,8 @@
 
 #include "kit/test_game.h"
 #include "menus/campaign_levels.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "progress/campaign_progress.h"
 #include "progress/progress_keys.h"
 

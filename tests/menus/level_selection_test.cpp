@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "menus/level_selection_screen.h"
+#include "menus/animal_level_screen.h"
 #include "menus/track_missions.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/gui/draw_record.h"
 #include "platform/services/activity_indicator.h"
 #include "progress/progress_keys.h"

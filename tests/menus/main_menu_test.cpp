@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "menu_fixture.h"
-#include "effects/planet_mouse_orbit.h"
+#include "effects/orbit_backdrop_camera.h"
 #include "menus/links.h"
-#include "menus/main_menu1.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "menus/main_menu_handlers.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "kit/test_game.h"
-#include "menus/levelselect.h"
+#include "menus/paged_level_chooser.h"
 #include "menus/links.h"
 #include "menus/loading_image.h"
-#include "menus/mainmenu.h"
-#include "menus/menu_script.h"
-#include "menus/on_menu_notify.h"
-#include "menus/texture_buttons.h"
+#include "menus/shop_entry_menu.h"
+#include "menus/main_menu_screen.h"
+#include "menus/start_back_quit_menu.h"
+#include "menus/main_menu_picture_buttons.h"
 #include "platform/audio/audio.h"
 #include "platform/core/time.h"
 #include "platform/gui/draw_record.h"

@@ -5,8 +5,8 @@
 
 #include "kit/test_game.h"
 #include "menus/track_missions.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "mission/mission_rules.h"
 
 using namespace game;

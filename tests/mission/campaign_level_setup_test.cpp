@@ -9,7 +9,7 @@
 #include <string>
 
 #include "level_setup_fixture.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/gui/gui.h"
 #include "platform/render/render.h"
 #include "progress/campaign_progress.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "level_setup_fixture.h"
-#include "mission/duck_level_controller.h"
-#include "mission/gui_controller.h"
-#include "mission/level_2_controller.h"
-#include "mission/level_controller.h"
+#include "mission/level3_setup.h"
+#include "mission/mission_controller.h"
+#include "mission/level2_setup.h"
+#include "mission/level1_setup.h"
 #include "platform/gui/gui.h"
 #include "platform/render/render.h"
 

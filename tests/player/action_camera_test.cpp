@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "player/how_to.h"
+#include "player/camera_preset_key.h"
 #include "shot_fixture.h"
 
 namespace shot_test {

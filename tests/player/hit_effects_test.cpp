@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "player/blood_splatter_script.h"
-#include "player/bonus_text_look_at.h"
+#include "player/blood_splatter.h"
+#include "player/kill_bonus_text.h"
 #include "player/dummy_target.h"
 #include "shot_fixture.h"
 

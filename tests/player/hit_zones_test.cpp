@@ -2,9 +2,9 @@
 // patrol rules, zones on animals without a patrol, and the hit sound.
 #include <gtest/gtest.h>
 
-#include "dino/patrol.h"
+#include "dino/walking_dino.h"
 #include "platform/nav/nav.h"
-#include "player/as_sound_on_hit.h"
+#include "player/hit_sound.h"
 #include "player/hit_normal.h"
 #include "shot_fixture.h"
 

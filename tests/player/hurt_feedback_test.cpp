@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/test_game.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "mission/player_health.h"
 #include "platform/core/transform.h"
 #include "platform/store/prefs.h"

@@ -4,8 +4,8 @@
 // and leaving every mission value, saved value and camera as it found them.
 #include <gtest/gtest.h>
 
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "mission/hunt_record.h"
 #include "mission/replay_desk.h"
 #include "platform/core/shared_state.h"

@@ -1,6 +1,6 @@
 #include "player_fixture.h"
 
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/anim/animation.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"

@@ -10,10 +10,10 @@
 #include "platform/audio/audio.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/render/camera.h"
-#include "player/fps_controller.h"
-#include "player/fps_input_controller.h"
-#include "player/gun.h"
-#include "player/gun_handdle.h"
+#include "player/first_person_look.h"
+#include "player/hunt_touch_controls.h"
+#include "player/rifle.h"
+#include "player/rifle_holder.h"
 
 namespace playertest {
 

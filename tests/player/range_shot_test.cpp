@@ -6,7 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "player/dummy_target.h"
 #include "player/hit_normal.h"
-#include "player/how_to.h"
+#include "player/camera_preset_key.h"
 #include "scenes/rigs/action_camera_rig.h"
 #include "scenes/rigs/target_prefabs.h"
 #include "shot_fixture.h"

@@ -17,7 +17,7 @@
 #include "kit/test_game.h"
 #include "menus/campaign_levels.h"
 #include "mission/campaign_level_setup.h"
-#include "mission/dragon_counter.h"
+#include "mission/kill_counter.h"
 #include "platform/anim/anim.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"

@@ -16,10 +16,10 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render_fixture.h"
-#include "scenes/content/landscape.h"
-#include "scenes/content/rifle_view_model.h"
-#include "scenes/content/rig_poser.h"
-#include "scenes/content/sky_presets.h"
+#include "content/landscape.h"
+#include "content/rifle_view_model.h"
+#include "content/rig_poser.h"
+#include "content/sky_presets.h"
 
 namespace {
 

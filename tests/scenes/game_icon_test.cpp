@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/game_app.h"
-#include "scenes/content/ui/game_icon.h"
+#include "content/ui/game_icon.h"
 
 namespace {
 

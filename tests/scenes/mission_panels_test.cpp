@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "kit/test_game.h"
-#include "mission/gui_controller.h"
+#include "mission/mission_controller.h"
 #include "platform/render/render.h"
 #include "scenes/rigs/mission_rig.h"
 

@@ -6,8 +6,8 @@
 
 #include "kit/test_game.h"
 #include "menus/track_missions.h"
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/anim/anim.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics.h"

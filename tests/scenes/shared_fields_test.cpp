@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mission/dragon_counter.h"
-#include "mission/gui_controller.h"
+#include "mission/kill_counter.h"
+#include "mission/mission_controller.h"
 #include "platform/core/shared_state.h"
 #include "player/hit_body.h"
 #include "scenes/game_setup.h"

@@ -15,7 +15,7 @@
 #include "kit/quarry_view.h"
 #include "kit/test_game.h"
 #include "menus/track_missions.h"
-#include "mission/dragon_counter.h"
+#include "mission/kill_counter.h"
 #include "platform/anim/anim.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"

@@ -17,7 +17,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
-#include "player/fps_input_controller.h"
+#include "player/hunt_touch_controls.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "scenes/game_setup.h"

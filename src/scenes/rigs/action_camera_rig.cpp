@@ -2,9 +2,9 @@
 
 #include "platform/audio/audio.h"
 #include "platform/render/render.h"
-#include "player/as_action_camera.h"
-#include "player/as_action_preset.h"
-#include "player/how_to.h"
+#include "player/action_camera.h"
+#include "player/action_camera_presets.h"
+#include "player/camera_preset_key.h"
 #include "player/kill_replayer.h"
 #include "scenes/rigs/bullet_prefab.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "effects/ambient_bed.h"
-#include "scenes/content/content_cache.h"
-#include "scenes/content/sound_kit_ambient.h"
+#include "content/content_cache.h"
+#include "content/sound_kit_ambient.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
-#include "player/as_bullet.h"
+#include "player/bullet.h"
 #include "player/tracer_streak.h"
 #include "progress/progress_rules.h"
-#include "scenes/content/content_rng.h"
-#include "scenes/content/content_cache.h"
-#include "scenes/content/mesh_kit.h"
+#include "content/content_rng.h"
+#include "content/content_cache.h"
+#include "content/mesh_kit.h"
 
 namespace game {
 

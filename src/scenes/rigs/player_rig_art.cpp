@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "scenes/content/ui/painter.h"
-#include "scenes/content/ui/ui_icons.h"
-#include "scenes/content/ui/ui_look.h"
+#include "content/ui/painter.h"
+#include "content/ui/ui_icons.h"
+#include "content/ui/ui_look.h"
 
 namespace game {
 

@@ -6,15 +6,15 @@
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
-#include "player/bullet_hit.h"
+#include "player/bullet_catcher.h"
 #include "player/dummy_target.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
 #include "player/hit_normal.h"
-#include "scenes/content/content_rng.h"
-#include "scenes/content/mesh_kit.h"
+#include "content/content_rng.h"
+#include "content/mesh_kit.h"
 #include "scenes/rigs/bullet_prefab.h"
-#include "scenes/content/content_cache.h"
+#include "content/content_cache.h"
 
 namespace game {
 

@@ -1,0 +1,44 @@
+#include "player/hit_zone.h"
+
+#include "dino/walking_dino.h"
+#include "platform/nav/nav.h"
+#include "player/hit_sound.h"
+
+namespace game {
+
+using namespace platform;
+
+void AS_BulletHiter::Awake() {
+  // Zones placed without a root stand for themselves, so the action camera always has one.
+  if (!RootObject) RootObject = gameObject();
+}
+
+void AS_BulletHiter::OnHit(const RaycastHit& /*hit*/, AS_Bullet* /*bullet*/) {}
+
+void AS_BulletHiter::AddAudio(Vector3 point) {
+  GameObject* sound = GameObject::Create("SoundHit");
+  sound->transform()->SetPosition(point);
+  sound->transform()->SetRotation(IdentityRotation());
+  auto* source = sound->AddComponent<AudioSource>();
+  // Heard where the bullet struck; a wide near range keeps a far hit audible
+  // from the player's place as well as from the action camera beside it.
+  source->spatialBlend = 1.0f;
+  source->minDistance = 40.0f;
+  source->maxDistance = 500.0f;
+  auto* player = sound->AddComponent<AS_SoundOnHit>();
+  player->Sounds = Sounds;
+  Destroy(sound, kSoundLifetime);
+}
+
+std::string AS_BulletHiter::StruckName(const RaycastHit& hit) const {
+  if (Collider* c = hit.collider.get()) return c->gameObject()->name;
+  return gameObject()->name;
+}
+
+void AS_BulletHiter::WakePatrol(GameObject* root) {
+  if (!root) return;
+  if (auto* patrol = root->GetComponent<Patrol>()) patrol->SetEnabled(true);
+  if (auto* agent = root->GetComponent<NavMeshAgent>()) agent->SetEnabled(true);
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// The sound kit: every clip is there, audible, unclipped and the same on every
+// run; loops join without a seam; rifles sound heavier as they get bigger; the
+// menu music is long enough and easy on the ear.
+#include "content/sound_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "content/rifle_models.h"
+
+namespace {
+
+using game::SoundData;
+
+// Root-mean-square level in windows of `seconds`.
+std::vector<float> WindowRms(const SoundData& s, float seconds) {
+  std::vector<float> out;
+  const std::size_t w = static_cast<std::size_t>(seconds * static_cast<float>(s.sampleRate));
+  for (std::size_t at = 0; at + w <= s.samples.size(); at += w) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + w; ++i) sum += static_cast<double>(s.samples[i]) * s.samples[i];
+    out.push_back(static_cast<float>(std::sqrt(sum / static_cast<double>(w))));
+  }
+  return out;
+}
+
+// Seconds until the level falls for good below a tenth of its loudest window.
+float RingTime(const SoundData& s) {
+  std::vector<float> rms = WindowRms(s, 0.02f);
+  float peak = *std::max_element(rms.begin(), rms.end());
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < rms.size(); ++i) {
+    if (rms[i] > peak * 0.1f) last = i;
+  }
+  return static_cast<float>(last + 1) * 0.02f;
+}
+
+// Largest step between neighbouring samples anywhere in the clip.
+float LargestStep(const SoundData& s) {
+  float m = 0;
+  for (std::size_t i = 1; i < s.samples.size(); ++i) m = std::max(m, std::abs(s.samples[i] - s.samples[i - 1]));
+  return m;
+}
+
+TEST(SoundKit, EveryClipIsAudibleUnclippedAndWithinItsLength) {
+  const auto& names = game::SoundNames();
+  ASSERT_GE(names.size(), 40u);
+  for (const std::string& name : names) {
+    SoundData s = game::BuildSound(name);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(s.name, name);
+    EXPECT_EQ(s.sampleRate, game::kSampleRate);
+    ASSERT_FALSE(s.samples.empty());
+    for (float v : s.samples) ASSERT_TRUE(std::isfinite(v));
+    EXPECT_LT(s.Peak(), 1.0f);
+    EXPECT_GT(s.Peak(), 0.3f);
+    EXPECT_GT(s.Rms(), 0.01f) << "too quiet to hear";
+    if (name == "MenuMusic") {
+      EXPECT_GE(s.length(), 30.0f);
+    } else {
+      EXPECT_GT(s.length(), 0.05f);
+      EXPECT_LE(s.length(), 6.0f);
+    }
+  }
+}
+
+TEST(SoundKit, TheGameFindsTheClipsItAsksFor) {
+  std::vector<std::string> wanted = {"BoltOpen",  "BoltClose", "ReloadStart", "ReloadEnd",       "ButtonClick",
+                                     "Equip",     "HitFlesh",  "HitGround",   "WingFlap",        "CarEngine",
+                                     "Water",     "Wind",      "ClockTick",   "MissionComplete", "MissionFailed",
+                                     "MenuMusic", "Crickets",  "OwlHoot",     "JungleInsects",   "Heartbeat",
+                                     "ShotRoll",  "BirdCall1", "BirdCall2",   "BirdCall3"};
+  for (int r = 1; r <= 7; ++r) wanted.push_back(game::RifleShotSoundName(r));
+  for (const std::string& n : game::ShellSoundNames()) wanted.push_back(n);
+  for (const char* c :
+       {"Stag", "Rabbit", "Wolf", "Boar", "Bear", "Lion", "Eagle", "Duck", "WalkingDino", "FlyingDino"}) {
+    game::CreatureSounds cs = game::CreatureSoundNames(c);
+    wanted.push_back(cs.call);
+    wanted.push_back(cs.death);
+  }
+  const auto& names = game::SoundNames();
+  for (const std::string& w : wanted) {
+    EXPECT_NE(std::find(names.begin(), names.end(), w), names.end()) << w;
+  }
+  EXPECT_TRUE(game::BuildSound("NoSuchSound").samples.empty());
+}
+
+TEST(SoundKit, ClipsAreTheSameBytesOnEveryBuild) {
+  for (const char* name : {"RifleShot3", "WolfHowl", "Water", "MenuMusic", "ShellTinkle2"}) {
+    SoundData a = game::BuildSound(name), b = game::BuildSound(name);
+    ASSERT_EQ(a.samples.size(), b.samples.size()) << name;
+    EXPECT_EQ(std::memcmp(a.samples.data(), b.samples.data(), a.samples.size() * sizeof(float)), 0) << name;
+  }
+}
+
+TEST(SoundKit, LoopsJoinWithoutASeam) {
+  for (const char* name : {"CarEngine", "Water", "Wind", "MenuMusic", "Crickets", "JungleInsects"}) {
+    SoundData s = game::BuildSound(name);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(s.loop);
+    // The step from the last sample back to the first is no bigger than the
+    // clip's own steps, and the level does not dip or jump across the join.
+    float seam = std::abs(s.samples.front() - s.samples.back());
+    EXPECT_LE(seam, LargestStep(s) * 0.75f);
+    std::vector<float> rms = WindowRms(s, 0.25f);
+    ASSERT_GE(rms.size(), 4u);
+    float ratio = rms.back() / rms.front();
+    EXPECT_GT(ratio, 0.4f);
+    EXPECT_LT(ratio, 2.5f);
+  }
+}
+
+TEST(SoundKit, BiggerRiflesSoundHeavier) {
+  // Sorted by how heavy each rifle is, the report rings on longer.
+  std::vector<std::pair<float, float>> byWeight;
+  for (int r = 1; r <= 7; ++r)
+    byWeight.push_back({game::GetRifleInfo(r).weight, RingTime(game::BuildSound(game::RifleShotSoundName(r)))});
+  std::sort(byWeight.begin(), byWeight.end());
+  for (std::size_t i = 1; i < byWeight.size(); ++i) EXPECT_GE(byWeight[i].second, byWeight[i - 1].second) << i;
+  EXPECT_GT(byWeight.back().second, byWeight.front().second * 1.4f);
+}
+
+TEST(SoundKit, MenuMusicIsSteadyAndMellow) {
+  SoundData s = game::BuildSound("MenuMusic");
+  // No gaps and no blasts: every half second sits within a narrow band of level.
+  std::vector<float> rms = WindowRms(s, 0.5f);
+  auto [lo, hi] = std::minmax_element(rms.begin(), rms.end());
+  EXPECT_GT(*lo, 0.02f);
+  EXPECT_LT(*hi / *lo, 4.0f);
+  // Little energy up high: the sample-to-sample change is small next to the level.
+  double diff = 0, sum = 0;
+  for (std::size_t i = 1; i < s.samples.size(); ++i) {
+    double d = s.samples[i] - s.samples[i - 1];
+    diff += d * d;
+    sum += static_cast<double>(s.samples[i]) * s.samples[i];
+  }
+  EXPECT_LT(std::sqrt(diff / sum), 0.35) << "too much treble: it would grate";
+}
+
+}  // namespace
