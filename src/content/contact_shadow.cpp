@@ -24,7 +24,8 @@ Ground GroundAt(Vector3 p) {
     const Vector3 local = p - t->GetPosition();
     Vector3 n = t->terrainData ? t->terrainData->GetInterpolatedNormal(local.x, local.z) : vec3::up;
     if (glm::length(n) < 1e-4f) n = vec3::up;
-    const bool drawn = ContactShadow::groundHeight && ContactShadow::groundTerrain == t->terrainData.get();
+    const bool drawn =
+        ContactShadow::groundHeight && t->terrainData && ContactShadow::groundTerrain.lock() == t->terrainData;
     return {drawn ? ContactShadow::groundHeight(p.x, p.z) : t->SampleHeight(p), glm::normalize(n)};
   }
   return {p.y, vec3::up};

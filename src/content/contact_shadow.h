@@ -9,11 +9,16 @@
 // a fallen one a wide one on the side its legs lie). It fades as the owner
 // rises off the ground, so a bird high in the sky casts none.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/render/render.h"
+
+namespace platform {
+struct TerrainData;
+}
 
 namespace game {
 
@@ -38,8 +43,10 @@ class ContactShadow : public platform::Behaviour {
   // The height of the ground as drawn, where it differs from the terrain's own
   // heights (a drawn mesh coarser than the heightmap); used while `groundTerrain`
   // is the active terrain's data. Without it the terrain's heights are used.
+  // Weak, so a terrain that went with its scene is never taken for the next
+  // scene's terrain, even where the new one is made at the same address.
   static inline std::function<float(float x, float z)> groundHeight;
-  static inline const void* groundTerrain = nullptr;
+  static inline std::weak_ptr<const platform::TerrainData> groundTerrain;
 
   platform::Transform* blob() const { return blob_.get(); }
   // Fits and places the blob now (normally done in LateUpdate).

@@ -66,7 +66,7 @@ LandscapeObjects BuildLandscapeObjects(const std::shared_ptr<const Landscape>& l
   out.terrain->gameObject()->transform()->SetParent(out.root->transform());
   out.terrain->gameObject()->AddComponent<TerrainRenderer>()->material = HiddenTerrainMaterial();
   // Blobs under the creatures lie on the drawn mesh, not on the coarser-or-finer heights.
-  ContactShadow::groundTerrain = data.get();
+  ContactShadow::groundTerrain = data;
   ContactShadow::groundHeight = [land](float x, float z) { return TerrainMeshHeight(land->terrain, x, z); };
 
   GameObject* ground = GameObject::Create("TerrainMesh", out.root->transform());

@@ -236,6 +236,8 @@ void RegisterDinoState() {
   SharedState::Register("GameplayController.timeLeft", &GameplayController::watch.timeLeft);
   SharedState::Register("GameplayController.level2", &GameplayController::watch.level2);
   SharedState::Register("GameplayController.result", &GameplayController::watch.result);
+  SharedState::RegisterReset("GameplayController.watch", [] { GameplayController::watch = {}; });
+  SharedState::RegisterReset("KillCamera", [] { KillCamera::Reset(); });
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "player/hit_zone.h"
 
 namespace platform {
 class NavMeshAgent;
@@ -24,8 +25,10 @@ class Hit_Body;
 class Hit_Head;
 class GameplayController;
 
-class Patrol : public platform::Behaviour {
+class Patrol : public platform::Behaviour, public WakesOnHit {
  public:
+  // A hit on any of its zones switches a resting dinosaur on.
+  void WakeOnHit() override { SetEnabled(true); }
   std::vector<platform::Ref<platform::Transform>> points;  // wander points; the first four are used
   platform::Ref<platform::NavMeshAgent> agent;             // taken at creation
   bool pathFollow = true;                                  // wandering between points

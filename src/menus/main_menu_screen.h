@@ -2,6 +2,7 @@
 // The main menu drawn with the immediate-mode GUI: the logo drops in from
 // above, Play, Rate and More slide in from the right one after another, and
 // the back key swaps them for an exit dialog.
+#include "mission/hunt_flags.h"
 #include "platform/audio/audio.h"
 #include "platform/gui/gui.h"
 
@@ -9,7 +10,8 @@ namespace game {
 
 class MenuScript : public platform::Behaviour {
  public:
-  static inline bool gamestart = true;  // true until the main menu or a Home press clears it
+  // True until the main menu or a Home press clears it; kept with the hunt's flags.
+  static inline bool& gamestart = HuntFlags::gamestart;
 
   float originalWidth = 1024, originalHeight = 768;
   platform::Vector3 scale{1, 1, 1};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menus/main_menu_screen.h"
 #include "mission/cash_mirror.h"
 #include "mission/kill_counter.h"
+#include "mission/hunt_flags.h"
 #include "mission/hunt_record.h"
 #include "mission/mission_rules.h"
 #include "mission/player_health.h"
@@ -17,7 +17,6 @@
 #include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
-#include "player/hunt_touch_controls.h"
 #include "progress/campaign_progress.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
@@ -134,7 +133,7 @@ void GUI_Controller::overmethod() {
 }
 
 void GUI_Controller::waittoshow() {
-  FPSInputController::firecount = 0;
+  HuntFlags::firecount = 0;
   hintResetPending_ = false;
 }
 
@@ -187,7 +186,7 @@ void GUI_Controller::OnGUI() {
     DrawHud();
     if (resume && !missionfailed && !missionsuccess) {
       if (ClickButton({originalWidth - 120, 100, 108, 96}, pausebtn)) Pause();
-      if (FPSInputController::firecount > 1 && upgradeshow) {
+      if (HuntFlags::firecount > 1 && upgradeshow) {
         GUI::DrawTexture({10, originalHeight / 2 - 70, 280, 140}, upgradeweapongtexture);
         // One reset per showing: a pile of them, one per pass, would go on
         // wiping the misses made for two seconds after the hint has gone.
@@ -268,7 +267,7 @@ void GUI_Controller::DrawPauseScreen() {
   if (ClickButton({W / 2 - 100, H - 270, 200, 64}, retrystyle))
     LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
   if (ClickButton({W - 240, H - 270, 200, 64}, homestyle)) {
-    MenuScript::gamestart = false;
+    HuntFlags::gamestart = false;
     LoadWithIndicator("Newmenu");
   }
   if (ClickButton({W / 2 - 100, H - 180, 200, 64}, settingsstyle)) settingsOpen = true;
@@ -331,7 +330,7 @@ void GUI_Controller::DrawSuccessScreen() {
   if (ClickButton({W - 240, H - 80, 200, 64}, retrystyle))
     LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
   if (ClickButton({W - 240, H - 250, 200, 64}, homestyle)) {
-    MenuScript::gamestart = false;
+    HuntFlags::gamestart = false;
     LoadWithIndicator("Newmenu");
   }
   // Opposite Home, once the last kill shot's camera work is on film.
@@ -390,7 +389,7 @@ void GUI_Controller::DrawFailureScreen() {
     LoadWithIndicator(platform::SceneManager::GetActiveScene().buildIndex);
   }
   if (ClickButton({W - 240, H - 80, 200, 64}, homestyle)) {
-    MenuScript::gamestart = false;
+    HuntFlags::gamestart = false;
     LoadWithIndicator("Newmenu");
   }
 }

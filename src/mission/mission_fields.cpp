@@ -25,6 +25,7 @@ void RegisterMissionFields() {
   SharedState::Register("GUI_Controller.adstatus", &GUI_Controller::adstatus);
   SharedState::Register("GUI_Controller.Reward", &GUI_Controller::Reward);
   SharedState::Register("GUI_Controller.adcount", &GUI_Controller::adcount);
+  SharedState::Register("GUI_Controller.settingsOpen", &GUI_Controller::settingsOpen);
   // The campaign level being played (0 for a track level): the result screen pays its reward.
   SharedState::Register("Campaign.levelInPlay", &progress::campaignLevelInPlay);
 

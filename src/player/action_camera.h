@@ -97,6 +97,11 @@ class AS_ActionCamera : public platform::Behaviour {
   void LateUpdate() override;
   void OnDestroy() override;
 
+ public:
+  // Forgets every camera on the roll; for the shared state's reset, when the
+  // scenes that held them are gone.
+  static void ForgetLive() { live_.clear(); }
+
  private:
   platform::Camera* OwnCamera() const;
   bool started_ = false;

@@ -1,6 +1,5 @@
 #include "player/hit_zone.h"
 
-#include "dino/walking_dino.h"
 #include "platform/nav/nav.h"
 #include "player/hit_sound.h"
 
@@ -37,7 +36,7 @@ std::string AS_BulletHiter::StruckName(const RaycastHit& hit) const {
 
 void AS_BulletHiter::WakePatrol(GameObject* root) {
   if (!root) return;
-  if (auto* patrol = root->GetComponent<Patrol>()) patrol->SetEnabled(true);
+  for (auto* sleeper : root->GetComponents<WakesOnHit>()) sleeper->WakeOnHit();
   if (auto* agent = root->GetComponent<NavMeshAgent>()) agent->SetEnabled(true);
 }
 

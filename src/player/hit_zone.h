@@ -18,6 +18,17 @@ namespace game {
 
 class AS_Bullet;
 
+// What a creature that rests until it is shot implements (a dinosaur asleep at
+// its wander point): the hit zone calls it through this interface, so the zone
+// needs to know no creature above it.
+class WakesOnHit {
+ public:
+  virtual void WakeOnHit() = 0;
+
+ protected:
+  ~WakesOnHit() = default;
+};
+
 class AS_BulletHiter : public platform::Behaviour {
  public:
   // From the zone object's position to the last impact point; written by the
@@ -44,8 +55,8 @@ class AS_BulletHiter : public platform::Behaviour {
   // The name of the object that owns the struck collider (this zone's own object
   // when the hit carries none).
   std::string StruckName(const platform::RaycastHit& hit) const;
-  // Enables the creature's patrol and its navigation agent on `root`, each if
-  // it is there. Animals that carry neither lose nothing: the hit still counts.
+  // Wakes every component on `root` that rests until shot, and enables its
+  // navigation agent. Animals that carry neither lose nothing: the hit still counts.
   static void WakePatrol(platform::GameObject* root);
 };
 

@@ -16,6 +16,7 @@
 // that bring up the upgrade hint, and the aiming counter.
 #include <vector>
 
+#include "mission/hunt_flags.h"
 #include "platform/core/component.h"
 #include "platform/gui/gui.h"
 #include "player/look_region.h"
@@ -28,9 +29,9 @@ class GunHanddle;
 
 class FPSInputController : public platform::Behaviour {
  public:
-  static inline bool firestatus = false;  // the player has fired in this level
-  static inline int firecount = 0;        // bullets that missed since the last reset
-  static inline float movingTime = 0;     // aiming movement counter
+  static inline bool firestatus = false;                // the player has fired in this level
+  static inline int& firecount = HuntFlags::firecount;  // bullets that missed since the last reset
+  static inline float movingTime = 0;                   // aiming movement counter
 
   float originalWidth = 1024, originalHeight = 768;  // the buttons' canvas
   platform::Vector3 scale{1, 1, 1};

@@ -4,6 +4,7 @@
 
 #include "platform/core/shared_state.h"
 #include "player/action_camera.h"
+#include "player/bullet.h"
 #include "player/bullet_catcher.h"
 #include "player/hunt_touch_controls.h"
 #include "player/hit_body.h"
@@ -22,6 +23,8 @@ void RegisterPlayerFields() {
   SharedState::Register("AS_ActionCamera.actionsStarted", &AS_ActionCamera::actionsStarted);
   SharedState::Register("AS_ActionCamera.viewTaken", &AS_ActionCamera::viewTaken);
   SharedState::Register("BulletHit.hitbullet", &BulletHit::hitbullet);
+  SharedState::RegisterReset("AS_ActionCamera.live", [] { AS_ActionCamera::ForgetLive(); });
+  SharedState::RegisterReset("AS_Bullet.latest", [] { AS_Bullet::latest = {}; });
 
   SharedState::Register("Hit_Body.name", &Hit_Body::name);
   SharedState::Register("Hit_Body.hitbody", &Hit_Body::hitbody);

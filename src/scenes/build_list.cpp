@@ -5,7 +5,6 @@
 #include <set>
 
 #include "platform/services/services.h"
-#include "scenes/game_setup.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "scenes/game_setup.h"
 
 #include "animals/animal_fields.h"
+#include "content/content_fields.h"
 #include "dino/dino_mission_controller.h"
 #include "menus/menu_fields.h"
 #include "mission/mission_fields.h"
@@ -20,6 +21,7 @@ std::string InstallGame() {
 
 // Each folder names its own fields.
 void RegisterSharedState() {
+  RegisterContentFields();
   RegisterMissionFields();
   RegisterPlayerFields();
   RegisterAnimalFields();

@@ -53,6 +53,18 @@ TEST(ContactShadow, LiesOnTheGroundUnderEveryWalkerAndFadesOffAFlyer) {
   EXPECT_FALSE(flyer->gameObject()->activeInHierarchy());
 }
 
+// The drawn ground's height belongs to the landscape that set it: once its
+// scene is gone, no blob of a later scene may take its terrain for theirs.
+TEST(ContactShadow, ForgetsTheGroundOfALandscapeWhoseSceneIsGone) {
+  testkit::TestGame game;
+  LoadGallery(game, 0);
+  game.Frames(1);
+  ASSERT_FALSE(game::ContactShadow::groundTerrain.expired());
+  game.LoadBuilder("Bare", 91, [](Scene&) { GameObject::Create("Nothing"); });
+  game.Frames(1);
+  EXPECT_TRUE(game::ContactShadow::groundTerrain.expired());
+}
+
 class ContactShadowPixels : public rendertest::RenderFixture {};
 
 TEST_F(ContactShadowPixels, DarkensTheGroundUnderAStandingStag) {

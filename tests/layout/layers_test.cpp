@@ -48,13 +48,9 @@ struct Exception {
   const char* include;
   const char* why;
 };
-const Exception kExceptions[] = {
-    {"src/mission/mission_controller.cpp", "menus/main_menu_screen.h",
-     "a Home press clears MenuScript::gamestart, the main menu's class-level flag"},
-    {"src/mission/mission_controller.cpp", "player/hunt_touch_controls.h",
-     "the upgrade hint reads the class-level miss count FPSInputController::firecount"},
-    {"src/player/hit_zone.cpp", "dino/walking_dino.h", "a hit wakes a resting dinosaur's Patrol"},
-};
+// None today: keep it so. A crossing is data kept at the wrong height; move
+// it down to the layer both sides see instead of listing it here.
+const std::vector<Exception> kExceptions = {};
 
 // Library headers only platform/ may name.
 const std::regex kLibraryInclude(

@@ -1,12 +1,12 @@
 #include "platform/app/modules.h"
 
-#include "platform/anim/animation_module.h"
+#include <vector>
+
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/gui/gui_module.h"
 #include "platform/gui/screen.h"
 #include "platform/input/input.h"
-#include "platform/nav/nav_module.h"
 #include "platform/physics/physics_module.h"
 #include "platform/render/renderer.h"
 #include "platform/services/services_module.h"
@@ -18,9 +18,9 @@ void InstallModules() {
   InstallSimulationModules();
   InstallRenderModule();
   InstallAudioModule();
-  EngineModule* order[] = {
-      InputModule::Get(),           GUIModule::Get(),      &PhysicsModule::Instance(), &NavModule::Instance(),
-      &AnimationModule::Instance(), &Renderer::Instance(), &AudioSystem::Instance(),   &ServicesModule::Instance()};
+  std::vector<EngineModule*> order = {InputModule::Get(), GUIModule::Get()};
+  for (EngineModule* m : SimulationModules()) order.push_back(m);  // physics, navigation, animation
+  order.insert(order.end(), {&Renderer::Instance(), &AudioSystem::Instance(), &ServicesModule::Instance()});
   Engine& e = Engine::Instance();
   for (EngineModule* m : order) {
     e.RemoveModule(m);

@@ -97,12 +97,21 @@ void SharedState::RegisterReadOnly(std::string name, std::function<std::string()
   Registry()[std::move(name)] = Entry{static_cast<int*>(nullptr), std::move(read), {}};
 }
 
-void SharedState::RegisterReset(std::string name, std::function<void()> reset) {
+namespace {
+std::vector<std::string>& ResetActionNames() {
   static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+void SharedState::RegisterReset(std::string name, std::function<void()> reset) {
+  std::vector<std::string>& names = ResetActionNames();
   if (std::find(names.begin(), names.end(), name) != names.end()) return;
   names.push_back(std::move(name));
   ResetActions().push_back(std::move(reset));
 }
+
+std::vector<std::string> SharedState::ResetNames() { return ResetActionNames(); }
 
 void SharedState::ResetAll() {
   for (auto& named : Registry()) {

@@ -39,6 +39,8 @@ class SharedState {
   static bool SetValue(std::string_view name, const Value& value, std::string* error = nullptr);
   // Every registered name, sorted.
   static std::vector<std::string> Names();
+  // The names reset actions were registered under ("ReplayDesk"), in order.
+  static std::vector<std::string> ResetNames();
   // {"name": value, ...} with texts quoted and escaped.
   static std::string DumpJson();
 };

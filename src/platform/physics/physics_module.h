@@ -3,9 +3,16 @@
 // pass and delivers trigger and contact events; on a scene change it starts a
 // fresh, empty world. The runners and the test kit install it; a collider or
 // rigid body that finds it missing installs it too.
+#include <span>
+
 #include "platform/core/engine_module.h"
 
 namespace platform {
+
+// The physics, navigation and animation modules in the order the frame meets
+// them; the one place that order is written (the full start-up order takes it
+// as one block).
+std::span<EngineModule* const> SimulationModules();
 
 // Installs the physics, navigation and animation modules, in that order, into
 // the engine; idempotent. Each of their Install() calls this, so the three always

@@ -8,10 +8,15 @@
 
 namespace platform {
 
+std::span<EngineModule* const> SimulationModules() {
+  static EngineModule* const modules[] = {&PhysicsModule::Instance(), &NavModule::Instance(),
+                                          &AnimationModule::Instance()};
+  return modules;
+}
+
 void InstallSimulationModules() {
   Engine& e = Engine::Instance();
-  EngineModule* modules[] = {&PhysicsModule::Instance(), &NavModule::Instance(), &AnimationModule::Instance()};
-  for (EngineModule* m : modules) e.AddModule(m);  // AddModule skips one already there
+  for (EngineModule* m : SimulationModules()) e.AddModule(m);  // AddModule skips one already there
 }
 
 }  // namespace platform
