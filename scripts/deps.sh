@@ -10,7 +10,7 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   lld
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

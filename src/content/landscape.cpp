@@ -19,7 +19,7 @@ using platform::Vector3;
 namespace {
 
 constexpr int kVariants = 4;  // shapes per plant kind; placements scale and turn them
-constexpr int kChunks = 20;  // vegetation chunks per side (30 m): what is out of view is skipped whole
+constexpr int kChunks = 20;   // vegetation chunks per side (30 m): what is out of view is skipped whole
 
 VegetationLayer Layer(PlantKind kind, float spacing, float density, PlantZone zone, float clumping = 0.5f) {
   VegetationLayer l;
