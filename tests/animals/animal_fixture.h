@@ -44,8 +44,6 @@ inline constexpr float kGround = 2.0f;  // the flat terrain's height
 class AnimalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PhysicsModule::Install();
-    AnimationModule::Install();
     // The shared state a level starts with, once the start panel is closed.
     GUI_Controller::gameover = false;
     FPSInputController::firestatus = false;

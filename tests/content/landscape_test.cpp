@@ -84,6 +84,7 @@ TEST_F(LandscapeTest, SamplingInterpolatesTheGrid) {
 
 TEST_F(LandscapeTest, RenderMeshLiesOnTheHeightsAndFacesUp) {
   for (const game::Landscape& land : All()) {
+    SCOPED_TRACE(land.name);
     const platform::MeshData& m = land.terrain;
     ASSERT_EQ(m.colors.size(), m.positions.size());
     for (std::size_t i = 0; i < m.positions.size(); i += 13) {
@@ -189,6 +190,7 @@ TEST(SkyPresets, MatchTheLevelsLightingAndFaceTheViewer) {
   EXPECT_EQ(game::GetSkyPreset("Nowhere").name, "Day");
   // The dome is seen from inside: every face looks toward the centre.
   for (const game::SkyPreset& p : game::SkyPresets()) {
+    SCOPED_TRACE(p.name);
     platform::MeshData dome = game::BuildSkyDome(p, 500, 1);
     for (std::size_t t = 0; t < dome.triangleCount(); ++t) {
       Vector3 c = dome.positions[dome.indices[t * 3]];

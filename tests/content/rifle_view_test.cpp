@@ -74,6 +74,7 @@ TEST_F(RifleView, EveryRifleKeepsToTheLowerRightThroughEveryClip) {
   };
   const ClipRun clips[] = {{"Idle", 1.0f, 0.5f}, {"Shoot", 0.5f, 0.05f}, {"Bolt", 1.0f, 0.1f}, {"Reload", 2.0f, 0.2f}};
   for (const game::RifleInfo& info : game::RifleTable()) {
+    SCOPED_TRACE(info.name);
     GameObject* rifle = game::SpawnRifleViewModel(info.number, view->transform(), game::kRifleLayer);
     ASSERT_NE(rifle, nullptr);
     // Where the rifle's sway rests when the hunter stands still, as the gun keeps it.

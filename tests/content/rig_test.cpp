@@ -71,6 +71,7 @@ TEST(CreatureRigs, DinosaurGraphsReadTheAnimatorParametersTheGameSets) {
 // holds it, through every clip at many moments and for varied herd members.
 TEST(CreatureRigs, PosesKeepEveryPartAttached) {
   for (const std::string& name : AllRigNames()) {
+    SCOPED_TRACE(name);
     for (std::uint64_t seed : {0ull, 3ull}) {
       game::Rig rig = Build(name, seed);
       const float size = rig.Radius();

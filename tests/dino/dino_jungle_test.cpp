@@ -40,11 +40,7 @@ constexpr float kFireX = 1024 - 141 + 60, kFireY = 768 - 171 + 70;
 
 class DinoJungleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PhysicsModule::Install();
-    AnimationModule::Install();
-    InstallGame();
-  }
+  void SetUp() override {}
 
   // Entered as the dinosaur panel's level button would.
   void Enter(int mission) {

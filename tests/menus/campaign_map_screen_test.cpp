@@ -78,6 +78,7 @@ TEST(SelectLevelScript, UnlockNeedsCashAbovePriceAndSavesBothValuesTogether) {
     int cashAfter;
   } cases[] = {{1000, false, 1000}, {1001, true, 1}, {5000, true, 4000}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
     Map m(26, c.cash);
     m.Open(2);
     ASSERT_TRUE(platform::LastDrawRecord().HasText(" 1000"));

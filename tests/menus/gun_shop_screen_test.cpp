@@ -82,6 +82,7 @@ TEST(GunSelect, PurchasesPayOnlyWithEnoughCash) {
       {5, 0, false, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
     Shop s;
     s.game.SetPref("Earnings", c.cash);
     s.PageTo(c.rifle);

@@ -288,6 +288,7 @@ TEST_F(MissionTest, NoRewardOnAFailureOrOnATrackLevel) {
     bool win;
   } cases[] = {{5, false}, {0, true}, {0, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
     game.SetPref("Earnings", 0);
     game.SetPref("LastLevel", 0);
     progress::campaignLevelInPlay = c.campaignLevel;

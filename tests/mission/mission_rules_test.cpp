@@ -24,6 +24,7 @@ TEST(MissionRules, Rewards) {
       {false, 0, 0, 0, -2, {0, 0, -20, -20}},  // the clock overshot: nothing to pay
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
     Reward r = c.success ? SuccessReward(c.head, c.body, c.plain, c.timeCount) : FailureReward(c.plain, c.timeCount);
     EXPECT_EQ(r.headbonus, c.expected.headbonus);
     EXPECT_EQ(r.otherbonus, c.expected.otherbonus);

@@ -196,6 +196,7 @@ TEST_F(RangeTest, TheRigHoldsTheSevenRiflesInShopOrder) {
 
 TEST_F(RangeTest, ZoomListsEndAtTheShopsFigure) {
   for (const RifleInfo& info : RifleTable()) {
+    SCOPED_TRACE(info.name);
     const std::vector<float> steps = RifleZoomList(info.number);
     ASSERT_GE(steps.size(), 3u);
     const float rated = static_cast<float>(std::atof(info.zoom.c_str()));

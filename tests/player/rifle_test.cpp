@@ -170,6 +170,7 @@ TEST_F(GunTest, ZoomPressesStepUntilTheLastAndKeepTheStepWhenLowered) {
     int index;
   } expected[] = {{true, 3}, {false, 4}, {true, 4}, {false, 4}};
   for (const Step& e : expected) {
+    SCOPED_TRACE(testing::Message() << "step " << (&e - expected));
     p.holder->Zoom();
     p.holder->ZoomAdjust(1);
     EXPECT_EQ(p.gun()->Zooming, e.zooming);

@@ -61,7 +61,6 @@ class RecordingPreset : public AS_ActionPreset {
 class ShotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PhysicsModule::Install();
     Physics::gravity = {0, -9.81f, 0};
     Hit_Body::name.clear();
     Hit_Body::hitbody = Hit_Body::bodytext = false;

@@ -52,11 +52,7 @@ using testkit::Pixels;
 
 class CampaignLevelsTest : public ::testing::TestWithParam<CampaignLevel> {
  protected:
-  void SetUp() override {
-    PhysicsModule::Install();
-    AnimationModule::Install();
-    InstallGame();
-  }
+  void SetUp() override {}
   testkit::TestGame game;
 };
 

@@ -30,11 +30,7 @@ using namespace game;
 
 class HuntingLevelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PhysicsModule::Install();
-    AnimationModule::Install();
-    InstallGame();
-  }
+  void SetUp() override {}
 
   testkit::TestGame game;
 };

@@ -38,8 +38,6 @@ TEST_F(MissionStartTest, APlayableLevelWritesItsMissionAndNamesItsScene) {
 // fresh store plays with sound, and a level key left at 1 by an earlier run
 // (rabbit 1 shares the meadow and switches the stags off) is cleared first.
 TEST_F(MissionStartTest, TheMenuRoadIsWalkedBeforeTheLevelPress) {
-  platform::PhysicsModule::Install();
-  platform::AnimationModule::Install();
   game.SetPref("RabbitLevel1", 1);
   game.SetPref("Eaglelevel8", 1);
   game.SetPref("Music", 2);  // a switch the player set stays as it is
@@ -69,6 +67,7 @@ TEST_F(MissionStartTest, AFreshStoreStartsWithBothSoundSwitchesOn) {
 
 TEST_F(MissionStartTest, EveryTrackLevelStartsInTheSceneOfItsTable) {
   for (const TrackMission& m : TrackMissions()) {
+    SCOPED_TRACE(testing::Message() << AnimalName(m.animal) << " " << m.level);
     std::string scene, error;
     EXPECT_TRUE(StartMissionFromCommandLine(AnimalName(m.animal), std::to_string(m.level), scene, error))
         << AnimalName(m.animal) << " " << m.level << ": " << error;

@@ -41,11 +41,7 @@ using testkit::Pixels;
 
 class TrackLevelsTest : public ::testing::TestWithParam<TrackMission> {
  protected:
-  void SetUp() override {
-    PhysicsModule::Install();
-    AnimationModule::Install();
-    InstallGame();
-  }
+  void SetUp() override {}
   testkit::TestGame game;
 };
 

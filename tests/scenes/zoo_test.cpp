@@ -30,12 +30,7 @@ using namespace game;
 
 class ZooTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PhysicsModule::Install();
-    AnimationModule::Install();
-    InstallGame();
-    ASSERT_TRUE(game.Load("Zoo"));
-  }
+  void SetUp() override { ASSERT_TRUE(game.Load("Zoo")); }
   static float Level(Vector3 a, Vector3 b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
   static Vector3 At(const char* name) { return GameObject::Find(name)->transform()->position(); }
   testkit::TestGame game;
@@ -98,9 +93,6 @@ TEST(AnimalNames, EveryAnimalBodyOfAHuntingSceneBearsANameOfItsOwn) {
   for (const char* scene : {"Zoo", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level8", "Level9"}) {
     SCOPED_TRACE(scene);
     testkit::TestGame game;
-    PhysicsModule::Install();
-    AnimationModule::Install();
-    InstallGame();
     ASSERT_TRUE(game.Load(scene));
     std::set<std::string> names;
     for (GameObject* go : game.scene().objects())

@@ -15,7 +15,6 @@ using namespace platform;
 class AnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AnimationModule::Install();
     anim = game.CreateWith<Animation>("Stag");
     anim->playAutomatically = false;
     anim->AddClip("walk", 1.0f, WrapMode::Loop);
@@ -61,6 +60,7 @@ TEST_F(AnimationTest, OnceClipEndsAtOneAndStaysThereUntilPlayedAgain) {
     bool playing;
   } steps[] = {{0.75, 0.5f, true}, {0.6, 0.9f, true}, {0.25, 1.0f, false}, {3.0, 1.0f, false}};
   for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << (&s - steps));
     Seconds(s.seconds);
     EXPECT_NEAR(anim->GetState("death")->normalizedTime(), s.normalized, 2e-3f);
     EXPECT_EQ(anim->IsPlaying("death"), s.playing);

@@ -38,7 +38,6 @@ std::shared_ptr<AnimatorController> DinoController() {
 class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AnimationModule::Install();
     animator = game.CreateWith<Animator>("TRex");
     animator->runtimeAnimatorController = DinoController();
   }

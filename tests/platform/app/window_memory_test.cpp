@@ -33,6 +33,7 @@ TEST(WindowMemory, TheNextWindowOpensAsTheLastOneClosedUnlessTheCommandLineSaysO
       {{"--offscreen"}, 1024, 768, false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
     w = opened(c.args);
     EXPECT_EQ(w.width, c.width);
     EXPECT_EQ(w.height, c.height);

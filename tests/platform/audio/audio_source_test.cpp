@@ -185,6 +185,7 @@ TEST_F(AudioTest, EachGroupsVolumeScalesWhatTheDevicePlaysItsSourcesAt) {
   const Case cases[] = {
       {1, 1, 0.8f, 0.8f}, {0.5f, 1, 0.4f, 0.8f}, {1, 0.25f, 0.8f, 0.2f}, {0, 0, 0, 0}, {3, -1, 0.8f, 0}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
     AudioMixer::musicVolume = c.musicVolume;
     AudioMixer::effectsVolume = c.effectsVolume;
     EXPECT_FLOAT_EQ(AudioMixer::VoiceGain(*music, 1), c.musicGain);

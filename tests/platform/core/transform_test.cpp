@@ -34,6 +34,7 @@ TEST(Rotation, ConventionsAsGameFormulasExpectThem) {
 TEST(Rotation, EulerAnglesRoundTripIntoZeroTo360) {
   const Vector3 cases[] = {{10, 20, 30}, {-10, -20, -30}, {0, 350, 0}, {45, 180, 0}, {0, 0, 0}, {80, 270, 10}};
   for (Vector3 e : cases) {
+    SCOPED_TRACE(testing::Message() << "euler " << e.x << ", " << e.y << ", " << e.z);
     Vector3 back = EulerAngles(Euler(e));
     for (int i = 0; i < 3; ++i) {
       EXPECT_GE(back[i], 0.0f);

@@ -21,7 +21,6 @@ float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 class NavTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    NavModule::Install();
     NavMesh::settings = NavMeshBuildSettings{};
     // 120 m of gently rolling ground.
     auto data = TerrainData::Create(121, 120, 120);
@@ -220,7 +219,6 @@ TEST_F(NavTest, MeshIsBuiltPerSceneAndOffMeshDestinationsAreRefused) {
 
 std::vector<float> RunHerd() {
   testkit::TestGame game;
-  NavModule::Install();
   auto data = TerrainData::Create(65, 64, 64);
   for (int z = 0; z < 65; ++z)
     for (int x = 0; x < 65; ++x) data->SetHeight(x, z, std::sin(x * 0.2f) + std::cos(z * 0.15f));

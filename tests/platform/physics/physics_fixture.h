@@ -39,7 +39,6 @@ class EventLog : public Behaviour {
 class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PhysicsModule::Install();
     Physics::gravity = {0, -9.81f, 0};
     Physics::queriesHitTriggers = true;
   }

@@ -167,7 +167,6 @@ TEST_F(RigidbodyTest, GravityCanBeSwitchedOffAndKinematicBodiesIgnoreIt) {
 // The same little scene run twice gives the same numbers to the last bit.
 std::vector<float> RunPile() {
   testkit::TestGame game;
-  PhysicsModule::Install();
   auto data = TerrainData::Create(33, 32, 32);
   for (int z = 0; z < 33; ++z)
     for (int x = 0; x < 33; ++x) data->SetHeight(x, z, std::sin(x * 0.4f) + std::cos(z * 0.3f));

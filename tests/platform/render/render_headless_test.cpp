@@ -22,6 +22,7 @@ TEST(CameraMath, ScreenAndWorldPointsRoundTrip) {
   auto* cam = go->AddComponent<Camera>();
   const struct { Vector3 screen; } cases[] = {{{512, 384, 10}}, {{0, 0, 0.3f}}, {{1023, 767, 250}}, {{100, 700, 3}}};
   for (auto c : cases) {
+    SCOPED_TRACE(testing::Message() << "screen " << c.screen.x << ", " << c.screen.y << ", " << c.screen.z);
     Vector3 world = cam->ScreenToWorldPoint(c.screen);
     Vector3 back = cam->WorldToScreenPoint(world);
     EXPECT_NEAR(back.x, c.screen.x, 1e-2f);
