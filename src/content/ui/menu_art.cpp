@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content/content_rng.h"
+#include "content/ui/art_key.h"
 #include "content/ui/painter.h"
 #include "content/ui/ui_icons.h"
 #include "content/ui/ui_look.h"
@@ -16,10 +17,18 @@ using platform::TexturePtr;
 
 namespace {
 
-TexturePtr Cached(const std::string& name, const std::function<TexturePtr()>& make) {
+using art_key::ArtKey;
+
+std::map<std::string, TexturePtr>& Cache() {
   static std::map<std::string, TexturePtr> cache;
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
-  return cache[name] = make();
+  return cache;
+}
+
+// `key` (ArtKey) tells pictures apart by everything they are painted from.
+TexturePtr Cached(const std::string& key, const std::function<TexturePtr()>& make) {
+  auto& cache = Cache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache[key] = make();
 }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
@@ -113,8 +122,10 @@ void Features(Painter& p, MapTheme theme, const ThemeColors& c, const std::vecto
 
 }  // namespace
 
+void ClearMenuArtCache() { Cache().clear(); }
+
 TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, const std::vector<Vector2>& stops) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("map", name, int(theme), w, h, stops), [&] {
     const ThemeColors c = ColorsOf(theme);
     const UiLook& l = Look();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -165,7 +176,7 @@ TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, c
 }
 
 TexturePtr MakeShowcaseFrame(const std::string& name, int w, int h) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("frame", name, w, h), [&] {
     const UiLook& l = Look();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     Painter p(w, h);
@@ -180,7 +191,7 @@ TexturePtr MakeShowcaseFrame(const std::string& name, int w, int h) {
 }
 
 TexturePtr MakeLogo(const std::string& name, int w, int h) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("logo", name, w, h), [&] {
     const UiLook& l = Look();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     Painter p(w, h);
@@ -204,7 +215,7 @@ TexturePtr MakeLogo(const std::string& name, int w, int h) {
 }
 
 TexturePtr MakeCashPlaque(const std::string& name, int w, int h) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("cash plaque", name, w, h), [&] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect body{4, 4, w - 8.0f, h - 10.0f};
@@ -216,7 +227,7 @@ TexturePtr MakeCashPlaque(const std::string& name, int w, int h) {
 }
 
 TexturePtr MakeCoinBadge(const std::string& name, int w, int h) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("coin", name, w, h), [&] {
     Painter p(w, h);
     const float size = h * 0.62f;
     DrawIcon(p, Icon::Coin, {2, (h - size) / 2, size, size}, Look().gold);
@@ -225,14 +236,14 @@ TexturePtr MakeCoinBadge(const std::string& name, int w, int h) {
 }
 
 TexturePtr MakeShade(const std::string& name, Color color) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("shade", name, color), [&] {
     Painter p(4, 4, color);
     return p.Finish(name);
   });
 }
 
 TexturePtr MakeBar(const std::string& name, int w, int h, Color color) {
-  return Cached(name, [&] {
+  return Cached(ArtKey("bar", name, w, h, color), [&] {
     Painter p(w, h);
     const Rect body{1, 1, w - 2.0f, h - 2.0f};
     p.FillRoundedRect(body, body.height * 0.5f, Paint::Vertical(body, Mix(color, Color::white(), 0.2f), color));

@@ -2,7 +2,7 @@
 // The menus' larger pictures, painted in the game's look: the six level maps
 // (each animal's country with the trail its eight levels follow), the frame
 // laid over the animal showcase, the game's logo and the loading bar. Pictures
-// are made once per name and kept.
+// are made once per name, size and look, and kept.
 #include <string>
 #include <vector>
 
@@ -30,5 +30,8 @@ platform::TexturePtr MakeCoinBadge(const std::string& name, int w, int h);
 platform::TexturePtr MakeShade(const std::string& name, platform::Color color);
 // A flat rounded bar (track or fill of a loading bar).
 platform::TexturePtr MakeBar(const std::string& name, int w, int h, platform::Color color);
+
+// Drops every cached menu picture (ClearUiArtCache calls it).
+void ClearMenuArtCache();
 
 }  // namespace game

@@ -5,11 +5,14 @@
 #include <functional>
 #include <map>
 
+#include "content/ui/art_key.h"
+#include "content/ui/menu_art.h"
 #include "content/ui/painter.h"
 #include "content/ui/ui_look.h"
 
 namespace game {
 
+using art_key::ArtKey;
 using platform::ControlState;
 using platform::GUIStyle;
 using platform::TexturePtr;
@@ -26,12 +29,13 @@ std::map<std::string, TexturePtr>& Cache() {
   return cache;
 }
 
-// A picture of w x h made by `make` when it is first drawn: start-up then
-// paints only the art of the screen shown. `make` must hold what it needs by value.
-TexturePtr Cached(const std::string& name, int w, int h, std::function<TexturePtr()> make) {
+// A picture of w x h named `name`, made by `make` when it is first drawn:
+// start-up then paints only the art of the screen shown. `key` (ArtKey) tells
+// pictures apart; `make` must hold what it needs by value.
+TexturePtr Cached(const std::string& key, const std::string& name, int w, int h, std::function<TexturePtr()> make) {
   auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
-  return cache[name] = platform::Texture::Deferred(name, w, h, [make = std::move(make)](platform::Texture& out) {
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  return cache[key] = platform::Texture::Deferred(name, w, h, [make = std::move(make)](platform::Texture& out) {
            TexturePtr made = make();
            if (made->width() == out.width() && made->height() == out.height()) out.pixels() = made->pixels();
          });
@@ -91,7 +95,8 @@ Rect PaintButtonBody(Painter& p, int w, int h, ButtonTone tone, ControlState sta
 
 TexturePtr ButtonPictureIn(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
                            ControlState state, Rect area) {
-  return Cached(name, w, h, [name, w, h, caption = std::string(caption), tone, state, area] {
+  const std::string key = ArtKey("button", name, w, h, caption, int(tone), int(state), area);
+  return Cached(key, name, w, h, [name, w, h, caption = std::string(caption), tone, state, area] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect body = PaintButtonBody(p, area, tone, state, l.cornerRadius);
@@ -108,7 +113,10 @@ TexturePtr ButtonPictureIn(const std::string& name, int w, int h, std::string_vi
 
 }  // namespace
 
-void ClearUiArtCache() { Cache().clear(); }
+void ClearUiArtCache() {
+  Cache().clear();
+  ClearMenuArtCache();
+}
 
 TexturePtr MakeButtonPicture(const std::string& name, int w, int h, std::string_view caption, ButtonTone tone,
                              ControlState state) {
@@ -143,7 +151,8 @@ GUIStyle MakeIconButtonStyle(const std::string& name, int w, int h, Icon icon, B
   const char* suffix[] = {"", ".hover", ".active"};
   for (int i = 0; i < 3; ++i) {
     const std::string n = name + suffix[i];
-    TexturePtr t = Cached(n, w, h, [n, w, h, tone, icon, state = states[i]] {
+    const std::string key = ArtKey("icon button", n, w, h, int(icon), int(tone), int(states[i]));
+    TexturePtr t = Cached(key, n, w, h, [n, w, h, tone, icon, state = states[i]] {
       Painter p(w, h);
       const Rect body = PaintButtonBody(p, w, h, tone, state, std::min(w, h) * 0.5f);
       const float side = std::min(body.width, body.height) * 0.52f;
@@ -162,7 +171,8 @@ GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_vie
   const char* suffix[] = {"", ".hover", ".active"};
   for (int i = 0; i < 3; ++i) {
     const std::string n = name + suffix[i];
-    TexturePtr t = Cached(n, size, size, [n, size, tone, caption = std::string(caption), state = states[i]] {
+    const std::string key = ArtKey("round button", n, size, caption, int(tone), int(states[i]));
+    TexturePtr t = Cached(key, n, size, size, [n, size, tone, caption = std::string(caption), state = states[i]] {
       const UiLook& l = Look();
       Painter p(size, size);
       const Rect body = PaintButtonBody(p, size, size, tone, state, size * 0.5f);
@@ -178,7 +188,7 @@ GUIStyle MakeRoundButtonStyle(const std::string& name, int size, std::string_vie
 }
 
 TexturePtr MakePanel(const std::string& name, int w, int h) {
-  return Cached(name, w, h, [name, w, h] {
+  return Cached(ArtKey("panel", name, w, h), name, w, h, [name, w, h] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect body{6, 4, w - 12.0f, h - 14.0f};
@@ -193,7 +203,7 @@ TexturePtr MakePanel(const std::string& name, int w, int h) {
 }
 
 TexturePtr MakeTitle(const std::string& name, std::string_view text, int w, int h) {
-  return Cached(name, w, h, [name, text = std::string(text), w, h] {
+  return Cached(ArtKey("title", name, text, w, h), name, w, h, [name, text = std::string(text), w, h] {
     const UiLook& l = Look();
     Painter p(w, h);
     const Rect band{4, 4, w - 8.0f, h - 12.0f};
@@ -209,7 +219,7 @@ TexturePtr MakeTitle(const std::string& name, std::string_view text, int w, int 
 }
 
 TexturePtr MakeIconPicture(const std::string& name, Icon icon, int size, Color color) {
-  return Cached(name, size, size, [name, icon, size, color] {
+  return Cached(ArtKey("icon", name, int(icon), size, color), name, size, size, [name, icon, size, color] {
     Painter p(size, size);
     DrawIcon(p, icon, {0, 0, static_cast<float>(size), static_cast<float>(size)}, color);
     return p.Finish(name);

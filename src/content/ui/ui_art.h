@@ -2,8 +2,8 @@
 // The UI art every screen uses, made with the painter in the game's look:
 // button pictures with their word baked in (a button's caption is empty; its
 // picture says "START"), panels, title banners and icon buttons, and the GUI
-// styles that carry them. Pictures are made once per name and kept, so a
-// screen that comes back reuses them.
+// styles that carry them. Pictures are made once per name, size and look and
+// kept, so a screen that comes back reuses them.
 #include <string>
 #include <string_view>
 

@@ -114,6 +114,38 @@ TEST(UiArt, ButtonStylesCarryThreeLitPicturesWithTheWordBakedIn) {
   EXPECT_GT(Look().cornerRadius, 0);
 }
 
+TEST(UiArt, OneNameGivenToDifferentButtonsKeepsEachItsOwnPicture) {
+  ClearUiArtCache();
+  struct Row {
+    const char* what;
+    platform::GUIStyle style;
+    int w, h;
+  };
+  // Made in this order, each after the others of its name.
+  const Row rows[] = {
+      {"round arrow 78", MakeIconButtonStyle("test.back", 78, Icon::Back), 78, 78},
+      {"bar 196x62", MakeButtonStyle("test.back", 196, 62, "BACK", ButtonTone::Secondary), 196, 62},
+      {"bar 200x70", MakeButtonStyle("test.back", 200, 70, "BACK", ButtonTone::Secondary), 200, 70},
+      {"pill arrow 53x71", MakeIconButtonStyle("test.back", 53, 71, Icon::Back), 53, 71},
+      {"round word 78", MakeRoundButtonStyle("test.back", 78, "B"), 78, 78},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (const auto* state : {&row.style.normal, &row.style.hover, &row.style.active}) {
+      ASSERT_TRUE(state->background);
+      EXPECT_EQ(state->background->width(), row.w);
+      EXPECT_EQ(state->background->height(), row.h);
+    }
+  }
+  EXPECT_NE(rows[0].style.normal.background, rows[4].style.normal.background) << "an arrow is not a word";
+  EXPECT_NE(MakeButtonStyle("test.back", 196, 62, "BACK").normal.background, rows[1].style.normal.background)
+      << "another tone is another picture";
+  EXPECT_EQ(MakeButtonStyle("test.back", 196, 62, "BACK", ButtonTone::Secondary).normal.background,
+            rows[1].style.normal.background)
+      << "the same button again is the one picture";
+  EXPECT_NE(MakePanel("test.panel", 300, 200), MakePanel("test.panel", 200, 300));
+}
+
 TEST(UiArt, EveryIconDrawsSomething) {
   for (int i = 0; i <= static_cast<int>(Icon::Crosshair); ++i) {
     const Icon icon = static_cast<Icon>(i);
