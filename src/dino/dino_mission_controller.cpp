@@ -110,8 +110,10 @@ bool GameplayController::addDeadShark() {
 }
 
 void GameplayController::timeOverCheck() {
-  // Once the target is met the mission is won, whatever comes after.
-  if (completed_ || (animals > 0 && gift >= animals)) return;
+  // Once the target is met the mission is won, whatever comes after. Once it
+  // has failed, the clock (below 1 every frame from then on) and a dinosaur
+  // standing by the player call again each frame: the loss is counted once.
+  if (failed_ || completed_ || (animals > 0 && gift >= animals)) return;
   failed_ = true;
   HuntRecord::NoteResult(false);
   SetControls(false);

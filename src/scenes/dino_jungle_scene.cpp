@@ -116,17 +116,6 @@ class RideAlong : public Behaviour {
   }
 };
 
-// The instruction banner shows for the first seconds of the mission.
-class HideAfter : public Behaviour {
- public:
-  double seconds = 12;
-
- protected:
-  void Update() override {
-    if (Time::time >= seconds) gameObject()->SetActive(false);
-  }
-};
-
 Vector3 Polar(const HuntingGround& ground, Vector3 from, float bearing, float distance) {
   const float a = bearing * Mathf::Deg2Rad;
   return ground.Ground(from.x + distance * std::sin(a), from.z + distance * std::cos(a));
@@ -512,8 +501,9 @@ void BuildScreens(GameplayController& c) {
   dialog->color = look.text;
   dialog->wordWrap = true;
   dialog->alignment = TextAnchor::MiddleCenter;
+  // The instruction stays up the whole mission: what to kill, and how, is
+  // still worth reading when the first dinosaur has gone down.
   c.DialogText = dialog;
-  banner->AddComponent<HideAfter>();
 
   c.radar = BuildRadar();
 

@@ -126,6 +126,18 @@ TEST_F(DinoJungleTest, EscapeStartAndFocusLossPauseTheHuntAndStartOrBResume) {
   EXPECT_EQ(Time::timeScale, 0.0f);
 }
 
+TEST_F(DinoJungleTest, TheInstructionStaysShownThroughTheMission) {
+  Enter(4);  // flying dinosaurs only: none walks up to end the mission early
+  const std::string instruction(dino::FindDinoMission(4)->instruction);
+  for (double at : {1.0, 13.0, 25.0}) {
+    game.Seconds(at - platform::Time::time);
+    SCOPED_TRACE(platform::Time::time);
+    ASSERT_FALSE(controller->decided());
+    EXPECT_TRUE(Shown("Instruction"));
+    EXPECT_TRUE(platform::LastDrawRecord().HasText(instruction));
+  }
+}
+
 TEST_F(DinoJungleTest, StoredMissionOutsideTheTablePlaysMissionOne) {
   Enter(25);
   EXPECT_EQ(controller->level2, 1);
