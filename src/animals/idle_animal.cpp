@@ -29,7 +29,7 @@ void KillIdle(Behaviour& self, Transform* body, const AudioClipPtr& sound) {
     if (auto* clips = body->GetComponent<Animation>()) clips->Play("death");
     if (auto* collider = body->GetComponent<Collider>()) collider->SetEnabled(false);
   }
-  DragonCounter::killedanimals += 1;
+  DragonCounter::AddPlainKill(self.gameObject()->name);
   HuntRecord::CountKill(self.gameObject()->name);
 }
 

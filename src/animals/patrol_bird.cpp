@@ -18,7 +18,7 @@ void PatrolBird::Update() {
   if (!death && Hit_Body::name == objname) death = true;
   if (death) {
     if (FallStep(*this, Myself.get(), landingClip_)) {
-      DragonCounter::killedanimals += 1;
+      DragonCounter::AddPlainKill(gameObject()->name);
       HuntRecord::CountKill(gameObject()->name);
     }
     return;

@@ -34,7 +34,7 @@ bool PatrollingAnimal::NameKill(std::string_view deathClip) {
   if (Transform* body = Myself.get())
     if (auto* collider = body->GetComponent<Collider>()) collider->SetEnabled(false);
   animstatus = false;
-  DragonCounter::killedanimals += 1;
+  DragonCounter::AddPlainKill(gameObject()->name);
   HuntRecord::CountKill(gameObject()->name);
   death = true;
   return true;

@@ -3,6 +3,7 @@
 #include "animals/steering.h"
 #include "mission/hunt_record.h"
 #include "mission/kill_counter.h"
+#include "mission/mission_rules.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/game_object.h"
@@ -130,7 +131,7 @@ bool RouteWalker::PredatorHitTest(std::string_view deathClip) {
   if (Transform* body = myTransform.get())
     if (auto* collider = body->GetComponent<Collider>()) collider->SetEnabled(false);
   animstate = false;
-  DragonCounter::killedanimals += 1;
+  DragonCounter::AddPlainKill(gameObject()->name);
   HuntRecord::CountKill(gameObject()->name);
   death = true;
   return true;
@@ -171,7 +172,7 @@ void RouteWalker::StagKill(const StagZones& zones, const char* log, const char* 
   // The stag's collider stays on: a dead stag still stops bullets.
   PlayClip("death");
   animstate = false;
-  counter += 1;
+  if (DragonCounter::CountsToward(gameObject()->name)) counter = rules::CountOneMore(counter);
   death = true;
 }
 

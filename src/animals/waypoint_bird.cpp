@@ -27,7 +27,7 @@ void WaypointBird::Update() {
   if (!death && Hit_Body::name == transformname) {
     death = true;
     if (deadcount) {
-      DragonCounter::killedanimals += 1;
+      DragonCounter::AddPlainKill(gameObject()->name);
       HuntRecord::CountKill(gameObject()->name);
       deadcount = false;
     }

@@ -81,6 +81,14 @@ const std::vector<const char*>& CampaignKeyGroup(const std::string& scene) {
   return it == groups.end() ? none : it->second;
 }
 
+std::string CampaignQuarry(const CampaignLevel& level) {
+  // The variant key names the animal first: "Bear_NightLevel1", "Lionlevel2", "WolflevelNight".
+  const std::string key = level.variantKey;
+  for (const char* kind : {"Bear", "Rabbit", "Duck", "Eagle", "Wolf", "Stag", "Lion"})
+    if (key.rfind(kind, 0) == 0) return kind;
+  return "";
+}
+
 void BeginCampaignMission(const CampaignLevel& level) {
   progress::ClearAllLevelKeys();
   progress::ClearCampaignLevelKeys();
@@ -89,6 +97,7 @@ void BeginCampaignMission(const CampaignLevel& level) {
   progress::SelectOneHot(level.variantKey, group);
   GUI_Controller::adcount = 0;
   DragonCounter::totalanimals = level.count;
+  DragonCounter::quarry = CampaignQuarry(level);
   GUI_Controller::time_Limit = level.time;
   GUI_Controller::Reward = level.reward;
   GUI_Controller::hint = level.hint;

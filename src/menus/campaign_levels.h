@@ -29,6 +29,9 @@ const CampaignLevel* FindCampaignLevel(int level);
 // The scene-variant keys that share a scene with `scene`, in the map's order.
 const std::vector<const char*>& CampaignKeyGroup(const std::string& scene);
 
+// The animal the level hunts ("Bear", "Stag" ...): only its kills count.
+std::string CampaignQuarry(const CampaignLevel& level);
+
 // What Play does before the level's scene loads: every track level key and every
 // campaign variant key cleared (a key left by an earlier mission would otherwise
 // mix that mission's animals into this one), the level's own key group written

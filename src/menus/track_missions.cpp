@@ -107,6 +107,7 @@ void BeginTrackMission(const TrackMission& mission) {
   progress::SelectTrackLevel(mission.animal, mission.level);
   for (const char* key : mission.alsoCleared) platform::Prefs::SetInt(key, 0);
   DragonCounter::totalanimals = mission.count;
+  DragonCounter::quarry = AnimalName(mission.animal);
   GUI_Controller::time_Limit = mission.time;
   GUI_Controller::hint = mission.hint;
 }

@@ -37,6 +37,9 @@ int WholeSecondsOfGameTime() { return static_cast<int>(std::floor(Time::time)); 
 void GUI_Controller::Awake() {
   hidestart = false;
   headbonus = otherbonus = bonus = total = 0;
+  failureKills = 0;
+  failureReason.clear();
+  DragonCounter::counting = true;
   upgradeshow = true;
   start = true;
   Time::timeScale = 1;
@@ -240,7 +243,8 @@ void GUI_Controller::DrawHud() {
   GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
   GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",
              Timerstyle);
-  int kills = DragonCounter::killedanimals + DragonCounter::bodyshoots + DragonCounter::headshoots;
+  const int kills =
+      rules::KillsShown(DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals);
   // The three keep their places, but each figure is set the same few pixels
   // off the "/" so that "0/2" and "12/15" read as one figure: laid from their
   // left edges, the "/" sat by the kills and far from the target.
@@ -274,6 +278,7 @@ void GUI_Controller::DrawPauseScreen() {
 }
 
 void GUI_Controller::ProcessSuccess() {
+  DragonCounter::counting = false;  // the board is paid from the counts as they stand now
   PlayEffect(completesound);
   rules::Reward r = rules::SuccessReward(DragonCounter::headshoots, DragonCounter::bodyshoots,
                                          DragonCounter::killedanimals, timeCount);
@@ -301,7 +306,10 @@ void GUI_Controller::ProcessSuccess() {
 }
 
 void GUI_Controller::ProcessFailure() {
-  rules::Reward r = rules::FailureReward(DragonCounter::killedanimals, timeCount);
+  DragonCounter::counting = false;  // the board is paid from the counts as they stand now
+  failureKills = rules::KillsShown(DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals);
+  failureReason = rules::FailureReason(PlayerHealth::playerhealth, timeCount);
+  rules::Reward r = rules::FailureReward(failureKills, timeCount);
   bonus = r.bonus;
   total = r.total;
   earn = rules::AddCash(Coins::earning, total);
@@ -375,11 +383,12 @@ void GUI_Controller::DrawKillRows(bool campaign) {
 void GUI_Controller::DrawFailureScreen() {
   const float W = originalWidth, H = originalHeight;
   GUI::DrawTexture({0, 0, W, H}, failedbackdrop ? failedbackdrop : gameoverTexture);
-  GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(DragonCounter::killedanimals), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(failureKills), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
   GUI::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext);
+  if (!failureReason.empty()) GUI::Label({W / 2 - 185, H / 2 - 72, 370, 26}, failureReason, reasonstyle);
   if (ClickButton({W / 2 + 190, H / 2 - 20, 300, 150}, upgradebtn)) {
     ++adcount;
     LoadWithIndicator("GunSelection");

@@ -45,10 +45,12 @@ class GUI_Controller : public platform::Behaviour {
   int a = 0;                // whole seconds of game time at which the clock started
   int timeCount = 0;        // seconds left
   int bonus = 0, headbonus = 0, otherbonus = 0, total = 0;
-  int earn = 0;            // cash after the last result
-  int campaignReward = 0;  // the campaign level's reward paid with the last success (0 on track levels)
-  int level = 0;           // build index of the level scene + 1, set on success
-  int savedlevel = 1;      // the level to beat before "LastLevel" is written
+  int earn = 0;               // cash after the last result
+  int failureKills = 0;       // the kills the failure board shows and pays for, as the failure was processed
+  std::string failureReason;  // "Time is up", "You were killed": the failure board's line under its title
+  int campaignReward = 0;     // the campaign level's reward paid with the last success (0 on track levels)
+  int level = 0;              // build index of the level scene + 1, set on success
+  int savedlevel = 1;         // the level to beat before "LastLevel" is written
 
   // --- scene-authored look and sound ---
   platform::AudioClipPtr btnaudio, completesound, failedsound;
@@ -69,6 +71,7 @@ class GUI_Controller : public platform::Behaviour {
   platform::GUIStyle replaystyle, skipstyle, replaycaption;
   platform::GUIStyle textstyle, startstyle, Timerstyle, countstyle, pausebtn, resumestyle, retrystyle, homestyle,
       nextstyle, rewardstyle, upgradebtn, settingsstyle;
+  platform::GUIStyle reasonstyle;  // the failure board's reason line
 
   void Awake() override;
   void Start() override;

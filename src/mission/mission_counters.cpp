@@ -1,4 +1,6 @@
 // The small mission components that sit beside the mission controller.
+#include <cctype>
+
 #include "mission/cash_mirror.h"
 #include "mission/kill_counter.h"
 #include "mission/mission_controller.h"
@@ -13,13 +15,26 @@ namespace game {
 
 // --- DragonCounter ---
 
+bool DragonCounter::CountsToward(std::string_view objectName) {
+  if (!counting || quarry.size() > objectName.size()) return false;
+  for (std::size_t i = 0; i < quarry.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(quarry[i])) != std::tolower(static_cast<unsigned char>(objectName[i])))
+      return false;
+  return true;
+}
+
+void DragonCounter::AddPlainKill(std::string_view objectName) {
+  if (CountsToward(objectName)) killedanimals = rules::CountOneMore(killedanimals);
+}
+
 void DragonCounter::Start() {
   totalkilled = 0;
   headshoots = bodyshoots = killedanimals = 0;
+  counting = true;
 }
 
 void DragonCounter::Update() {
-  totalkilled = headshoots + bodyshoots;
+  totalkilled = rules::Saturated(static_cast<long long>(headshoots) + bodyshoots);
   // Both tests are made every frame; while one holds a routine starts each frame,
   // and the first of them decides when the success comes.
   if (rules::StagTargetMet(headshoots, bodyshoots, totalanimals)) {

@@ -30,6 +30,8 @@ void RegisterMissionFields() {
   SharedState::Register("Campaign.levelInPlay", &progress::campaignLevelInPlay);
 
   SharedState::Register("DragonCounter.totalanimals", &DragonCounter::totalanimals);
+  SharedState::Register("DragonCounter.quarry", &DragonCounter::quarry);
+  SharedState::Register("DragonCounter.counting", &DragonCounter::counting);
   SharedState::Register("DragonCounter.killedanimals", &DragonCounter::killedanimals);
   SharedState::Register("DragonCounter.headshoots", &DragonCounter::headshoots);
   SharedState::Register("DragonCounter.bodyshoots", &DragonCounter::bodyshoots);

@@ -6,32 +6,46 @@
 
 namespace game::rules {
 
+int Saturated(long long value) {
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int CountOneMore(int count) { return Saturated(static_cast<long long>(count) + 1); }
+
+int KillsShown(int headshoots, int bodyshoots, int killedanimals) {
+  return Saturated(static_cast<long long>(headshoots) + bodyshoots + killedanimals);
+}
+
 int SecondsLeft(int timeLimit, int wholeSecondsNow, int startSecond) {
-  return timeLimit - (wholeSecondsNow - startSecond);
+  return Saturated(static_cast<long long>(timeLimit) - (static_cast<long long>(wholeSecondsNow) - startSecond));
 }
 
 bool TickingShown(int timeCount) { return timeCount >= 0 && timeCount <= 4; }
 
 Reward SuccessReward(int headshoots, int bodyshoots, int killedanimals, int timeCount) {
   Reward r;
-  r.headbonus = 50 * headshoots;
-  r.bonus = 10 * timeCount;
-  r.otherbonus = 25 * (killedanimals + bodyshoots);
-  r.total = r.headbonus + r.otherbonus + r.bonus;
+  r.headbonus = Saturated(50LL * headshoots);
+  r.bonus = Saturated(10LL * timeCount);
+  r.otherbonus = Saturated(25LL * (static_cast<long long>(killedanimals) + bodyshoots));
+  r.total = Saturated(static_cast<long long>(r.headbonus) + r.otherbonus + r.bonus);
   return r;
 }
 
-Reward FailureReward(int killedanimals, int timeCount) {
+Reward FailureReward(int kills, int timeCount) {
   Reward r;
-  r.bonus = 10 * timeCount;
-  r.total = 50 * killedanimals + r.bonus;
+  r.bonus = Saturated(10LL * timeCount);
+  r.total = Saturated(50LL * kills + r.bonus);
   return r;
 }
 
-int AddCash(int cash, int total) {
-  const long long sum = static_cast<long long>(cash) + total;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+std::string FailureReason(float playerhealth, int timeCount) {
+  if (!(playerhealth > 0)) return "You were killed";
+  if (timeCount <= 0) return "Time is up";
+  return "";
 }
+
+int AddCash(int cash, int total) { return Saturated(static_cast<long long>(cash) + total); }
 
 std::optional<int> CashToSave(int currentCash, int newCash) {
   if (currentCash < newCash) return newCash;
@@ -61,7 +75,9 @@ const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName) {
   return it == table.end() ? none : it->second;
 }
 
-bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals) { return headshoots + bodyshoots >= totalanimals; }
+bool StagTargetMet(int headshoots, int bodyshoots, int totalanimals) {
+  return static_cast<long long>(headshoots) + bodyshoots >= totalanimals;
+}
 
 // Reached or passed: two kills in one frame can step over the target.
 bool PlainTargetMet(int killedanimals, int totalanimals) { return killedanimals >= totalanimals; }

@@ -11,6 +11,16 @@
 
 namespace game::rules {
 
+// VALUE held to the range of the 32-bit figures the game keeps: counters set
+// near the limits (a script's `state set`, a long soak) stop there rather than
+// wrapping round to the other end.
+int Saturated(long long value);
+// COUNT + 1, held at the top of the range.
+int CountOneMore(int count);
+// The kills the HUD and the failure board show: every counted kill, stags by
+// head and by body and the plain kills.
+int KillsShown(int headshoots, int bodyshoots, int killedanimals);
+
 // Seconds left on the mission clock: the limit minus the whole seconds of game
 // time since the clock started (`startSecond` = whole seconds when it started).
 int SecondsLeft(int timeLimit, int wholeSecondsNow, int startSecond);
@@ -24,8 +34,12 @@ struct Reward {
   int total = 0;
 };
 Reward SuccessReward(int headshoots, int bodyshoots, int killedanimals, int timeCount);
-// A failure still pays 50 per plain kill plus the time bonus.
-Reward FailureReward(int killedanimals, int timeCount);
+// A failure still pays 50 per kill the board shows (KillsShown) plus the time bonus.
+Reward FailureReward(int kills, int timeCount);
+
+// Why a mission failed, for its board: health gone first ("You were killed"),
+// else the clock ("Time is up"); empty when neither (a failure raised by hand).
+std::string FailureReason(float playerhealth, int timeCount);
 
 // Cash plus a mission's total, held at the limits of the stored 32-bit value
 // rather than wrapping round.

@@ -63,6 +63,9 @@ class ZooKeeper : public Behaviour {
     GUI_Controller::missionsuccess = false;
     GUI_Controller::missionfailed = false;
     DragonCounter::killedanimals = DragonCounter::headshoots = DragonCounter::bodyshoots = 0;
+    // Every animal of the zoo counts, whatever mission was played before.
+    DragonCounter::quarry.clear();
+    DragonCounter::counting = true;
     Hit_Body::name.clear();
     Time::timeScale = 1;
   }

@@ -90,6 +90,32 @@ TEST_P(NameKillTest, GameOverHoldsTheAnimalButItStaysOnTheGround) {
   }
 }
 
+// The wolves on the stags' meadow die when shot but do not win a stag mission;
+// a boar mission counts its boars, whatever case their names are in.
+TEST_P(NameKillTest, OnlyTheMissionsQuarryCountsTowardItsTarget) {
+  for (int n = 1; n <= 3; ++n)
+    At("target" + std::to_string(n), 8.0f * n, 20)->gameObject()->tag = "target" + std::to_string(n);
+  struct Row {
+    const char* quarry;
+    int counted;
+  };
+  int shot = 0;
+  for (Row row : {Row{"Stag", 0}, Row{"Boar", 1}, Row{"", 1}}) {
+    SCOPED_TRACE(std::string("quarry \"") + row.quarry + "\"");
+    DragonCounter::quarry = row.quarry;
+    DragonCounter::killedanimals = 0;
+    const std::string name = "boar" + std::to_string(++shot);
+    Behaviour* a = Busy(name, 0);
+    game.Seconds(1);
+    Hit_Body::name = name;
+    game.Frames(2);
+    EXPECT_TRUE(Dead(a)) << "it dies all the same";
+    EXPECT_EQ(DragonCounter::killedanimals, row.counted);
+    Destroy(a->gameObject());
+    game.Frames(1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Animals, NameKillTest, ::testing::ValuesIn(kNameKilled),
                          [](const auto& info) { return std::string(info.param.kind); });
 

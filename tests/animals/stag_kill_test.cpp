@@ -128,6 +128,38 @@ INSTANTIATE_TEST_SUITE_P(Zones, StagKillTest,
                                            KillCase{"AnotherStagsBody", nullptr, "Stag2", 0, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A stag shot in a wolf mission on the meadow dies and is on record, but the
+// wolves' target does not move; nor does any count once the result is paid.
+TEST_F(AnimalTest, AStagCountsOnlyInAStagMissionWhileTheCountIsOpen) {
+  struct Row {
+    const char* what;
+    const char* quarry;
+    bool counting;
+    int counted;
+  };
+  const Row rows[] = {
+      {"stag mission", "Stag", true, 1}, {"wolf mission", "wolf", true, 0}, {"after the result", "Stag", false, 0}};
+  int n = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    DragonCounter::quarry = row.quarry;
+    DragonCounter::counting = row.counting;
+    DragonCounter::headshoots = 0;
+    const std::string name = "Stag" + std::to_string(++n);
+    RouteWalker* stag = Walker("StagController_Walking", name, 0, 0);
+    Route(stag, 0, 0, 20);
+    const std::size_t rowsBefore = Prefs::Kills().size();
+    game.Frames(1);
+    FlagHead(dynamic_cast<StagZones*>(stag), name);
+    game.Frames(2);
+    EXPECT_TRUE(stag->death);
+    EXPECT_EQ(DragonCounter::headshoots, row.counted);
+    EXPECT_EQ(Prefs::Kills().size(), rowsBefore + 1) << "every kill is on record";
+    Destroy(stag->gameObject());
+    game.Frames(1);
+  }
+}
+
 TEST_F(AnimalTest, DeathSoundPlaysOnlyWithEffectsOn) {
   auto clip = AudioClip::Create("stag.death", std::vector<float>(22050, 0.1f), 44100);
   for (int fx : {1, 0}) {

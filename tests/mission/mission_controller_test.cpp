@@ -246,6 +246,42 @@ TEST_F(MissionTest, FailureByTimeOutPaysPlainKillsAndLeavesCashWhenNothingIsEarn
   }
 }
 
+// The failure board counts the kills the HUD counts (a stag shot in the head
+// is a kill too), pays for them, says why the mission was lost, and stays as
+// it was paid when a bullet still in flight drops an animal afterwards.
+TEST_F(MissionTest, FailureBoardAgreesWithTheHudAndSaysWhy) {
+  struct Case {
+    const char* what;
+    int head, body, plain;
+    bool killed;  // health gone; else the clock ran out
+    const char* reason;
+  };
+  for (Case c : {Case{"stag head shot, out of time", 1, 0, 0, false, "Time is up"},
+                 Case{"one of each, out of time", 1, 1, 1, false, "Time is up"},
+                 Case{"wolf kill, then bitten", 0, 0, 1, true, "You were killed"}}) {
+    SCOPED_TRACE(c.what);
+    game.SetPref("Earnings", 0);
+    Enter("Level5", 5, 3, 5);
+    PressStart();
+    DragonCounter::headshoots = c.head;
+    DragonCounter::bodyshoots = c.body;
+    DragonCounter::killedanimals = c.plain;
+    if (c.killed) PlayerHealth::playerhealth = 0;
+    game.Seconds(c.killed ? 0.2 : 4);
+    ASSERT_TRUE(GUI_Controller::missionfailed);
+    const int kills = c.head + c.body + c.plain;
+    EXPECT_EQ(Shown("mission.count"), std::to_string(kills)) << "the HUD";
+    EXPECT_EQ(controller->failureKills, kills) << "the board";
+    EXPECT_EQ(controller->total, 50 * kills + controller->bonus);
+    EXPECT_EQ(Shown("mission.failreason"), c.reason);
+    // A late kill counts for nothing now: HUD and board keep the paid figures.
+    DragonCounter::AddPlainKill("Stag9");
+    game.Frames(2);
+    EXPECT_EQ(Shown("mission.count"), std::to_string(kills));
+    EXPECT_EQ(game.Pref("Earnings"), controller->total > 0 ? controller->total : 0);
+  }
+}
+
 TEST_F(MissionTest, SuccessRaisesTheCompletionKeyOfTheLevelPlayed) {
   for (auto [before, after] : {std::pair{1, 3}, std::pair{5, 5}}) {
     game.SetPref("Staglevel2", 1);

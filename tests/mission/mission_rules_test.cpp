@@ -11,6 +11,8 @@ using namespace game;
 using namespace game::rules;
 
 TEST(MissionRules, Rewards) {
+  const int max = std::numeric_limits<int>::max();
+  const int min = std::numeric_limits<int>::min();
   struct Case {
     bool success;
     int head, body, plain, timeCount;
@@ -22,6 +24,11 @@ TEST(MissionRules, Rewards) {
       {false, 0, 0, 3, 0, {0, 0, 0, 150}},     // time-out after three plain kills
       {false, 0, 0, 1, 7, {0, 0, 70, 120}},    // health ran out with time left
       {false, 0, 0, 0, -2, {0, 0, -20, -20}},  // the clock overshot: nothing to pay
+      // Counters and clocks set near the limits hold there rather than wrapping round.
+      {true, max, max, max, max, {max, max, max, max}},
+      {true, 1, 0, 0, min, {50, 0, min, min + 50}},
+      {false, 0, 0, max, max, {0, 0, max, max}},
+      {false, 0, 0, max, min, {0, 0, min, max}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
@@ -30,6 +37,32 @@ TEST(MissionRules, Rewards) {
     EXPECT_EQ(r.otherbonus, c.expected.otherbonus);
     EXPECT_EQ(r.bonus, c.expected.bonus);
     EXPECT_EQ(r.total, c.expected.total);
+  }
+}
+
+TEST(MissionRules, CountsAndTheClockHoldAtTheLimits) {
+  const int max = std::numeric_limits<int>::max();
+  const int min = std::numeric_limits<int>::min();
+  EXPECT_EQ(CountOneMore(4), 5);
+  EXPECT_EQ(CountOneMore(max), max);
+  EXPECT_EQ(KillsShown(1, 2, 3), 6);
+  EXPECT_EQ(KillsShown(max, max, 1), max);
+  EXPECT_EQ(SecondsLeft(23, 105, 100), 18);
+  EXPECT_EQ(SecondsLeft(max, min, 0), max);
+  EXPECT_EQ(SecondsLeft(min, max, 0), min);
+  EXPECT_TRUE(StagTargetMet(max, max, max));
+  EXPECT_FALSE(StagTargetMet(min, min, 0));
+}
+
+TEST(MissionRules, AFailureSaysWhy) {
+  struct Case {
+    float health;
+    int timeCount;
+    const char* reason;
+  };
+  for (const Case& c : {Case{0, 5, "You were killed"}, Case{-3, 0, "You were killed"}, Case{40, 0, "Time is up"},
+                        Case{40, -1, "Time is up"}, Case{40, 7, ""}}) {
+    EXPECT_EQ(FailureReason(c.health, c.timeCount), c.reason) << c.health << " health, " << c.timeCount << " s";
   }
 }
 

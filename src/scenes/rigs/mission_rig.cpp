@@ -129,6 +129,8 @@ void DressMissionController(GUI_Controller& c) {
   // the title's keeps a digit inside its 30.
   c.countstyle = MakeTextStyle("mission.count", look.titleSize * 0.6f, look.gold, TextAnchor::MiddleLeft, true);
   c.rewardstyle = MakeTextStyle("mission.reward", look.bodySize, look.gold, TextAnchor::MiddleRight, true);
+  // Under the failure title: "Time is up", "You were killed".
+  c.reasonstyle = MakeTextStyle("mission.failreason", look.bodySize, look.text, TextAnchor::MiddleCenter, true);
   c.killsbackdrop = MakePanel("mission.killspanel", 524, 108);
   c.killstyle = MakeTextStyle("mission.killrow", look.smallSize, look.text, TextAnchor::MiddleLeft, false);
 
