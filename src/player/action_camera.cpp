@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/mission_rules.h"
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -49,7 +50,7 @@ AS_ActionPreset* AS_ActionCamera::PickPreset() const {
 void AS_ActionCamera::setTarget() {
   timeTemp = Time::time;
   if (!InAction) {
-    ++actionsStarted;
+    actionsStarted = rules::CountOneMore(actionsStarted);
     cutPending_ = true;
   }
   InAction = true;

@@ -3,6 +3,7 @@
 // the count back; a screen picture in the corner counts the presses it gets.
 #include <string>
 
+#include "mission/mission_rules.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/shared_state.h"
@@ -45,7 +46,7 @@ class SandboxScreen : public platform::Behaviour {
     GUI::DrawTexture({W / 2 - 260, 170, 520, 420}, panel_);
     GUI::DrawTexture({W / 2 - 180, 130, 360, 84}, title_);
     if (GUI::Button({W / 2 - 100, 420, 200, 80}, "", button_)) {
-      ++presses;
+      presses = rules::CountOneMore(presses);
       platform::Prefs::SetInt("SandboxPresses", presses);
     }
     GUI::Label({W / 2 - 250, 300, 500, 60}, Caption(), text_);
