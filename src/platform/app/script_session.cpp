@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/time.h"
@@ -95,6 +96,12 @@ struct Command {
   ScriptAction action;  // empty for "repeat N"
   long long repeats = 0;
   long long repeated = 0;
+  // The action is made again from these each time a "repeat" comes back to
+  // its line: actions keep what they saw on their run (the shot "fire" waited
+  // for), and a second round run on the first round's would not play at all.
+  ScriptParser parser;
+  std::optional<ScriptArgs> args;
+  bool ran = false;
 };
 
 // "repeat N" sends the run back to the first line N times: a long run (a soak)
@@ -169,7 +176,7 @@ struct ScriptSession::Impl : ScriptContext {
       if (n < 1 || n > kMostRepeats) {
         return ParseError(number, "N must be from 1 to " + std::to_string(kMostRepeats) + " (usage: repeat N)");
       }
-      commands.push_back({number, Trimmed(raw), {}, n, 0});
+      commands.push_back({number, Trimmed(raw), {}, n, 0, {}, {}});
       return;
     }
     std::size_t used = 0;
@@ -182,7 +189,7 @@ struct ScriptSession::Impl : ScriptContext {
     ScriptArgs args(std::vector<ScriptToken>(tokens.begin() + static_cast<std::ptrdiff_t>(used), tokens.end()));
     ScriptAction action = entry->parser(args, why);
     if (!action) return ParseError(number, why + " (usage: " + entry->usage + ")");
-    commands.push_back({number, Trimmed(raw), std::move(action)});
+    commands.push_back({number, Trimmed(raw), std::move(action), 0, 0, entry->parser, std::move(args)});
   }
 
   void Finish() {
@@ -290,6 +297,11 @@ bool ScriptSession::Step() {
       if (s.pc == 0) return true;
       continue;
     }
+    if (s.calls == 0 && c.ran) {
+      std::string why;
+      c.action = c.parser(*c.args, why);  // read once already: it parses as it did then
+    }
+    c.ran = true;
     const StepResult r = c.action(s, s.calls++);
     if (s.error) {
       s.Finish();

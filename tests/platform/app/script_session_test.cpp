@@ -3,11 +3,13 @@
 // file and line.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/app/script_session.h"
+#include "platform/core/script_command.h"
 #include "platform/gui/gui_fixture.h"
 #include "platform/services/scene_manager.h"
 #include "platform/services/application.h"
@@ -121,6 +123,24 @@ TEST_F(ScriptTest, RepeatRunsTheScriptAgainFromItsFirstLine) {
   EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
   EXPECT_EQ(count, 5);
   EXPECT_GE(r.frames, 8);
+}
+
+// Actions keep what they saw on their run (the shot "fire" waited for, the
+// finger "zoom" pressed with): a line brought round again by "repeat" runs as
+// on the first round, with nothing left over from the one before.
+TEST_F(ScriptTest, RepeatPlaysEveryLineAsOnTheFirstRound) {
+  RegisterScriptCommand("test fresh", "test fresh", [](const ScriptArgs& a, std::string& e) -> ScriptAction {
+    if (!a.AtMost(0, e)) return {};
+    auto used = std::make_shared<bool>(false);
+    return [used](ScriptContext& c, int call) {
+      if (call == 0) c.Expect(!*used, "what the last round left");
+      *used = true;
+      return call < 2 ? StepResult::NextFrame : StepResult::Done;
+    };
+  });
+  const ScriptRun r = Script("frames 1\ntest fresh\nrepeat 3\n");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
 }
 
 TEST_F(ScriptTest, ExpectationsSayOkOrFailWithWhatWasThere) {
