@@ -21,7 +21,11 @@ inline constexpr const char* Soundfx = "soundfx";
 inline constexpr const char* Gun = "Gun";
 // The animal chosen on the selection screen, 0..5 in the order of `Animal`.
 inline constexpr const char* SelectedAnimal = "SelectedAnimal";
-// The build index of the last level reached plus 1 (only ever written when above 1).
+// How far the campaign map is open: the highest campaign level reached plus 1.
+// Winning campaign level k raises it to k + 2 (never lowers it), and the map
+// shows level k (k >= 2) while it is above k; a fresh store reads 0 and shows
+// level 1 alone. The paged level chooser reads it too, as its count of open
+// level buttons (at least 1).
 inline constexpr const char* LastLevel = "LastLevel";
 // The current dinosaur mission, 1-based, and how many missions are unlocked beyond the first.
 inline constexpr const char* DinoMission = "level2";
