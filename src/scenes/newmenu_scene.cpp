@@ -174,7 +174,11 @@ GameObject* BuildQuestion(const std::string& name, const std::string& text, cons
   MakePictureObject(name + "Back", MakePanel("menu.question", 460, 270), {282, 250, 460, 270}, t);
   MakeTextObject(name + "Text", text, {312, 280, 400, 120}, 28, l.text, TextAnchor::MiddleCenter, true, true, t);
   MakeSceneButton(yesName, yes, {312, 420, 190, 70}, yesTone, std::move(onYes), t);
-  AsBackButton(MakeSceneButton(noName, no, {522, 420, 190, 70}, ButtonTone::Secondary, std::move(onNo), t));
+  // The safe answer is the back one and takes the focus as the question comes
+  // up: Escape then Enter must not leave the game.
+  SceneButton* answerNo =
+      AsBackButton(MakeSceneButton(noName, no, {522, 420, 190, 70}, ButtonTone::Secondary, std::move(onNo), t));
+  answerNo->GetComponent<platform::ScreenPicture>()->firstFocus = true;
   panel->SetActive(false);
   return panel;
 }

@@ -138,6 +138,7 @@ GUIStyle MakeButtonStyle(const std::string& name, int w, int h, std::string_view
   s.alignment = platform::TextAnchor::MiddleCenter;
   s.bold = true;
   s.fontSize = static_cast<int>(std::lround(l.FontSize(l.bodySize)));
+  s.body = {body.x / float(w), body.y / float(h), body.width / float(w), body.height / float(h)};
   return s;
 }
 

@@ -141,7 +141,8 @@ void GUI::Box(const Rect& rect, std::string_view text) {
 bool GUI::Button(const Rect& rect, std::string_view text) { return Button(rect, text, skin().button); }
 
 bool GUI::Button(const Rect& rect, std::string_view text, const GUIStyle& style) {
-  auto result = Module().Control(rect, GUI::matrix, "style:" + style.name, style.focusable, style.backAction);
+  auto result =
+      Module().Control(rect, GUI::matrix, "style:" + style.name, style.focusable, style.backAction, style.body);
   DrawItem& item = Begin(DrawKind::Button, rect);
   ApplyStyle(item, style, result.state, text);
   item.pressed = result.pressed;

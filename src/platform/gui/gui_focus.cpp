@@ -1,5 +1,6 @@
 #include "platform/gui/gui_focus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,19 @@ TexturePtr RingTexture() {
     return tex;
   }();
   return t;
+}
+
+// The first target that `pick` accepts, one marked `first` before any other;
+// -1 when it accepts none.
+template <class Pick>
+int FirstOf(const std::vector<FocusTarget>& targets, Pick pick) {
+  int plain = -1;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (!pick(targets[i])) continue;
+    if (targets[i].first) return static_cast<int>(i);
+    if (plain < 0) plain = static_cast<int>(i);
+  }
+  return plain;
 }
 
 }  // namespace
@@ -101,19 +115,35 @@ int GUIFocus::Nearest(const Rect& from, const std::vector<FocusTarget>& targets)
 
 int GUIFocus::NextTarget(const Rect& from, int dx, int dy, const std::vector<FocusTarget>& targets) {
   const Vector2 c = Centre(from);
-  int best = -1;
-  float bestScore = std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const Vector2 d = Centre(targets[i].rect) - c;
-    const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
-    const float across = std::abs(dx != 0 ? d.y : d.x);
-    // Not that way (or the target itself), or more to the side than that way.
-    if (along <= 1 || across > 2 * along) continue;
-    // Straight ahead beats nearer but far off to the side.
-    const float score = along + 2.5f * across;
-    if (score < bestScore) bestScore = score, best = static_cast<int>(i);
-  }
-  return best;
+  // How far a target lies to the side: the gap between the two spans across
+  // the step, 0 where they overlap. A wide switch under a small button is
+  // straight below it, though their centres are apart.
+  auto gapAcross = [&](const Rect& r) {
+    const float lo = dx != 0 ? from.y : from.x, hi = lo + (dx != 0 ? from.height : from.width);
+    const float rlo = dx != 0 ? r.y : r.x, rhi = rlo + (dx != 0 ? r.height : r.width);
+    return std::max({0.0f, rlo - hi, lo - rhi});
+  };
+  auto best = [&](bool inCone) {
+    int found = -1;
+    float bestScore = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const Vector2 d = Centre(targets[i].rect) - c;
+      const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
+      if (along <= 1) continue;  // not that way, or the target itself
+      const float gap = gapAcross(targets[i].rect);
+      if (inCone && gap > 2 * along) continue;  // more to the side than that way
+      // The nearest row or column first, straight ahead before off to the
+      // side; between two equally placed, the one whose centre is nearer.
+      const float score = along + 2.5f * gap + 0.01f * std::abs(dx != 0 ? d.y : d.x);
+      if (score < bestScore) bestScore = score, found = static_cast<int>(i);
+    }
+    return found;
+  };
+  // Nothing that way in the cone (a lone button below a row, off to one
+  // side): the nearest further that way at all, so every button can be
+  // reached with the arrows.
+  const int ahead = best(true);
+  return ahead >= 0 ? ahead : best(false);
 }
 
 void GUIFocus::Begin(const FocusInput& in, const std::vector<FocusTarget>& targets) {
@@ -123,15 +153,18 @@ void GUIFocus::Begin(const FocusInput& in, const std::vector<FocusTarget>& targe
     visible_ = false;
     hasFocus_ = false;
   }
+  // Escape or B is the keyboard or the pad in use too: the focus shows, so a
+  // question it opens comes up with its answer focused and Enter answers at once.
+  if (in.back && !in.pointerUsed) visible_ = true;
   const bool step = in.dx != 0 || in.dy != 0;
   int at = Resolve(targets);
   if (step || in.submit) {
     if (at < 0) {
       // The first use shows the focus on the screen's first target; it takes no step yet.
       if (!targets.empty()) {
-        at = 0;
+        at = FirstOf(targets, [](const FocusTarget&) { return true; });
         visible_ = hasFocus_ = true;
-        focused_ = targets[0];
+        focused_ = targets[static_cast<std::size_t>(at)];
       }
     } else if (step && visible_) {
       const int next = NextTarget(targets[static_cast<std::size_t>(at)].rect, in.dx, in.dy, targets);
@@ -155,12 +188,11 @@ void GUIFocus::Begin(const FocusInput& in, const std::vector<FocusTarget>& targe
     // The focused target went, so the keys go on working at once: to the first
     // target that has just come (a new screen, a panel that opened, the screen
     // a panel covered), else to the one nearest to where it was.
-    int next = -1;
-    for (std::size_t i = 0; i < targets.size() && next < 0; ++i) {
-      bool seen = false;
-      for (const FocusTarget& old : seen_) seen |= SameTarget(old, targets[i]);
-      if (!seen) next = static_cast<int>(i);
-    }
+    int next = FirstOf(targets, [&](const FocusTarget& t) {
+      for (const FocusTarget& old : seen_)
+        if (SameTarget(old, t)) return false;
+      return true;
+    });
     if (next < 0) next = hasFocus_ ? Nearest(focused_.rect, targets) : 0;
     focused_ = targets[static_cast<std::size_t>(next)];
     hasFocus_ = true;

@@ -8,12 +8,13 @@
 //     presses the screen's back target (the last one drawn whose style or
 //     picture says `backAction`), focused or not.
 //   - The focus shows once one of those is used, on the first target in draw
-//     order if none is focused yet, and goes the moment the pointer or a
+//     order (or the one marked `first`) if none is focused yet, and goes the moment the pointer or a
 //     finger goes down or the mouse moves, so touch and mouse play exactly as
 //     they do without it. When the focused target goes, a shown focus moves
 //     on by itself: to the first target that has just come (a new screen, a
 //     panel that opened, the screen a closed panel covered), else to the one
-//     nearest to where it was.
+//     nearest to where it was. Among those that came, one marked `first` (a
+//     question's safe answer) takes it.
 //   - A target is offered only when nothing drawn after it (a picture or a
 //     texture) covers its centre: a question panel's shade keeps the focus
 //     in the panel.
@@ -33,6 +34,7 @@ struct FocusTarget {
   std::string identity;        // a button's style or picture identity; empty for a picture
   Ref<ScreenPicture> picture;  // a picture target
   bool back = false;           // Escape or B presses it
+  bool first = false;          // the focus starts here when its panel comes up
 };
 
 // What this frame's keys and pad ask of the focus.
@@ -74,8 +76,8 @@ class GUIFocus {
 
   // The index among `targets` of the best one to go to from `from` in the
   // direction (dx, dy), or -1 when nothing lies that way. Exposed for tests.
-  // A target lies that way when it is further that way than half its distance
-  // to the side.
+  // A target lies ahead when it is further that way than half its distance to
+  // the side; with none ahead, the nearest one further that way at all.
   static int NextTarget(const Rect& from, int dx, int dy, const std::vector<FocusTarget>& targets);
   // The index of the target nearest to `from` (targets must not be empty).
   static int Nearest(const Rect& from, const std::vector<FocusTarget>& targets);

@@ -183,6 +183,7 @@ void GUIModule::BeginGUI() {
       t.drawIndex = static_cast<int>(current_.items.size()) - 1;
       t.picture = pic;
       t.back = pic->backAction;
+      t.first = pic->firstFocus;
       targets_.push_back(t);
     }
   }
@@ -210,11 +211,14 @@ void GUIModule::EndGUI() {
 }
 
 GUIModule::ControlResult GUIModule::Control(const Rect& canvasRect, const Matrix4x4& matrix,
-                                            const std::string& identity, bool focusable, bool back) {
+                                            const std::string& identity, bool focusable, bool back, const Rect& body) {
   ControlResult out;
   std::array<Vector2, 4> corners;
   Rect bounds;
-  MapRect(canvasRect, matrix, corners, bounds);
+  // The focus knows the button by the part that looks like one.
+  const Rect shown{canvasRect.x + body.x * canvasRect.width, canvasRect.y + body.y * canvasRect.height,
+                   body.width * canvasRect.width, body.height * canvasRect.height};
+  MapRect(shown, matrix, corners, bounds);
   bool focused = false;
   if (focusable) {
     FocusTarget t;

@@ -62,9 +62,10 @@ class GUIModule : public EngineModule {
     ControlState state = ControlState::Normal;
   };
   // `focusable`: keys and pads may focus and press it; `back` (with focusable):
-  // Escape or B press it.
+  // Escape or B press it; `body` (fractions of the rect): the part the focus
+  // rings and steps from, the pointer still takes the whole rect.
   ControlResult Control(const Rect& canvasRect, const Matrix4x4& matrix, const std::string& identity,
-                        bool focusable = true, bool back = false);
+                        bool focusable = true, bool back = false, const Rect& body = {0, 0, 1, 1});
   // Whether a focus is shown (keys or a pad were used since the pointer).
   bool focusVisible() const { return focus_.visible(); }
 

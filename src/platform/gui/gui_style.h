@@ -57,6 +57,11 @@ struct GUIStyle {
   bool focusable = true;
   // ...and Escape or B press the last one drawn in a back style: the screen's way back.
   bool backAction = false;
+  // The part of the control's rect the picture shows as the button, in
+  // fractions of the rect (x, y, width, height). A picture with clear margins
+  // round its pill (a rect reaching over its neighbours) keeps the focus ring,
+  // and the arrows' idea of where the button is, on the pill.
+  Rect body{0, 0, 1, 1};
 
   GUIStyle() = default;
   explicit GUIStyle(std::string n) : name(std::move(n)) {}

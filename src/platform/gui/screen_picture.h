@@ -21,6 +21,9 @@ class ScreenPicture : public ScreenElement {
   bool focusable = false;
   // ...and Escape or B do the same for the last such picture marked so.
   bool backAction = false;
+  // The focus starts here when its panel or screen comes up (a question's
+  // safe answer), rather than on the first button drawn.
+  bool firstFocus = false;
 
   // Whether a point lies on the picture. The point is in screen pixels with the
   // origin at the LOWER left, as Touch::position and Input::mousePosition are.
