@@ -11,6 +11,7 @@
 #include "player/hit_body.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -48,8 +49,7 @@ void FlyingDino::Update() {
     if (animator) animator->SetBool("Die", true);
     hitCheck = true;
     GameplayController* c = controller_.get();
-    if (!c || c->addDeadShark())
-      HuntRecord::CountKill(gameObject()->name, {}, {{keys::Earnings, progress::CashWith(dino::kFlyingKillCash)}});
+    if (!c || c->addDeadShark()) HuntRecord::CountKill(gameObject()->name, {}, {wallet::Paying(dino::kFlyingKillCash)});
     Destroy(gameObject(), kRemoveDelay);
     pathfollow = false;
   }

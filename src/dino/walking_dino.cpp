@@ -13,6 +13,7 @@
 #include "player/hit_head.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -133,7 +134,7 @@ void Patrol::Die(bool byHead) {
   // The kill's row and its cash reach the store in one transaction.
   if (counted)
     HuntRecord::CountKill(gameObject()->name, byHead ? record::KillZone::Head : record::KillZone::Body,
-                          {{keys::Earnings, progress::CashWith(cash)}});
+                          {wallet::Paying(cash)});
 }
 
 Routine Patrol::Waitone(double waitTime) {

@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_rules.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void LevelSelectionScreen::OnGUI() {
   GUI::DrawTexture({W / 2 - 238, 200, 476, 67}, labelBG);
   GUI::DrawTexture({W - 282, 120, 282, 70}, cashbg);
   GUI::DrawTexture({W - 240, 100, 220, 103}, cashtexture);
-  GUI::Label({W - 160, 140, 158, 36}, std::to_string(platform::Prefs::GetInt(keys::Earnings)), coinstyle);
+  GUI::Label({W - 160, 140, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
   for (int k = 1; k <= keys::kLevelsPerTrack; ++k) {
     const bool open = k == 1 || keys::IsLevelOpen(completedlevels, k);
     const platform::GUIStyle& style = open ? levelstyle[static_cast<std::size_t>(k - 1)] : lockedstyle;

@@ -9,6 +9,7 @@
 #include "platform/store/prefs.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void SelectLevelScript::OnGUI() {
   GUI::matrix = platform::ScaleMatrix(scale);
 
   GUI::DrawTexture({0, 0, W, H}, CurrentMap());
-  GUI::Label({W - 210, 25, 158, 36}, std::to_string(Prefs::GetInt(keys::Earnings)), coinstyle);
+  GUI::Label({W - 210, 25, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
   if (!leveldes && !buypopup) DrawMap();
   if (coinbox) {
     DrawCashBox();
@@ -167,14 +168,13 @@ void SelectLevelScript::Play(int k) {
 bool SelectLevelScript::Unlock(int k) {
   const CampaignLevel* level = FindCampaignLevel(k);
   if (!level) return false;
-  coin = Prefs::GetInt(keys::Earnings);
+  coin = wallet::Cash();
   // The cash must exceed the price: cash equal to it is not enough.
   if (coin < level->price + 1) {
     coinbox = true;
     return false;
   }
-  coin -= level->price;
-  Prefs::SetInts({{keys::Earnings, coin}, {keys::CampaignUnlockKey(k), 1}});
+  if (auto left = wallet::Spend(level->price, {{keys::CampaignUnlockKey(k), 1}})) coin = *left;
   buypopup = true;
   leveldes = false;
   return true;

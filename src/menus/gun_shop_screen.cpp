@@ -7,6 +7,7 @@
 #include "platform/store/prefs.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -52,9 +53,12 @@ bool Gun_Select::Purchase() {
     coinbox = true;
     return false;
   }
-  money = cash - rifle.price;
-  Prefs::SetInts({{keys::Earnings, money}, {keys::GunOwnedKey(no), 1}});
-  cash = money;
+  const std::optional<int> left = wallet::Spend(rifle.price, {{keys::GunOwnedKey(no), 1}});
+  if (!left) {
+    coinbox = true;
+    return false;
+  }
+  money = cash = *left;
   return true;
 }
 
@@ -68,7 +72,7 @@ void Gun_Select::Equip() {
 
 void Gun_Select::OnGUI() {
   const float W = originalWidth, H = originalHeight;
-  cash = Prefs::GetInt(keys::Earnings);
+  cash = wallet::Cash();
   scalegui = {platform::Screen::width / W, platform::Screen::height / H, 1};
   const platform::Matrix4x4 saved = GUI::matrix;
   GUI::matrix = platform::ScaleMatrix(scalegui);

@@ -20,6 +20,7 @@
 #include "progress/campaign_progress.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -140,9 +141,7 @@ void GUI_Controller::waittoshow() {
   hintResetPending_ = false;
 }
 
-void GUI_Controller::earnings(int money) {
-  if (auto cash = rules::CashToSave(Coins::earning, money)) Prefs::SetInt(keys::Earnings, *cash);
-}
+void GUI_Controller::earnings(int money) { wallet::RaiseTo(money); }
 
 void GUI_Controller::CheckLevel() {
   if (level > savedlevel) Prefs::SetInt(keys::LastLevel, level);
@@ -290,8 +289,8 @@ void GUI_Controller::ProcessSuccess() {
   // leaves the tracks' completion keys alone; a track level pays no reward.
   const int campaignLevel = progress::campaignLevelInPlay;
   campaignReward = campaignLevel > 0 ? std::max(0, Reward) : 0;
-  total = rules::AddCash(total, campaignReward);
-  earn = rules::AddCash(Coins::earning, total);
+  total = wallet::Sum(total, campaignReward);
+  earn = wallet::Sum(Coins::earning, total);
   earnings(earn);
   platform::SceneInfo scene = platform::SceneManager::GetActiveScene();
   level = scene.buildIndex + 1;
@@ -312,7 +311,7 @@ void GUI_Controller::ProcessFailure() {
   rules::Reward r = rules::FailureReward(failureKills, timeCount);
   bonus = r.bonus;
   total = r.total;
-  earn = rules::AddCash(Coins::earning, total);
+  earn = wallet::Sum(Coins::earning, total);
   earnings(earn);
   PlayEffect(failedsound);
   HuntRecord::NoteResult(false);

@@ -10,6 +10,7 @@
 #include "platform/gui/gui.h"
 #include "platform/store/prefs.h"
 #include "progress/progress_keys.h"
+#include "progress/wallet.h"
 
 namespace game {
 
@@ -76,10 +77,10 @@ void PlayerHealth::OnGUI() {
 // --- Coins ---
 
 void Coins::Start() {
-  int saved = platform::Prefs::GetInt(keys::Earnings);
+  int saved = wallet::Cash();
   if (saved != 0) earning = saved;
 }
 
-void Coins::Update() { earning = platform::Prefs::GetInt(keys::Earnings); }
+void Coins::Update() { earning = wallet::Cash(); }
 
 }  // namespace game

@@ -45,13 +45,6 @@ std::string FailureReason(float playerhealth, int timeCount) {
   return "";
 }
 
-int AddCash(int cash, int total) { return Saturated(static_cast<long long>(cash) + total); }
-
-std::optional<int> CashToSave(int currentCash, int newCash) {
-  if (currentCash < newCash) return newCash;
-  return std::nullopt;
-}
-
 const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName) {
   // Each of the 48 track levels is played in exactly one of the six level scenes.
   static const std::map<std::string, std::vector<std::string>, std::less<>> table = {

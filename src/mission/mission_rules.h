@@ -41,12 +41,6 @@ Reward FailureReward(int kills, int timeCount);
 // else the clock ("Time is up"); empty when neither (a failure raised by hand).
 std::string FailureReason(float playerhealth, int timeCount);
 
-// Cash plus a mission's total, held at the limits of the stored 32-bit value
-// rather than wrapping round.
-int AddCash(int cash, int total);
-// Cash is written only when it grows: the new cash to save, or nothing.
-std::optional<int> CashToSave(int currentCash, int newCash);
-
 // The level keys a success in `sceneName` tests, in order (empty for scenes with none).
 const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName);
 

@@ -56,11 +56,4 @@ void WalkTheMenuRoad() {
   ClearCampaignLevelKeys();
 }
 
-int CashWith(int delta) {
-  const long long sum = static_cast<long long>(Prefs::GetInt(keys::Earnings)) + delta;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-void AddCash(int delta) { Prefs::SetInt(keys::Earnings, CashWith(delta)); }
-
 }  // namespace game::progress

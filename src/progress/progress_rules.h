@@ -1,6 +1,6 @@
 #pragma once
 // The store-changing rules every screen shares: defaulting, one-hot level marks,
-// raising a completion key, changing cash. They go through the store's three
+// raising a completion key (cash has its own file, wallet.h). They go through the store's three
 // operations only.
 #include <string>
 #include <vector>
@@ -37,10 +37,5 @@ void ClearCampaignLevelKeys();
 // the campaign keys so a key left at 1 by an earlier run cannot switch the
 // chosen level's animals off (or another level's on).
 void WalkTheMenuRoad();
-// "Earnings" with `delta` added (negative to spend), held at the limits of a
-// 32-bit integer rather than wrapping round; the callers check prices first.
-int CashWith(int delta);
-// Saves CashWith(delta) as "Earnings".
-void AddCash(int delta);
 
 }  // namespace game::progress

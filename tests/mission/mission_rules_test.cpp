@@ -66,24 +66,6 @@ TEST(MissionRules, AFailureSaysWhy) {
   }
 }
 
-TEST(MissionRules, CashOnlyWhenItGrows) {
-  EXPECT_EQ(CashToSave(100, 345), std::optional<int>(345));
-  EXPECT_EQ(CashToSave(100, 100), std::nullopt);  // a total of 0
-  EXPECT_EQ(CashToSave(100, 80), std::nullopt);   // a negative total
-}
-
-TEST(MissionRules, CashSumHoldsAtTheLimitsInsteadOfWrapping) {
-  const int max = std::numeric_limits<int>::max();
-  const int min = std::numeric_limits<int>::min();
-  struct Case {
-    int cash, total, expected;
-  };
-  for (const Case& c : {Case{100, 245, 345}, Case{max - 10, 345, max}, Case{max, 1, max}, Case{min + 5, -100, min},
-                        Case{max, -10, max - 10}}) {
-    EXPECT_EQ(AddCash(c.cash, c.total), c.expected) << c.cash << " + " << c.total;
-  }
-}
-
 TEST(MissionRules, EveryTrackLevelIsTestedInExactlyOneScene) {
   std::map<std::string, int> seen;
   for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"})
