@@ -128,6 +128,8 @@ void GameplayController::timeOverCheck() {
 void GameplayController::en() {
   if (completed_ || failed_) return;
   completed_ = true;
+  // The win counted and the next mission opened are one save.
+  platform::SaveTogether result;
   HuntRecord::NoteResult(true);  // counted under the mission won, before the map moves on
   Time::timeScale = 0;
   SetRifle(false);

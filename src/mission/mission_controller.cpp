@@ -277,6 +277,9 @@ void GUI_Controller::DrawPauseScreen() {
 }
 
 void GUI_Controller::ProcessSuccess() {
+  // Cash, the level or campaign map opened and the win counted are one save:
+  // killed at any write, a win is there whole or not at all.
+  platform::SaveTogether result;
   DragonCounter::counting = false;  // the board is paid from the counts as they stand now
   PlayEffect(completesound);
   rules::Reward r = rules::SuccessReward(DragonCounter::headshoots, DragonCounter::bodyshoots,
@@ -305,6 +308,7 @@ void GUI_Controller::ProcessSuccess() {
 }
 
 void GUI_Controller::ProcessFailure() {
+  platform::SaveTogether result;
   DragonCounter::counting = false;  // the board is paid from the counts as they stand now
   failureKills = rules::KillsShown(DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals);
   failureReason = rules::FailureReason(PlayerHealth::playerhealth, timeCount);

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -12,6 +16,8 @@
 #include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
+#include "platform/store/store_paths.h"
+#include "platform/app/window.h"
 #include "platform/services/application.h"
 
 namespace platform {
@@ -41,13 +47,18 @@ int WriteIcons(const std::string& dir) {
   return 0;
 }
 
-// False when the game must not start: another copy already has the data folder.
-bool OpenStore(const CommandLine& o) {
+std::filesystem::path StoreDirFor(const CommandLine& o) {
+  return o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultDataDir();
+}
+
+// False when the game must not start: another copy may have the data folder.
+// REPORT says how the store came up.
+bool OpenStore(const CommandLine& o, StoreOpenReport& report) {
   if (o.memoryStore) {
     Prefs::OpenInMemory();
     return true;
   }
-  StoreOpenReport report = Prefs::Open(o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultDataDir());
+  report = Prefs::Open(StoreDirFor(o));
   // The player must hear about a store that could not be used as it was; the
   // menu shows the same words on screen.
   if (report.worthTelling()) std::fprintf(stderr, "ridgeline: %s\n", report.message.c_str());
@@ -55,8 +66,45 @@ bool OpenStore(const CommandLine& o) {
     std::fprintf(stderr,
                  "ridgeline: close the other copy first, or start this one with --data-dir DIR "
                  "or --memory-store\n");
+    // Started from a desktop menu there is no terminal to read that in.
+    if (!o.headless && !o.offscreen && !o.script) ShowStartRefusal("Ridgeline cannot start", report.message);
     Prefs::Close();
     return false;
+  }
+  return true;
+}
+
+// An output named on the command line that would write over one of the store's
+// files, said for the player; empty when there is none. Asked once the store is
+// open, so its folder exists and is compared by identity.
+std::string OutputOverStore(const CommandLine& o) {
+  if (o.memoryStore) return {};
+  const std::filesystem::path dir = StoreDirFor(o);
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--screenshot", &o.screenshot},
+                                                                               {"--log", &o.logFile}};
+  for (const auto& [option, value] : outputs) {
+    if (!*value || **value == "-") continue;
+    if (std::optional<std::filesystem::path> hit = StoreFileAt(dir, **value)) {
+      return std::string(option) + " " + **value + " would write over " + hit->string() +
+             ", a file of the saved progress; choose another path";
+    }
+  }
+  return {};
+}
+
+// Sends the log to its file. Called only once the store's lock is held, so a
+// copy that is turned away never opens the running copy's log; and it appends,
+// so two writers can never cut each other's lines. False when a log asked for
+// by name cannot be kept (the window's own log then falls back to standard error).
+bool OpenLog(const CommandLine& o) {
+  std::optional<std::filesystem::path> log = LogFileFor(o);
+  if (!log) return true;
+  std::error_code ignored;
+  if (!o.logFile) std::filesystem::create_directories(log->parent_path(), ignored);
+  std::string why;
+  if (!Debug::SetLogFile(log->string(), true, &why)) {
+    std::cerr << "ridgeline: cannot write the log to " << log->string() << ": " << why << "\n";
+    return !o.logFile;
   }
   return true;
 }
@@ -100,18 +148,6 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
                  "screenshots without a display\n";
     return 2;
   }
-  if (std::optional<std::filesystem::path> log = LogFileFor(o)) {
-    std::error_code ignored;
-    if (!o.logFile) std::filesystem::create_directories(log->parent_path(), ignored);
-    // The window's own log holds the latest run; a file named on the command line grows.
-    std::string why;
-    if (!Debug::SetLogFile(log->string(), o.logFile.has_value(), &why)) {
-      std::cerr << program << ": cannot write the log to " << log->string() << ": " << why << "\n";
-      // A log asked for by name that cannot be kept ends the run; the window's own
-      // log falls back to standard error.
-      if (o.logFile) return 1;
-    }
-  }
   if (o.seed) Random::InitState(*o.seed);
 
   if (hooks.install) {
@@ -129,7 +165,29 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::cerr << "\n";
     return 2;
   }
-  if (!OpenStore(o)) return 1;
+  // The log gets its file only once the store's lock is held; what the store
+  // says before that is held back and written after, in order.
+  std::vector<std::string> early;
+  Debug::SetSink(
+      [](std::string_view line, void* to) { static_cast<std::vector<std::string>*>(to)->emplace_back(line); }, &early);
+  StoreOpenReport opened;
+  const bool mayPlay = OpenStore(o, opened);
+  Debug::SetSink(nullptr, nullptr);
+  if (!mayPlay) {
+    for (const std::string& line : early) std::fprintf(stderr, "%s\n", line.c_str());
+    return 1;
+  }
+  if (std::string over = OutputOverStore(o); !over.empty()) {
+    std::cerr << program << ": " << over << "\n";
+    Prefs::Close();
+    return 2;
+  }
+  const bool logKept = OpenLog(o);
+  for (const std::string& line : early) Debug::Log(line);
+  if (!logKept) {
+    Prefs::Close();
+    return 1;
+  }
   if (hooks.storeOpened) hooks.storeOpened();
   // A scripted or headless run is a test: it says which address it would open.
   if (o.headless || o.script)

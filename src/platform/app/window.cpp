@@ -157,4 +157,9 @@ void Window::Swap() {
   if (window_) SDL_GL_SwapWindow(window_);
 }
 
+void ShowStartRefusal(const std::string& title, const std::string& text) {
+  // Needs no SDL_Init; without a display it fails, and stderr already said it.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace platform

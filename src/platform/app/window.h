@@ -63,6 +63,10 @@ class Window {
   bool videoStarted_ = false;
 };
 
+// A message box for a player who started the game from a desktop menu, with no
+// terminal to read why it would not start; does nothing without a display.
+void ShowStartRefusal(const std::string& title, const std::string& text);
+
 // The message for the player when there is no display to open a window on, or
 // empty when there is one (or the offscreen driver was asked for).
 std::string NoDisplayMessage(const std::string& driver, bool offscreenRequested);

@@ -66,6 +66,10 @@ std::optional<std::string> Prefs::BestShotReplay(const std::string& level) { ret
 
 bool Prefs::HasKey(const std::string& key) { return Live().Has(key); }
 
+void Prefs::BeginTogether() { Live().BeginTogether(); }
+
+bool Prefs::EndTogether() { return Live().EndTogether(); }
+
 std::vector<std::pair<std::string, int>> Prefs::All() { return Live().All(); }
 
 StoreOpenReport Prefs::Open(const std::filesystem::path& dir) {

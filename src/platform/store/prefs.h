@@ -93,6 +93,14 @@ class Prefs {
   static std::vector<BestShotInfo> BestShots();
   static std::optional<std::string> BestShotReplay(const std::string& level);
   static bool HasKey(const std::string& key);
+  // Everything one event changes, saved as one: from BeginTogether to the
+  // matching EndTogether (they nest) writes only reach the cache, and the last
+  // EndTogether saves every value, kill row and best shot of them in one
+  // transaction, so a crash keeps all of them or none. SaveTogether below does
+  // the pairing. EndTogether returns false when the set could not be saved now
+  // (it is kept and retried as one set, like a failed SetInts).
+  static void BeginTogether();
+  static bool EndTogether();
   // Every stored pair, sorted by key, for dumps and debug screens.
   static std::vector<std::pair<std::string, int>> All();
 
@@ -118,6 +126,16 @@ class Prefs {
   // and after DismissNotice until a new problem arises.
   static std::string Notice();
   static void DismissNotice();
+};
+
+// Gathers the writes made while it lives into one transaction (a mission's
+// result: cash, progress, statistics, the record).
+class SaveTogether {
+ public:
+  SaveTogether() { Prefs::BeginTogether(); }
+  ~SaveTogether() { Prefs::EndTogether(); }
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
 };
 
 // Where progress lives unless the command line says otherwise:

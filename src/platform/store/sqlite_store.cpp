@@ -314,47 +314,40 @@ bool SqliteStore::LoadBestShots(sqlite3* db, std::string& detail) {
 bool SqliteStore::SetBestShot(const std::string& level, double distance, const std::string& replay) {
   shots_[level] = Shot{distance, replay};
   if (!db_) return true;
-  if (WriteBestShot(level)) {
+  if (together_ == 0 && WriteAll({}, {}, {level})) {
     pendingShots_.erase(level);
     return true;
   }
   pendingShots_.insert(level);
-  return false;
+  return together_ > 0;
 }
 
-bool SqliteStore::WriteBestShot(const std::string& level) {
+int SqliteStore::UpsertShot(const std::string& level) {
   const auto it = shots_.find(level);
-  if (it == shots_.end()) return true;
-  // One transaction, stamped like every first change of a fresh log.
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  const std::uint32_t next = generation_ + 1;
-  if (rc == SQLITE_OK && stampDue_) {
-    const std::string stamp = "PRAGMA user_version=" + std::to_string(static_cast<std::int32_t>(next));
-    rc = sqlite3_exec(db_, stamp.c_str(), nullptr, nullptr, nullptr);
-  }
+  if (it == shots_.end()) return SQLITE_OK;
+  sqlite3_stmt* upsert = nullptr;
+  int rc =
+      sqlite3_prepare_v2(db_,
+                         "INSERT INTO best_shots(level, distance, replay) VALUES(?1, ?2, ?3)"
+                         " ON CONFLICT(level) DO UPDATE SET distance = excluded.distance, replay = excluded.replay",
+                         -1, &upsert, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_stmt* upsert = nullptr;
-    rc = sqlite3_prepare_v2(db_,
-                            "INSERT INTO best_shots(level, distance, replay) VALUES(?1, ?2, ?3)"
-                            " ON CONFLICT(level) DO UPDATE SET distance = excluded.distance, replay = excluded.replay",
-                            -1, &upsert, nullptr);
-    if (rc == SQLITE_OK) {
-      sqlite3_bind_text(upsert, 1, level.data(), static_cast<int>(level.size()), SQLITE_STATIC);
-      sqlite3_bind_double(upsert, 2, it->second.distance);
-      sqlite3_bind_blob(upsert, 3, it->second.replay.data(), static_cast<int>(it->second.replay.size()), SQLITE_STATIC);
-      const int step = sqlite3_step(upsert);
-      rc = step == SQLITE_DONE ? SQLITE_OK : step;
-    }
-    sqlite3_finalize(upsert);
+    sqlite3_bind_text(upsert, 1, level.data(), static_cast<int>(level.size()), SQLITE_STATIC);
+    sqlite3_bind_double(upsert, 2, it->second.distance);
+    sqlite3_bind_blob(upsert, 3, it->second.replay.data(), static_cast<int>(it->second.replay.size()), SQLITE_STATIC);
+    const int step = sqlite3_step(upsert);
+    rc = step == SQLITE_DONE ? SQLITE_OK : step;
   }
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK && stampDue_) {
-    generation_ = next;
-    stampDue_ = false;
-  }
-  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, "best shot " + level);
-  return rc == SQLITE_OK;
+  sqlite3_finalize(upsert);
+  return rc;
+}
+
+bool SqliteStore::EndTogether() {
+  if (together_ == 0 || --together_ > 0) return true;
+  if (!db_) return true;
+  const bool saved = FlushPending();
+  if (saved && logPages_ > kAutoCheckpointPages) Checkpoint();
+  return saved;
 }
 
 std::vector<BestShotInfo> SqliteStore::BestShots() const {
@@ -422,6 +415,10 @@ bool SqliteStore::Set(const std::string& key, int value) {
     it->second = value;
   }
   if (!db_) return true;
+  if (together_ > 0) {
+    pending_.insert(key);
+    return true;
+  }
   if (Write(key, value)) {
     if (!pending_.empty()) pending_.erase(key);
     if (logPages_ > kAutoCheckpointPages) Checkpoint();
@@ -443,6 +440,10 @@ bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs
     changed.push_back(key);
   }
   if (!db_ || changed.empty()) return true;
+  if (together_ > 0) {
+    pending_.insert(changed.begin(), changed.end());
+    return true;
+  }
   if (WriteAll(changed)) {
     for (const std::string& key : changed) pending_.erase(key);
     if (logPages_ > kAutoCheckpointPages) Checkpoint();
@@ -464,6 +465,11 @@ bool SqliteStore::AppendKill(const KillRow& row, const std::vector<std::pair<std
   }
   kills_.push_back(row);
   if (!db_) return true;
+  if (together_ > 0) {
+    pending_.insert(changed.begin(), changed.end());
+    pendingKills_.push_back(row);
+    return true;
+  }
   // Rows still pending go first, so the record keeps the order the kills came in.
   std::vector<KillRow> rows = pendingKills_;
   rows.push_back(row);
@@ -510,9 +516,10 @@ bool SqliteStore::Write(const std::string& key, int value) {
   return rc == SQLITE_DONE;
 }
 
-bool SqliteStore::WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills) {
-  if (keys.empty() && kills.empty()) return true;
-  if (keys.size() == 1 && kills.empty() && !stampDue_) return Write(keys[0], cache_[keys[0]]);
+bool SqliteStore::WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills,
+                           const std::vector<std::string>& shots) {
+  if (keys.empty() && kills.empty() && shots.empty()) return true;
+  if (keys.size() == 1 && kills.empty() && shots.empty() && !stampDue_) return Write(keys[0], cache_[keys[0]]);
   // IMMEDIATE takes the write lock up front, so a busy file fails before any row.
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   const std::uint32_t next = generation_ + 1;
@@ -534,6 +541,7 @@ bool SqliteStore::WriteAll(const std::vector<std::string>& keys, const std::vect
     const int step = InsertKill(kills[i]);
     rc = step == SQLITE_DONE ? SQLITE_OK : (step == SQLITE_OK ? SQLITE_ERROR : step);
   }
+  for (std::size_t i = 0; rc == SQLITE_OK && i < shots.size(); ++i) rc = UpsertShot(shots[i]);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -542,7 +550,9 @@ bool SqliteStore::WriteAll(const std::vector<std::string>& keys, const std::vect
     generation_ = next;
     stampDue_ = false;
   }
-  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, keys.empty() ? std::string("a kill") : keys[0]);
+  NoteWrite(rc == SQLITE_OK ? SQLITE_DONE : rc, !keys.empty()    ? keys[0]
+                                                : !kills.empty() ? std::string("a kill")
+                                                                 : "best shot " + shots[0]);
   return rc == SQLITE_OK;
 }
 
@@ -567,18 +577,19 @@ void SqliteStore::NoteWrite(int rc, const std::string& key) {
   }
 }
 
-void SqliteStore::FlushPending() {
-  if (!db_) return;
-  for (auto it = pendingShots_.begin(); it != pendingShots_.end();)
-    it = WriteBestShot(*it) ? pendingShots_.erase(it) : std::next(it);
-  if (pending_.empty() && pendingKills_.empty()) return;
-  // One transaction, so a set that failed together is saved together.
+bool SqliteStore::FlushPending() {
+  if (!db_) return true;
+  if (pending_.empty() && pendingKills_.empty() && pendingShots_.empty()) return true;
+  // One transaction, so a set that failed together (or was gathered to go
+  // together) is saved together.
   std::vector<std::string> keys(pending_.begin(), pending_.end());
   std::sort(keys.begin(), keys.end());
-  if (WriteAll(keys, pendingKills_)) {
-    pending_.clear();
-    pendingKills_.clear();
-  }
+  const std::vector<std::string> shots(pendingShots_.begin(), pendingShots_.end());
+  if (!WriteAll(keys, pendingKills_, shots)) return false;
+  pending_.clear();
+  pendingKills_.clear();
+  pendingShots_.clear();
+  return true;
 }
 
 std::vector<std::pair<std::string, int>> SqliteStore::All() const {
@@ -588,7 +599,7 @@ std::vector<std::pair<std::string, int>> SqliteStore::All() const {
 }
 
 void SqliteStore::Checkpoint() {
-  if (!db_) return;
+  if (!db_ || together_ > 0) return;
   FlushPending();
   // TRUNCATE leaves an empty log behind, so nothing of this session is left to
   // replay; only one game runs per data folder, so nobody else holds it open.
@@ -609,6 +620,8 @@ void SqliteStore::Close() {
 }
 
 void SqliteStore::CloseFile() {
+  // Whatever was being gathered is saved with the rest.
+  together_ = 0;
   if (db_) {
     Checkpoint();
     if (PendingCount() > 0) {

@@ -47,13 +47,19 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   enum class Result { Held, HeldElsewhere, Unavailable };
-  // Unavailable: the lock file cannot be made (a read-only folder), so there is
-  // nothing another copy could overwrite either.
+  // Unavailable: the lock file cannot be opened or locked (it is a link, not a
+  // file, another user's, or the folder is read-only); Why() says which. Without
+  // the lock a second copy could overwrite this one's progress, so the caller
+  // plays on the folder only when nothing can be written there anyway.
   Result Acquire(const std::filesystem::path& dir);
   void Release();
+  const std::string& Why() const { return why_; }
+  // The lock file of the store in DIR.
+  static std::filesystem::path FileIn(const std::filesystem::path& dir);
 
  private:
   int fd_ = -1;
+  std::string why_;
 };
 
 // One connection plus the cache of every row. Without a file (OpenMemory) it is
@@ -108,25 +114,37 @@ class SqliteStore {
   std::vector<BestShotInfo> BestShots() const;
   std::optional<std::string> BestShotReplay(const std::string& level) const;
 
-  // Retries pending writes, then folds the log back and truncates it.
+  // From the first Begin to the matching End every write (values, kill rows,
+  // best shots) stays in the cache; the last End saves them all in one
+  // transaction, so a crash keeps all of them or none. Nests. End returns false
+  // when the set could not be saved (it is then pending as one set).
+  void BeginTogether() { ++together_; }
+  bool EndTogether();
+
+  // Retries pending writes, then folds the log back and truncates it. Held off
+  // while writes are being gathered to go together.
   void Checkpoint();
   std::size_t PendingCount() const { return pending_.size() + pendingKills_.size() + pendingShots_.size(); }
 
  private:
   bool Write(const std::string& key, int value);
-  // Writes the cached values of KEYS and the kill rows KILLS in one transaction.
-  bool WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills = {});
+  // Writes the cached values of KEYS, the kill rows KILLS and the cached best
+  // shots of SHOTS in one transaction.
+  bool WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills = {},
+                const std::vector<std::string>& shots = {});
+  // SQLite's result of saving the cached best shot of LEVEL (SQLITE_OK when it went in).
+  int UpsertShot(const std::string& level);
   // SQLite's result of the insert (SQLITE_DONE when the row went in).
   int InsertKill(const KillRow& row);
   void NoteWrite(int rc, const std::string& key);
-  void FlushPending();
+  // False when the pending set could not be saved (it stays pending).
+  bool FlushPending();
   void Release();
   // Close without letting go of the folder lock.
   void CloseFile();
   bool LoadRows(sqlite3* db, std::string& detail);
   bool LoadKills(sqlite3* db, std::string& detail);
   bool LoadBestShots(sqlite3* db, std::string& detail);
-  bool WriteBestShot(const std::string& level);
   static int OnLogGrew(void* self, sqlite3*, const char*, int pages);
 
   sqlite3* db_ = nullptr;
@@ -157,6 +175,8 @@ class SqliteStore {
   std::uint32_t generation_ = 0;
   bool stampDue_ = false;
   int logPages_ = 0;
+  // Open BeginTogether calls.
+  int together_ = 0;
   FolderLock lock_;
 };
 
@@ -175,6 +195,12 @@ std::filesystem::path MoveLogAside(const std::filesystem::path& file, std::strin
 
 // True when FILE exists, opens as a database and PRAGMA quick_check says "ok".
 bool QuickCheckFile(const std::filesystem::path& file);
+
+// For the crash tests: every write SQLite makes through connections opened from
+// now on is counted, and the Nth counted from this call ends the process with
+// SIGKILL before it reaches the disk, as a crash at that moment would (0 only
+// counts). Returns the writes counted since the previous call.
+long DieAtWrite(long n);
 
 // Holds the write lock on FILE for its lifetime, as another copy of the game
 // would in the middle of a write. Lets tests reproduce a busy file.

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
@@ -114,14 +116,33 @@ fs::path MoveLogAside(const fs::path& file, std::string& error) {
   return aside;
 }
 
+fs::path FolderLock::FileIn(const fs::path& dir) { return dir / "progress.lock"; }
+
 FolderLock::Result FolderLock::Acquire(const fs::path& dir) {
   Release();
-  const fs::path file = dir / "progress.lock";
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return Result::Unavailable;
+  why_.clear();
+  const fs::path file = FileIn(dir);
+  // Never through a link (a dangling one would be created wherever it points),
+  // never blocking on a FIFO put in its place.
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+  // A lock file left by an earlier run in a folder now read-only still locks.
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(file.c_str(), O_RDONLY | kFlags);
+  if (fd < 0) {
+    why_ = errno == ELOOP    ? "it is a symbolic link, which the game does not follow"
+           : errno == EISDIR ? "it is a folder"
+                             : std::strerror(errno);
+    return Result::Unavailable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why_ = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    ::close(fd);
+    return Result::Unavailable;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool elsewhere = errno == EWOULDBLOCK;
+    why_ = std::strerror(errno);
     ::close(fd);
     return elsewhere ? Result::HeldElsewhere : Result::Unavailable;
   }
@@ -137,6 +158,21 @@ void FolderLock::Release() {
 namespace {
 
 bool Writable(const fs::path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// Why the game must not play on DIR, or nothing when it may. A lock that cannot
+// be taken is refused like one held by a running copy: either way another copy
+// could be writing there. Only a folder nothing can be written to is played on
+// without it, and then only read.
+std::optional<std::string> TakeLock(const fs::path& dir, FolderLock& lock) {
+  const FolderLock::Result taken = lock.Acquire(dir);
+  if (taken == FolderLock::Result::Held) return std::nullopt;
+  if (taken == FolderLock::Result::HeldElsewhere)
+    return "Another copy of the game is already running with the data folder " + dir.string() + ".";
+  if (!Writable(dir)) return std::nullopt;
+  return "Another copy of the game may be running with the data folder " + dir.string() + ": its lock file " +
+         FolderLock::FileIn(dir).string() + " cannot be used (" + lock.Why() +
+         "). Remove it if no other copy is running.";
+}
 
 // Opens a file we have decided is ours; one that turns out damaged is moved aside.
 StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenReport report, const StoreOptions& options,
@@ -205,10 +241,10 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
   if (ec) {
     return Fallback(store, report, "Could not create the save folder " + dir.string() + " (" + ec.message() + ").");
   }
-  if (store.Lock().Acquire(dir) == FolderLock::Result::HeldElsewhere) {
+  if (std::optional<std::string> refused = TakeLock(dir, store.Lock())) {
     store.OpenMemory();
     report.state = StoreState::InUse;
-    report.message = "Another copy of the game is already running with the data folder " + dir.string() + ".";
+    report.message = *refused;
     Debug::LogError(kTag, report.message);
     return report;
   }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +80,18 @@ TEST(HostileStart, EveryBadInputIsNamedAndEndsTheRunWithItsCode) {
   const std::string busy = (tmp / "busy").string();
   platform::store_detail::SqliteStore first;  // the copy already running on "busy"
   ASSERT_EQ(platform::store_detail::OpenStoreIn(busy, first).state, platform::StoreState::File);
+  // The running copy's log, which a copy turned away must leave as it is.
+  const std::string busyLog = (fs::path(busy) / "ridgeline.log").string();
+  std::ofstream(busyLog) << "[log] ridgeline started\n[store] the first copy's line\n";
+  const std::string busyLogBefore = file("busy-log-before", "[log] ridgeline started\n[store] the first copy's line\n");
+  // A folder with progress in it, for outputs aimed at its files.
+  const fs::path saved = tmp / "saved";
+  {
+    platform::store_detail::SqliteStore store;
+    ASSERT_EQ(platform::store_detail::OpenStoreIn(saved, store).state, platform::StoreState::File);
+    store.Set("Earnings", 321);
+  }
+  const std::string savedDir = saved.string();
 
   const std::string headless = "--headless";
   const std::string memory = "--memory-store";
@@ -114,6 +127,22 @@ TEST(HostileStart, EveryBadInputIsNamedAndEndsTheRunWithItsCode) {
        1,
        "cannot write the screenshot /dev/full"},
       {"second copy on one data folder", {headless, "--data-dir", busy, "--frames", "1"}, 1, "already running"},
+      {"second copy logging where the first does",
+       {headless, "--data-dir", busy, "--frames", "1", "--log", busyLog},
+       1,
+       "already running"},
+      {"screenshot over the saved progress",
+       {"--offscreen", "--mute", "--data-dir", savedDir, "--screenshot", (saved / "progress.db").string()},
+       2,
+       "would write over"},
+      {"screenshot over the progress lock",
+       {"--offscreen", "--mute", "--data-dir", savedDir, "--screenshot", (saved / "progress.lock").string()},
+       2,
+       "would write over"},
+      {"log over the save log",
+       {headless, "--data-dir", savedDir, "--frames", "1", "--log", (saved / "progress.db-wal").string()},
+       2,
+       "would write over"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,6 +153,17 @@ TEST(HostileStart, EveryBadInputIsNamedAndEndsTheRunWithItsCode) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   }
   EXPECT_FALSE(fs::exists("--script")) << "a folder named after an option was made";
+  {
+    std::ifstream in(busyLog), expected(busyLogBefore);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              std::string(std::istreambuf_iterator<char>(expected), {}))
+        << "the running copy's log was touched";
+  }
+  {
+    platform::store_detail::SqliteStore store;
+    EXPECT_EQ(platform::store_detail::OpenStoreIn(saved, store).state, platform::StoreState::File);
+    EXPECT_EQ(store.Get("Earnings"), 321) << "an output reached the saved progress";
+  }
   first.Close();
   fs::remove_all(tmp);
 }

@@ -365,6 +365,50 @@ TEST(StoreBadFiles, SecondGameOnTheSameFolderIsTurnedAwayAndTheFirstKeepsSaving)
   EXPECT_EQ(second.Get(kCash), 400);
 }
 
+TEST(StoreBadFiles, ALockFileThatCannotBeTakenTurnsTheGameAwayAndIsNeverFollowed) {
+  struct Case {
+    const char* name;
+    const char* says;
+    void (*make)(const fs::path& lock, const fs::path& elsewhere);
+  };
+  const Case cases[] = {
+      {"a dangling link", "symbolic link",
+       [](const fs::path& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere, lock); }},
+      {"a link to a file elsewhere", "symbolic link",
+       [](const fs::path& lock, const fs::path& elsewhere) {
+         WriteBytes(elsewhere, "someone else's\n");
+         fs::create_symlink(elsewhere, lock);
+       }},
+      {"a folder", "is a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+      {"a FIFO", "not a regular file",
+       [](const fs::path& lock, const fs::path&) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    LogCapture log;
+    const fs::path dir = tmp.path() / "data";
+    GoodFile(dir, 700);
+    const fs::path elsewhere = tmp.path() / "elsewhere";
+    c.make(dir / "progress.lock", elsewhere);
+    const std::string before = fs::exists(elsewhere) ? ReadBytes(elsewhere) : "";
+    SqliteStore store;
+    const auto report = OpenStoreIn(dir, store);
+    EXPECT_EQ(report.state, StoreState::InUse);
+    EXPECT_TRUE(report.worthTelling());
+    EXPECT_NE(report.message.find("Another copy of the game may be running"), std::string::npos) << report.message;
+    EXPECT_NE(report.message.find(c.says), std::string::npos) << report.message;
+    EXPECT_EQ(store.Get(kCash), 0) << "nothing read without the lock";
+    EXPECT_EQ(log.Count({"progress.lock"}), 1);
+    // Neither made through the link nor written through it.
+    EXPECT_EQ(fs::exists(elsewhere) ? ReadBytes(elsewhere) : "", before);
+    store.Close();
+    // With the bad lock gone the progress is all there.
+    fs::remove(dir / "progress.lock");
+    EXPECT_EQ(KeptCash(dir), 700);
+  }
+}
+
 TEST(StoreBadFiles, AWriteFailureIsShownOnceUntilSavingWorksAgain) {
   TempDir tmp;
   PrefsClosed guard;
