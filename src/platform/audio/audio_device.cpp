@@ -4,8 +4,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
@@ -29,9 +33,24 @@ void ToAl(const Vector3& v, ALfloat out[3]) {
   out[1] = v.y;
   out[2] = -v.z;
 }
+// OpenAL Soft reads the whole file ALSOFT_CONF names at its first call, on the
+// calling thread; a device or FIFO there (/dev/zero) never ends, so the game
+// would hang before its first frame, its memory growing. Such a value is
+// dropped for this run (OpenAL then reads its usual files) and said once.
+void DropEndlessAudioConfig() {
+  const char* conf = std::getenv("ALSOFT_CONF");
+  if (!conf || !*conf) return;
+  struct stat st {};
+  if (::stat(conf, &st) != 0 || S_ISREG(st.st_mode)) return;
+  Debug::LogError("audio", std::string("ALSOFT_CONF names ") + conf +
+                               (S_ISDIR(st.st_mode) ? ", a folder" : ", which is not a regular file") +
+                               "; the sound starts without it");
+  ::unsetenv("ALSOFT_CONF");
+}
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& why) {
+  DropEndlessAudioConfig();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     why = "no sound device could be opened";

@@ -1,10 +1,12 @@
 // Application services that talk to the operating system.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <cstring>
 #include <string>
@@ -27,6 +29,29 @@ void CloseOnExecFrom(int first) {
 }
 
 }  // namespace
+
+std::string FindProgram(const std::string& name, const char* search) {
+  std::string path = search ? search : "";
+  if (path.empty()) {
+    // What the C library itself falls back to.
+    const std::size_t size = ::confstr(_CS_PATH, nullptr, 0);
+    path.resize(size > 0 ? size : 1);
+    if (size == 0 || ::confstr(_CS_PATH, path.data(), size) == 0) path = "/bin:/usr/bin";
+    path.resize(std::strlen(path.c_str()));
+  }
+  for (std::size_t at = 0; at <= path.size();) {
+    std::size_t end = path.find(':', at);
+    if (end == std::string::npos) end = path.size();
+    const std::string entry = path.substr(at, end - at);
+    at = end + 1;
+    if (entry.empty() || entry[0] != '/') continue;
+    const std::string candidate = entry + "/" + name;
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return {};
+}
 
 void Application::NoteFullscreen(bool on) {
   fullscreen_ = on;
@@ -55,6 +80,11 @@ bool Application::OpenURL(const char* url) {
   }
   // Launched by fork and exec, never through a shell, so nothing in the address
   // is interpreted. The pipe closes on exec, so a word back means exec failed.
+  const std::string opener = FindProgram("xdg-open", std::getenv("PATH"));
+  if (opener.empty()) {
+    Debug::LogError("app", std::string("could not open ") + url + ": xdg-open is not installed");
+    return false;
+  }
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) {
     Debug::LogError("app", std::string("could not open ") + url + ": " + std::strerror(errno));
@@ -73,7 +103,7 @@ bool Application::OpenURL(const char* url) {
     if (grandchild == 0) {
       // None of the game's files (the log, the store) go along to the browser.
       CloseOnExecFrom(3);
-      execlp("xdg-open", "xdg-open", url, static_cast<char*>(nullptr));
+      execl(opener.c_str(), "xdg-open", url, static_cast<char*>(nullptr));
       const int error = errno;
       if (::write(report[1], &error, sizeof error) < 0) _exit(126);
       _exit(127);

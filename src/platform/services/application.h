@@ -50,4 +50,11 @@ class Application {
   static inline bool fullscreen_ = false;
 };
 
+// The full path of program NAME from the absolute entries of SEARCH (a PATH
+// value; the system's default path when it is null or empty), or empty when none
+// holds an executable file of that name. Relative and empty entries (the current
+// folder) are skipped, so a program left in the folder the game was started
+// from is never run in place of the system's.
+std::string FindProgram(const std::string& name, const char* search);
+
 }  // namespace platform

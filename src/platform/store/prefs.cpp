@@ -122,8 +122,10 @@ std::filesystem::path DefaultDataDir() {
     return p.is_absolute() ? p : std::filesystem::path();
   };
   if (auto xdg = absoluteEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "ridgeline";
+  // The data folder is made under a home that exists, never a whole missing home.
   if (auto home = absoluteEnv("HOME"); !home.empty()) {
-    return home / ".local" / "share" / "ridgeline";
+    std::error_code ec;
+    if (std::filesystem::is_directory(home, ec)) return home / ".local" / "share" / "ridgeline";
   }
   return std::filesystem::path("ridgeline-data");
 }

@@ -7,6 +7,7 @@
 // as a hash lookup; a write that changes a value goes to disk at once as its own
 // transaction, so a crash loses nothing that SetInt already returned from.
 // Nothing here throws: faults are logged under the "store" tag and the session goes on.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,10 +37,14 @@ struct StoreOpenReport {
   std::filesystem::path movedAside;
   // Where a leftover log that did not belong to the file was moved; empty when none was.
   std::filesystem::path logMovedAside;
+  // Where a leftover rollback journal that was not one was moved; empty when none was.
+  std::filesystem::path journalMovedAside;
+  // Saved values that could not be read (not whole numbers): played as never set.
+  std::size_t unreadableValues = 0;
   // True when the player should be told (on screen as well as in the log).
   bool worthTelling() const {
     return state == StoreState::InMemoryFallback || state == StoreState::ReadOnly || state == StoreState::InUse ||
-           !movedAside.empty() || !logMovedAside.empty();
+           !movedAside.empty() || !logMovedAside.empty() || !journalMovedAside.empty() || unreadableValues > 0;
   }
 };
 
@@ -139,7 +144,8 @@ class SaveTogether {
 };
 
 // Where progress lives unless the command line says otherwise:
-// $XDG_DATA_HOME/ridgeline, else ~/.local/share/ridgeline (from $HOME), else ./ridgeline-data.
+// $XDG_DATA_HOME/ridgeline, else ~/.local/share/ridgeline (from $HOME, when that
+// folder exists), else ./ridgeline-data.
 std::filesystem::path DefaultDataDir();
 
 }  // namespace platform

@@ -210,12 +210,14 @@ bool SqliteStore::LoadRows(sqlite3* db, std::string& detail) {
     const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
     if (sqlite3_column_type(select, 1) != SQLITE_INTEGER) {
-      // Only a hand-edited file holds text or fractions; the key reads as never written.
+      // Only a hand-edited file holds text or fractions. The key reads as never
+      // written (a setting falls back to its default) and its row is left as it
+      // is until the game writes that key a value of its own.
       const unsigned char* text = sqlite3_column_text(select, 1);
       Debug::Log(kTag, "\"" + keyText + "\" holds '" +
                            std::string(text ? reinterpret_cast<const char*>(text) : "").substr(0, 40) +
-                           "', not a whole number; read as 0");
-      cache_[std::move(keyText)] = 0;
+                           "', not a whole number; read as never set and kept as it is until changed");
+      unreadable_.insert(std::move(keyText));
       continue;
     }
     std::int64_t raw = sqlite3_column_int64(select, 1);
@@ -232,6 +234,7 @@ bool SqliteStore::LoadRows(sqlite3* db, std::string& detail) {
   if (rc != SQLITE_DONE) {
     detail = Describe(db, rc);
     cache_.clear();
+    unreadable_.clear();
     return false;
   }
   return true;
@@ -391,6 +394,7 @@ FileOpenResult SqliteStore::OpenFileReadOnly(const std::filesystem::path& file) 
       return {};
     }
     cache_.clear();
+    unreadable_.clear();
     kills_.clear();
     shots_.clear();
   }
@@ -407,7 +411,16 @@ void SqliteStore::OpenMemory() {
   open_ = true;
 }
 
+bool SqliteStore::KeepsUnreadable(const std::string& key, int value) {
+  if (unreadable_.empty() || !unreadable_.contains(key)) return false;
+  // The key reads 0, so writing 0 changes nothing the game can see.
+  if (value == 0) return true;
+  unreadable_.erase(key);
+  return false;
+}
+
 bool SqliteStore::Set(const std::string& key, int value) {
+  if (KeepsUnreadable(key, value)) return true;
   auto [it, inserted] = cache_.try_emplace(key, value);
   if (!inserted) {
     // A pending key still has to reach the file even if the value is unchanged.
@@ -432,6 +445,7 @@ bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs
   std::vector<std::string> changed;
   changed.reserve(pairs.size());
   for (const auto& [key, value] : pairs) {
+    if (KeepsUnreadable(key, value)) continue;
     auto [it, inserted] = cache_.try_emplace(key, value);
     if (!inserted) {
       if (it->second == value && (pending_.empty() || !pending_.contains(key))) continue;
@@ -456,6 +470,7 @@ bool SqliteStore::SetBatch(const std::vector<std::pair<std::string, int>>& pairs
 bool SqliteStore::AppendKill(const KillRow& row, const std::vector<std::pair<std::string, int>>& pairs) {
   std::vector<std::string> changed;
   for (const auto& [key, value] : pairs) {
+    if (KeepsUnreadable(key, value)) continue;
     auto [it, inserted] = cache_.try_emplace(key, value);
     if (!inserted) {
       if (it->second == value && (pending_.empty() || !pending_.contains(key))) continue;
@@ -631,6 +646,7 @@ void SqliteStore::CloseFile() {
   }
   Release();
   cache_.clear();
+  unreadable_.clear();
   pending_.clear();
   kills_.clear();
   pendingKills_.clear();

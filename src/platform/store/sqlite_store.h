@@ -125,9 +125,15 @@ class SqliteStore {
   // while writes are being gathered to go together.
   void Checkpoint();
   std::size_t PendingCount() const { return pending_.size() + pendingKills_.size() + pendingShots_.size(); }
+  // Rows whose value is not a whole number: read as never set, left in the file
+  // until the game writes the key a value other than 0.
+  std::size_t UnreadableCount() const { return unreadable_.size(); }
 
  private:
   bool Write(const std::string& key, int value);
+  // True when writing VALUE to KEY, a key whose row could not be read, changes
+  // nothing (the row then stays as it is); otherwise the key is an ordinary one again.
+  bool KeepsUnreadable(const std::string& key, int value);
   // Writes the cached values of KEYS, the kill rows KILLS and the cached best
   // shots of SHOTS in one transaction.
   bool WriteAll(const std::vector<std::string>& keys, const std::vector<KillRow>& kills = {},
@@ -153,6 +159,7 @@ class SqliteStore {
   bool open_ = false;
   std::filesystem::path file_;
   std::unordered_map<std::string, int> cache_;
+  std::unordered_set<std::string> unreadable_;
   // Keys whose cached value did not reach the file.
   std::unordered_set<std::string> pending_;
   std::vector<KillRow> kills_;

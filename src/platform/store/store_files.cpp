@@ -158,6 +158,20 @@ void LogChecksum(bool bigEndian, const unsigned char* data, std::size_t size, st
 
 }  // namespace
 
+std::string RefusedJournal(const fs::path& journal) {
+  struct stat st {};
+  if (::lstat(journal.c_str(), &st) != 0) return {};
+  if (std::string why = NotAFile(journal); !why.empty()) return why;
+  if (st.st_size == 0) return {};
+  static constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  ReadOnlyFd fd(journal);
+  unsigned char head[sizeof kJournalMagic] = {};
+  if (fd.get() < 0) return {};  // SQLite will say it cannot use it
+  if (fd.Read(head, sizeof head) < sizeof head || std::memcmp(head, kJournalMagic, sizeof head) != 0)
+    return "is not a save journal";
+  return {};
+}
+
 std::string FileUri(const fs::path& file, const char* query) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";

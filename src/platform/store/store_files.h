@@ -72,6 +72,11 @@ struct LogInspection {
 // whose first page shows another id or generation was not written on top of FILE.
 LogInspection InspectLog(const std::filesystem::path& log, const FileInspection& file);
 
+// Why the rollback journal JOURNAL cannot be one SQLite wrote (not a file, or
+// without a journal's header), for the player; empty when there is none or it is
+// one. An empty journal holds nothing and is left to SQLite.
+std::string RefusedJournal(const std::filesystem::path& journal);
+
 // FILE with its path made safe for an SQLite "file:" URI.
 std::string FileUri(const std::filesystem::path& file, const char* query);
 

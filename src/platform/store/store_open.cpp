@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
@@ -159,6 +160,27 @@ namespace {
 
 bool Writable(const fs::path& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
+// Why the player's progress in DIR cannot even be read, in words they can act
+// on; empty when it can. A folder must be listable and enterable, the file readable.
+std::string Unreadable(const fs::path& dir, const fs::path& file) {
+  auto words = [](int error) {
+    return error == EACCES || error == EPERM ? std::string("permission denied") : std::string(std::strerror(error));
+  };
+  if (::faccessat(AT_FDCWD, dir.c_str(), R_OK | X_OK, AT_EACCESS) != 0) return words(errno);
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      ::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0)
+    return words(errno);
+  return {};
+}
+
+// SQLite's words for a disk that has no room left are "disk I/O error"; say what it is.
+std::string Plain(const fs::path& dir, const std::string& detail) {
+  struct statvfs fs {};
+  if (::statvfs(dir.c_str(), &fs) == 0 && fs.f_bavail == 0 && fs.f_blocks > 0) return "the disk is full";
+  return detail;
+}
+
 // Why the game must not play on DIR, or nothing when it may. A lock that cannot
 // be taken is refused like one held by a running copy: either way another copy
 // could be writing there. Only a folder nothing can be written to is played on
@@ -186,6 +208,7 @@ StoreOpenReport OpenOurs(const fs::path& dir, SqliteStore& store, StoreOpenRepor
     opened = store.OpenFile(report.file, options);
   }
   if (opened.error == OpenError::Unavailable) {
+    opened.detail = Plain(dir, opened.detail);
     if (exists && store.OpenFileReadOnly(report.file).error == OpenError::None) {
       report.state = StoreState::ReadOnly;
       report.message = note + "Your progress was read from " + report.file.string() +
@@ -241,6 +264,9 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
   if (ec) {
     return Fallback(store, report, "Could not create the save folder " + dir.string() + " (" + ec.message() + ").");
   }
+  if (std::string why = Unreadable(dir, report.file); !why.empty()) {
+    return Fallback(store, report, "Ridgeline cannot read its saved progress in " + dir.string() + ": " + why + ".");
+  }
   if (std::optional<std::string> refused = TakeLock(dir, store.Lock())) {
     store.OpenMemory();
     report.state = StoreState::InUse;
@@ -250,6 +276,21 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
   }
 
   std::string note;
+  // SQLite deletes a rollback journal it cannot use; like every file the store
+  // refuses, it is kept aside instead.
+  if (std::string why = RefusedJournal(WithSuffix(report.file, "-journal")); !why.empty()) {
+    std::string moveError;
+    fs::path aside = MoveAside(WithSuffix(report.file, "-journal"), moveError, "refused");
+    if (aside.empty()) {
+      return Fallback(store, report,
+                      "A leftover save journal beside " + report.file.string() + " " + why +
+                          " and could not be moved aside (" + moveError + ").");
+    }
+    report.journalMovedAside = aside;
+    note = "A leftover save journal beside the progress file " + why + "; it was moved, untouched, to " +
+           aside.string() + ". ";
+    Debug::LogError(kTag, note);
+  }
   FileInspection inspected = InspectStoreFile(report.file);
   if (inspected.verdict == FileVerdict::NotOurs || inspected.verdict == FileVerdict::Damaged) {
     const bool damaged = inspected.verdict == FileVerdict::Damaged;
@@ -262,11 +303,11 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
                           " and could not be moved aside (" + moveError + ").");
     }
     report.movedAside = aside;
-    note = damaged ? "Your saved progress could not be read because the file was damaged. "
-                     "The damaged file was moved to " +
-                         aside.string() + ". "
-                   : report.file.string() + " was not a progress file of this game (it " + inspected.detail +
-                         "); it was moved, untouched, to " + aside.string() + ". ";
+    note += damaged ? "Your saved progress could not be read because the file was damaged. "
+                      "The damaged file was moved to " +
+                          aside.string() + ". "
+                    : report.file.string() + " was not a progress file of this game (it " + inspected.detail +
+                          "); it was moved, untouched, to " + aside.string() + ". ";
     inspected = {};
   } else if (LogInspection log = InspectLog(WithSuffix(report.file, "-wal"), inspected);
              log.verdict == LogVerdict::Refused) {
@@ -278,10 +319,19 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
                           " and could not be moved aside (" + moveError + ").");
     }
     report.logMovedAside = aside;
-    note = "A leftover save log beside the progress file " + log.detail + "; it was moved to " + aside.string() +
-           " and progress was read from the file alone. ";
+    note += "A leftover save log beside the progress file " + log.detail + "; it was moved to " + aside.string() +
+            " and progress was read from the file alone. ";
   }
-  return OpenOurs(dir, store, report, options, note);
+  report = OpenOurs(dir, store, report, options, note);
+  if (const std::size_t unreadable = store.UnreadableCount(); unreadable > 0) {
+    report.unreadableValues = unreadable;
+    const std::string said = std::to_string(unreadable) + (unreadable == 1 ? " saved value" : " saved values") +
+                             " could not be read and are played as if never set; the file keeps "
+                             "them as they are until they change.";
+    report.message += " " + said;
+    Debug::LogError(kTag, said);
+  }
+  return report;
 }
 
 }  // namespace platform::store_detail

@@ -168,4 +168,16 @@ TEST(HostileStart, EveryBadInputIsNamedAndEndsTheRunWithItsCode) {
   fs::remove_all(tmp);
 }
 
+TEST(HostileStart, AnEndlessSoundConfigurationDoesNotHangTheStart) {
+  // OpenAL reads the whole file at its first call: /dev/zero never ends.
+  ::setenv("ALSOFT_CONF", "/dev/zero", 1);
+  ::setenv("ALSOFT_DRIVERS", "null", 1);
+  const auto start = std::chrono::steady_clock::now();
+  GameRun run = RunGame({"--offscreen", "--memory-store", "--frames", "3", "--log", "-"});
+  ::unsetenv("ALSOFT_CONF");
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_NE(run.output.find("ALSOFT_CONF names /dev/zero"), std::string::npos) << run.output;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 }  // namespace

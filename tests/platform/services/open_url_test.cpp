@@ -79,4 +79,44 @@ TEST(OpenUrl, MissingOpenerIsReportedAndTheBrowserInheritsNoFileOfOurs) {
   EXPECT_EQ(text.str().find(secret.string()), std::string::npos) << text.str();
 }
 
+TEST(OpenUrl, TheOpenerIsLookedUpOnlyInAbsolutePathEntries) {
+  const fs::path tmp = fs::temp_directory_path() / ("ridgeline-find-" + std::to_string(::getpid()));
+  fs::create_directories(tmp / "bin");
+  fs::create_directories(tmp / "plain");
+  auto program = [](const fs::path& file, fs::perms mode) {
+    std::ofstream(file) << "#!/bin/sh\n";
+    fs::permissions(file, mode);
+  };
+  program(tmp / "bin" / "opener", fs::perms::owner_all);
+  program(tmp / "plain" / "opener", fs::perms::owner_read | fs::perms::owner_write);  // not executable
+  fs::create_directories(tmp / "dir" / "opener");                                     // a folder of that name
+  const std::string bin = (tmp / "bin").string(), plain = (tmp / "plain").string(), dir = (tmp / "dir").string();
+  // The current folder holds one too: only a relative or empty entry would find it.
+  const fs::path cwd = fs::current_path();
+  fs::current_path(tmp / "bin");
+  struct Case {
+    const char* name;
+    std::string search;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"an absolute entry", bin, bin + "/opener"},
+      {"past entries without it", plain + ":" + dir + ":" + bin, bin + "/opener"},
+      {"only the current folder, spelt empty", ":", ""},
+      {"only the current folder, spelt relative", ".:bin", ""},
+      {"relative entries before an absolute one", ".::" + bin, bin + "/opener"},
+      {"nowhere", plain, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::FindProgram("opener", c.search.c_str()), c.found);
+  }
+  // An unset or empty PATH means the system's default path, never the current folder.
+  EXPECT_EQ(platform::FindProgram("opener", nullptr), "");
+  EXPECT_EQ(platform::FindProgram("opener", ""), "");
+  EXPECT_EQ(platform::FindProgram("sh", ""), "/bin/sh");
+  fs::current_path(cwd);
+  fs::remove_all(tmp);
+}
+
 }  // namespace

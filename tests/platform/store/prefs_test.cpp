@@ -163,17 +163,19 @@ class EnvOverride {
   std::optional<std::string> old_;
 };
 
-TEST(Prefs, DefaultDataDirFollowsXdgThenHomeThenWorkingDir) {
+TEST(Prefs, DefaultDataDirFollowsXdgThenAnExistingHomeThenWorkingDir) {
   struct Case {
     const char* xdg;
     const char* home;
     const char* expected;
   };
   const Case cases[] = {
-      {"/srv/data", "/home/pat", "/srv/data/ridgeline"},
-      {nullptr, "/home/pat", "/home/pat/.local/share/ridgeline"},
-      {"", "/home/pat", "/home/pat/.local/share/ridgeline"},
-      {"relative/data", "/home/pat", "/home/pat/.local/share/ridgeline"},
+      {"/srv/data", "/tmp", "/srv/data/ridgeline"},
+      {nullptr, "/tmp", "/tmp/.local/share/ridgeline"},
+      {"", "/tmp", "/tmp/.local/share/ridgeline"},
+      {"relative/data", "/tmp", "/tmp/.local/share/ridgeline"},
+      // A home that is not there is not made: the game makes its own folder only.
+      {nullptr, "/nonexistent/home/pat", "ridgeline-data"},
       {nullptr, nullptr, "ridgeline-data"},
       {"", "", "ridgeline-data"},
   };

@@ -68,7 +68,7 @@ void ForeignDatabase(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
-enum class Access { Normal, ReadOnlyFile, ReadOnlyFolder };
+enum class Access { Normal, ReadOnlyFile, ReadOnlyFolder, NoAccessFile, NoAccessFolder };
 
 // What the session of one row saw, sent back from the process that played it.
 struct Seen {
@@ -234,7 +234,7 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
                          "INSERT INTO prefs VALUES('gun2', 2.5), ('gun3', x'00ff')");
          return fs::path();
        },
-       Access::Normal, StoreState::File, "", 0, 100, Aside::Nothing},
+       Access::Normal, StoreState::File, "3 saved values could not be read", 0, 100, Aside::Nothing},
       {"read-only file",
        [](const fs::path& dir) {
          GoodFile(dir, 700);
@@ -249,6 +249,18 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
        },
        Access::ReadOnlyFolder, StoreState::ReadOnly, "this session's progress will not be kept", 700, 700,
        Aside::Nothing},
+      {"a file nobody may read",
+       [](const fs::path& dir) {
+         GoodFile(dir, 700);
+         return FileIn(dir);
+       },
+       Access::NoAccessFile, StoreState::InMemoryFallback, "cannot read its saved progress in", 0, 700, Aside::Nothing},
+      {"a folder nobody may enter",
+       [](const fs::path& dir) {
+         GoodFile(dir, 700);
+         return FileIn(dir);
+       },
+       Access::NoAccessFolder, StoreState::InMemoryFallback, "permission denied", 0, 700, Aside::Nothing},
       {"a folder in its place",
        [](const fs::path& dir) {
          fs::create_directories(FileIn(dir));
@@ -311,6 +323,10 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
     } else if (row.access == Access::ReadOnlyFolder) {
       if (!root) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
       else fs::permissions(FileIn(dir), fs::perms::all);
+    } else if (row.access == Access::NoAccessFile) {
+      fs::permissions(FileIn(dir), fs::perms::none);
+    } else if (row.access == Access::NoAccessFolder) {
+      fs::permissions(dir, fs::perms::none);
     }
     const Seen seen = PlaySession(dir, row.access);
     fs::permissions(dir, fs::perms::owner_all);
@@ -407,6 +423,68 @@ TEST(StoreBadFiles, ALockFileThatCannotBeTakenTurnsTheGameAwayAndIsNeverFollowed
     fs::remove(dir / "progress.lock");
     EXPECT_EQ(KeptCash(dir), 700);
   }
+}
+
+TEST(StoreBadFiles, AValueOfTheWrongTypeIsKeptUntilTheGameGivesThatKeyOneOfItsOwn) {
+  TempDir tmp;
+  LogCapture log;
+  GoodFile(tmp.path(), 700);
+  ForeignDatabase(FileIn(tmp.path()),
+                  "INSERT INTO prefs VALUES('SettingFxVolume', 'abc'), ('Staglevel3', 2.5), ('Gun4', x'01')");
+  auto raw = [&](const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(FileIn(tmp.path()).c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT quote(value) FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+    std::string out =
+        sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+  };
+  {
+    SqliteStore store;
+    const auto report = OpenStoreIn(tmp.path(), store);
+    EXPECT_EQ(report.unreadableValues, 3u);
+    EXPECT_TRUE(report.worthTelling());
+    EXPECT_NE(report.message.find("3 saved values could not be read"), std::string::npos) << report.message;
+    // Read as never set, so a setting falls back to its default.
+    EXPECT_FALSE(store.Has("SettingFxVolume"));
+    EXPECT_EQ(store.Get("SettingFxVolume"), 0);
+    EXPECT_EQ(store.Get(kCash), 700);
+    // Writing what the key already reads changes nothing; a value of its own replaces the row.
+    EXPECT_TRUE(store.Set("Staglevel3", 0));
+    EXPECT_TRUE(store.SetBatch({{"Gun4", 0}, {kCash, 710}}));
+    EXPECT_TRUE(store.Set("SettingFxVolume", 40));
+    store.Close();
+  }
+  EXPECT_EQ(raw("Staglevel3"), "2.5");
+  EXPECT_EQ(raw("Gun4"), "X'01'");
+  EXPECT_EQ(raw("SettingFxVolume"), "40");
+  SqliteStore again;
+  const auto report = OpenStoreIn(tmp.path(), again);
+  EXPECT_EQ(report.unreadableValues, 2u);
+  EXPECT_EQ(again.Get("SettingFxVolume"), 40);
+}
+
+TEST(StoreBadFiles, AJournalThatIsNotOneIsKeptAsideNotDeleted) {
+  TempDir tmp;
+  LogCapture log;
+  GoodFile(tmp.path(), 700);
+  const fs::path journal = Sidecar(FileIn(tmp.path()), "-journal");
+  const std::string garbage = Garbage(3000, 7);
+  WriteBytes(journal, garbage);
+  SqliteStore store;
+  const auto report = OpenStoreIn(tmp.path(), store);
+  EXPECT_EQ(report.state, StoreState::File);
+  EXPECT_TRUE(report.worthTelling());
+  EXPECT_NE(report.message.find("is not a save journal"), std::string::npos) << report.message;
+  ASSERT_FALSE(report.journalMovedAside.empty());
+  EXPECT_NE(report.message.find(report.journalMovedAside.string()), std::string::npos) << report.message;
+  EXPECT_TRUE(SameBytes(ReadBytes(report.journalMovedAside), garbage));
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_EQ(store.Get(kCash), 700);
 }
 
 TEST(StoreBadFiles, AWriteFailureIsShownOnceUntilSavingWorksAgain) {
