@@ -78,15 +78,18 @@ bool OpenStore(const CommandLine& o, StoreOpenReport& report) {
 // files, said for the player; empty when there is none. Asked once the store is
 // open, so its folder exists and is compared by identity.
 std::string OutputOverStore(const CommandLine& o) {
-  if (o.memoryStore) return {};
-  const std::filesystem::path dir = StoreDirFor(o);
+  // The player's progress on disk is guarded even when this run keeps its own
+  // in memory: the folder named and the default one.
+  const std::filesystem::path dirs[] = {StoreDirFor(o), DefaultDataDir()};
   const std::pair<const char*, const std::optional<std::string>*> outputs[] = {{"--screenshot", &o.screenshot},
                                                                                {"--log", &o.logFile}};
-  for (const auto& [option, value] : outputs) {
-    if (!*value || **value == "-") continue;
-    if (std::optional<std::filesystem::path> hit = StoreFileAt(dir, **value)) {
-      return std::string(option) + " " + **value + " would write over " + hit->string() +
-             ", a file of the saved progress; choose another path";
+  for (const std::filesystem::path& dir : dirs) {
+    for (const auto& [option, value] : outputs) {
+      if (!*value || **value == "-") continue;
+      if (std::optional<std::filesystem::path> hit = StoreFileAt(dir, **value)) {
+        return std::string(option) + " " + **value + " would write over " + hit->string() +
+               ", a file of the saved progress; choose another path";
+      }
     }
   }
   return {};

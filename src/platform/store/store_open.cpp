@@ -325,9 +325,12 @@ StoreOpenReport OpenStoreIn(const fs::path& dir, SqliteStore& store, const Store
   report = OpenOurs(dir, store, report, options, note);
   if (const std::size_t unreadable = store.UnreadableCount(); unreadable > 0) {
     report.unreadableValues = unreadable;
-    const std::string said = std::to_string(unreadable) + (unreadable == 1 ? " saved value" : " saved values") +
-                             " could not be read and are played as if never set; the file keeps "
-                             "them as they are until they change.";
+    const std::string said =
+        unreadable == 1 ? "1 saved value could not be read and is played as if never set; the file keeps it as it "
+                          "is until it changes."
+                        : std::to_string(unreadable) +
+                              " saved values could not be read and are played as if never set; the file keeps them as "
+                              "they are until they change.";
     report.message += " " + said;
     Debug::LogError(kTag, said);
   }
