@@ -68,7 +68,9 @@ void ForeignDatabase(const fs::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
-enum class Access { Normal, ReadOnlyFile, ReadOnlyFolder, NoAccessFile, NoAccessFolder };
+// How the session's process may reach the folder. All but Normal play as another
+// user when the tests run as root; ForeignLock needs root to make that user's lock.
+enum class Access { Normal, ReadOnlyFile, ReadOnlyFolder, NoAccessFile, NoAccessFolder, ForeignLock };
 
 // What the session of one row saw, sent back from the process that played it.
 struct Seen {
@@ -261,6 +263,13 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
          return FileIn(dir);
        },
        Access::NoAccessFolder, StoreState::InMemoryFallback, "permission denied", 0, 700, Aside::Nothing},
+      {"another user's lock file",
+       [](const fs::path& dir) {
+         GoodFile(dir, 700);
+         WriteBytes(dir / "progress.lock", "");
+         return FileIn(dir);
+       },
+       Access::ForeignLock, StoreState::InUse, "may be running", 0, 700, Aside::Nothing},
       {"a folder in its place",
        [](const fs::path& dir) {
          fs::create_directories(FileIn(dir));
@@ -327,6 +336,12 @@ TEST(StoreBadFiles, EachCaseSaysWhatHappenedPlaysWhatCanBeReadAndKeepsWhatItCan)
       fs::permissions(FileIn(dir), fs::perms::none);
     } else if (row.access == Access::NoAccessFolder) {
       fs::permissions(dir, fs::perms::none);
+    } else if (row.access == Access::ForeignLock) {
+      if (!root) continue;
+      // The folder and the progress are the player's to use; the lock is not.
+      fs::permissions(dir, fs::perms::all);
+      fs::permissions(FileIn(dir), fs::perms::all);
+      fs::permissions(dir / "progress.lock", fs::perms::owner_read | fs::perms::owner_write);
     }
     const Seen seen = PlaySession(dir, row.access);
     fs::permissions(dir, fs::perms::owner_all);
