@@ -44,8 +44,11 @@ void Voice(Mixer& m, float start, float length, const Contour& contour, const st
   const std::size_t s0 = static_cast<std::size_t>(start * static_cast<float>(m.rate()));
   const std::size_t n = static_cast<std::size_t>(length * static_cast<float>(m.rate()));
   const float dt = 1.0f / static_cast<float>(m.rate());
-  float phase = 0;
+  float phase = 0, growlPhase = 0;
   float pitch = 100;
+  // The growl's beat wanders in rate and depth as a throat's does; at one
+  // steady rate it would be a machine's buzz.
+  OnePole wander(3.0f, m.rate()), depth(2.0f, m.rate());
   for (std::size_t i = 0; i < n; ++i) {
     float t = static_cast<float>(i) * dt;
     if (i % 32 == 0) pitch = ContourAt(contour, t / length);  // the contour moves slowly: no need to ask every sample
@@ -55,7 +58,11 @@ void Voice(Mixer& m, float start, float length, const Contour& contour, const st
     const int harmonics = std::min(24, static_cast<int>(8000.0f / std::max(hz, 20.0f)));
     for (int k = 1; k <= harmonics; ++k) src += FastSin(phase * static_cast<float>(k)) / static_cast<float>(k);
     src = src * (1.0f - rough * 0.5f) + rng.Jitter(1.0f) * rough;
-    if (growlHz > 0) src *= 0.55f + 0.45f * FastSin(growlHz * t);
+    if (growlHz > 0) {
+      growlPhase += growlHz * (1.0f + 15.0f * wander.LowPass(rng.Jitter(1.0f))) * dt;
+      const float d = std::clamp(0.35f + 10.0f * depth.LowPass(rng.Jitter(1.0f)), 0.15f, 0.5f);
+      src *= 1.0f - d + d * FastSin(growlPhase);
+    }
     float v = 0.25f * body.LowPass(src);
     for (std::size_t f = 0; f < filters.size(); ++f) v += formants[f].gain * filters[f].Run(src);
     m.Add(s0 + i, gain * v * Swell(t, length, attack, release));
@@ -134,11 +141,12 @@ SoundData ReloadEnd() {
 }
 
 SoundData ButtonClick() {
-  // Soft and short: heard hundreds of times in the menus, so it must not sting.
+  // Soft and short: heard hundreds of times in the menus, so it must not sting,
+  // and it sits under the menu music rather than on top of it.
   Mixer m(0.09f, false);
   m.Tone(0, 0.05f, 1700, 1400, 0.7f, 0.001f, 0.04f, {1, 0.25f});
   m.NoiseBurst(0, 0.012f, 4500, 1.5f, 0.25f, 0.0005f, 0.003f, SeedFrom("ButtonClick"));
-  return m.Finish("ButtonClick", 0.7f);
+  return m.Finish("ButtonClick", 0.32f);
 }
 
 SoundData Equip() {
@@ -295,10 +303,22 @@ SoundData Animal(std::string name) {
             0.04f, 0, s, 0.3f, 0.7f, 5, 0.012f);
       m.NoiseBurst(0.05f, 3.0f, 1200, 0.7f, 0.05f, 0.3f, 2.0f, s + 1);  // breath under the howl
     });
-  if (name == "WolfGrowl")
-    return clip(1.3f, [&](Mixer& m) {
-      Voice(m, 0, 1.25f, {{0, 95}, {1, 82}}, {{350, 3, 1}, {900, 4, 0.5f}}, 1.0f, 0.6f, 28, s, 0.1f, 0.3f);
-    });
+  if (name.starts_with("WolfGrowl")) {
+    // A low, rolling warning that swells and sinks, not a buzz: the voice is
+    // mostly tone with a little breath, and each wolf's throat sits a little
+    // differently, so a pack growling together is heard as several animals.
+    const int v = name.back() - '0';
+    const float base = 70.0f + 9.0f * static_cast<float>(v), len = 1.2f + 0.18f * static_cast<float>(v);
+    return clip(
+        len + 0.1f,
+        [&](Mixer& m) {
+          Voice(m, 0.02f, len, {{0, base * 0.92f}, {0.35f, base * 1.12f}, {0.7f, base * 1.04f}, {1, base * 0.8f}},
+                {{260.0f + 30.0f * static_cast<float>(v), 2.5f, 1}, {700, 3.5f, 0.4f}, {1700, 5, 0.06f}}, 1.0f, 0.28f,
+                19.0f + 2.5f * static_cast<float>(v), s, 0.25f, 0.45f, 4, 0.015f);
+          m.NoiseBurst(0.02f, len, 500, 1.0f, 0.06f, 0.2f, len, s + 7);  // breath through the teeth
+        },
+        0.55f);  // dense all through, so made softer than a cry: under the shot, never over it
+  }
   if (name == "WolfDeath")
     return clip(1.0f, [&](Mixer& m) {
       for (int i = 0; i < 3; ++i) {
@@ -419,10 +439,10 @@ const std::map<std::string, std::function<SoundData()>>& Recipes() {
     r["MissionComplete"] = [] { return BuildJingle(true); };
     r["MissionFailed"] = [] { return BuildJingle(false); };
     r["MenuMusic"] = BuildMenuMusic;
-    for (const char* a :
-         {"StagCall",   "StagDeath", "RabbitCall", "RabbitDeath", "WolfHowl",  "WolfGrowl",   "WolfDeath",
-          "BoarGrunt",  "BoarDeath", "BearRoar",   "BearDeath",   "LionRoar",  "LionDeath",   "EagleCry",
-          "EagleDeath", "DuckQuack", "DuckDeath",  "DinoRoar",    "DinoDeath", "DinoScreech", "FlyingDinoDeath"}) {
+    for (const char* a : {"StagCall",    "StagDeath",       "RabbitCall", "RabbitDeath", "WolfHowl",  "WolfDeath",
+                          "BoarGrunt",   "BoarDeath",       "BearRoar",   "BearDeath",   "LionRoar",  "LionDeath",
+                          "EagleCry",    "EagleDeath",      "DuckQuack",  "DuckDeath",   "DinoRoar",  "DinoDeath",
+                          "DinoScreech", "FlyingDinoDeath", "WolfGrowl1", "WolfGrowl2",  "WolfGrowl3"}) {
       std::string name = a;
       r[name] = [name] { return Animal(name); };
     }

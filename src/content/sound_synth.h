@@ -123,10 +123,10 @@ class Mixer {
   void Ring(float start, const std::vector<float>& partialsHz, float gain, float decay);
 
   // Peak to `peak`, and a short fade at each end of a one-shot against clicks.
-  SoundData Finish(std::string name, float peak = 0.89f);
+  SoundData Finish(std::string name, float peak = 0.85f);
   // For a loop rendered `overlap` seconds longer than it plays: the extra tail is
   // cross-faded into the head, so the end runs on into the start without a seam.
-  SoundData FinishLoop(std::string name, float overlapSeconds, float peak = 0.89f);
+  SoundData FinishLoop(std::string name, float overlapSeconds, float peak = 0.85f);
 
  private:
   int rate_;

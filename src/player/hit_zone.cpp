@@ -19,11 +19,13 @@ void AS_BulletHiter::AddAudio(Vector3 point) {
   sound->transform()->SetPosition(point);
   sound->transform()->SetRotation(IdentityRotation());
   auto* source = sound->AddComponent<AudioSource>();
-  // Heard where the bullet struck; a wide near range keeps a far hit audible
-  // from the player's place as well as from the action camera beside it.
+  // Heard where the bullet struck: loud from the action camera beside it, and
+  // from the player's place as far off as it is (a fifth as loud at 100 units,
+  // and duller, as the device lets the air take the highs off far sounds).
   source->spatialBlend = 1.0f;
-  source->minDistance = 40.0f;
+  source->minDistance = 12.0f;
   source->maxDistance = 500.0f;
+  source->rolloff = 0.5f;
   auto* player = sound->AddComponent<AS_SoundOnHit>();
   player->Sounds = Sounds;
   Destroy(sound, kSoundLifetime);

@@ -108,7 +108,8 @@ Wolf_Controller* PlaceChargingWolf(const HuntContext& hunt, const std::string& n
     *points[i] = PlaceMarker(name + " attack" + std::to_string(i + 1), ground.Ground(p.x, p.z), hunt.markers);
   }
   wolf->deathsound = Clip("WolfDeath");
-  wolf->chargesound = Clip("WolfGrowl");
+  // Wolves of a pack growl in the same moment: each its own growl, so they are heard as several.
+  wolf->chargesound = Clip(("WolfGrowl" + std::to_string(1 + variant % 3)).c_str());
   return wolf;
 }
 

@@ -88,6 +88,13 @@ Bounds ZoneBounds(const RigPart& part) {
 }
 
 // `wanted`, or the first of "wanted 2", "wanted 3" ... that no other animal body of the scene bears.
+// 0.94 to 1.06, fixed by the animal's name so a replay sounds the same.
+float VoicePitch(const std::string& name) {
+  std::uint32_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return 0.94f + 0.12f * static_cast<float>(h % 1001u) / 1000.0f;
+}
+
 std::string UniqueAnimalName(const GameObject& self, const std::string& wanted) {
   auto taken = [&](const std::string& n) {
     return self.scene()->FindObject([&](const GameObject& o) {
@@ -140,10 +147,15 @@ GameObject* BuildAnimalBody(const std::string& requested, std::string_view rigNa
     clips->playAutomatically = false;
     clips->Play();
   }
-  // Cries carry across the meadow: they fade only past 40 units.
+  // Heard from where the animal is: full up to 10 units, then fading gently, so
+  // a cry across the meadow is still heard but plainly from far off (about a
+  // third as loud at 50, a tenth at 200). Each animal's voice sits a little
+  // higher or lower, as no two throats are alike.
   auto* voice = root->AddComponent<AudioSource>();
   voice->spatialBlend = 1;
-  voice->minDistance = 40;
+  voice->minDistance = 10;
+  voice->rolloff = 0.45f;
+  voice->pitch = VoicePitch(name);
   const std::vector<AudioClipPtr> hitSounds = {ContentCache::Get().GetAudioClip("HitFlesh")};
   static const Prefab flesh = MakeImpactPrefab(ImpactKind::Flesh);
 

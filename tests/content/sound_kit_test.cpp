@@ -69,11 +69,11 @@ TEST(SoundKit, EveryClipIsAudibleUnclippedAndWithinItsLength) {
 }
 
 TEST(SoundKit, TheGameFindsTheClipsItAsksFor) {
-  std::vector<std::string> wanted = {"BoltOpen",  "BoltClose", "ReloadStart", "ReloadEnd",       "ButtonClick",
-                                     "Equip",     "HitFlesh",  "HitGround",   "WingFlap",        "CarEngine",
-                                     "Water",     "Wind",      "ClockTick",   "MissionComplete", "MissionFailed",
-                                     "MenuMusic", "Crickets",  "OwlHoot",     "JungleInsects",   "Heartbeat",
-                                     "ShotRoll",  "BirdCall1", "BirdCall2",   "BirdCall3"};
+  std::vector<std::string> wanted = {
+      "BoltOpen",      "BoltClose",  "ReloadStart", "ReloadEnd",  "ButtonClick", "Equip",     "HitFlesh",
+      "HitGround",     "WingFlap",   "CarEngine",   "Water",      "Wind",        "ClockTick", "MissionComplete",
+      "MissionFailed", "WolfGrowl1", "WolfGrowl2",  "WolfGrowl3", "MenuMusic",   "Crickets",  "OwlHoot",
+      "JungleInsects", "Heartbeat",  "ShotRoll",    "BirdCall1",  "BirdCall2",   "BirdCall3"};
   for (int r = 1; r <= 7; ++r) wanted.push_back(game::RifleShotSoundName(r));
   for (const std::string& n : game::ShellSoundNames()) wanted.push_back(n);
   for (const char* c :
@@ -139,6 +139,73 @@ TEST(SoundKit, MenuMusicIsSteadyAndMellow) {
     sum += static_cast<double>(s.samples[i]) * s.samples[i];
   }
   EXPECT_LT(std::sqrt(diff / sum), 0.35) << "too much treble: it would grate";
+}
+
+// Each clip's level as it is made: its peak (dBFS) and its RMS over the whole
+// clip (dB). The mix is balanced by the volumes clips are played at, so a
+// recipe that comes out louder or denser than its row is a change to the
+// balance of the game, to be made here on purpose. Every peak keeps 1.4 dB of
+// headroom, so even a clip alone at full volume never reaches full scale.
+struct Level {
+  const char* name;
+  float peakDb, rmsDb;
+};
+const Level kLevels[] = {
+    {"BearDeath", -1.4f, -16.5f},       {"BearRoar", -1.4f, -14.8f},      {"BirdCall1", -4.4f, -13.7f},
+    {"BirdCall2", -4.4f, -15.1f},       {"BirdCall3", -4.4f, -14.1f},     {"BoarDeath", -1.4f, -12.2f},
+    {"BoarGrunt", -1.4f, -18.1f},       {"BoltClose", -1.4f, -21.8f},     {"BoltOpen", -1.4f, -20.2f},
+    {"ButtonClick", -9.9f, -20.2f},     {"CarEngine", -3.1f, -14.3f},     {"ClockTick", -3.1f, -32.6f},
+    {"Crickets", -6.0f, -22.3f},        {"DinoDeath", -1.4f, -17.0f},     {"DinoRoar", -1.4f, -16.5f},
+    {"DinoScreech", -1.4f, -15.1f},     {"DuckDeath", -1.4f, -17.6f},     {"DuckQuack", -1.4f, -16.4f},
+    {"EagleCry", -1.4f, -10.8f},        {"EagleDeath", -1.4f, -8.2f},     {"Equip", -1.4f, -21.4f},
+    {"FlyingDinoDeath", -1.4f, -16.3f}, {"Heartbeat", -1.4f, -16.9f},     {"HitFlesh", -1.4f, -16.0f},
+    {"HitGround", -1.4f, -20.9f},       {"JungleInsects", -6.0f, -22.0f}, {"LionDeath", -1.4f, -16.2f},
+    {"LionRoar", -1.4f, -15.5f},        {"MenuMusic", -2.5f, -15.4f},     {"MissionComplete", -1.4f, -14.9f},
+    {"MissionFailed", -1.9f, -10.5f},   {"OwlHoot", -4.4f, -11.6f},       {"RabbitCall", -1.4f, -10.1f},
+    {"RabbitDeath", -1.4f, -8.6f},      {"ReloadEnd", -1.4f, -24.3f},     {"ReloadStart", -3.6f, -21.0f},
+    {"RifleShot1", -1.4f, -24.5f},      {"RifleShot2", -1.4f, -24.0f},    {"RifleShot3", -1.4f, -23.4f},
+    {"RifleShot4", -1.4f, -23.7f},      {"RifleShot5", -1.4f, -23.3f},    {"RifleShot6", -1.4f, -22.5f},
+    {"RifleShot7", -1.4f, -20.5f},      {"ShellTinkle1", -4.4f, -23.5f},  {"ShellTinkle2", -4.4f, -23.4f},
+    {"ShellTinkle3", -4.4f, -22.0f},    {"ShotRoll", -3.1f, -23.0f},      {"StagCall", -1.4f, -11.9f},
+    {"StagDeath", -1.4f, -16.5f},       {"Water", -4.4f, -19.2f},         {"Wind", -5.2f, -19.9f},
+    {"WingFlap", -1.9f, -19.4f},        {"WolfDeath", -1.4f, -15.8f},     {"WolfGrowl1", -5.2f, -20.0f},
+    {"WolfGrowl2", -5.2f, -20.0f},      {"WolfGrowl3", -5.2f, -20.1f},    {"WolfHowl", -1.4f, -8.2f},
+};
+
+float Db(float v) { return 20.0f * std::log10(std::max(v, 1e-9f)); }
+
+TEST(SoundKit, EveryClipIsMadeAtTheLevelOfItsRow) {
+  const auto& names = game::SoundNames();
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const Level* row = nullptr;
+    for (const Level& l : kLevels)
+      if (name == l.name) row = &l;
+    ASSERT_NE(row, nullptr) << "a clip without a row in the level table";
+    SoundData s = game::BuildSound(name);
+    EXPECT_LE(Db(s.Peak()), -1.35f) << "no headroom";
+    EXPECT_NEAR(Db(s.Peak()), row->peakDb, 0.3f);
+    EXPECT_NEAR(Db(s.Rms()), row->rmsDb, 1.5f);
+  }
+  for (const Level& l : kLevels)
+    EXPECT_NE(std::find(names.begin(), names.end(), l.name), names.end()) << l.name << " is no longer made";
+}
+
+TEST(SoundKit, ClicksSitUnderTheMusicAndTheGrowlUnderTheShot) {
+  // The click's loudness over its own length against the music's: a menu
+  // full of presses does not poke through the tune.
+  EXPECT_LT(Db(game::BuildSound("ButtonClick").Rms()), Db(game::BuildSound("MenuMusic").Rms()) - 3.0f);
+  // A growl is a warning, not a blast: over the first half second (the
+  // shot's crack and boom) it is no louder than the plainest rifle.
+  auto head = [](const SoundData& s) {
+    double sum = 0;
+    const std::size_t n = std::min(s.samples.size(), static_cast<std::size_t>(s.sampleRate / 2));
+    for (std::size_t i = 0; i < n; ++i) sum += static_cast<double>(s.samples[i]) * s.samples[i];
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(n)));
+  };
+  const float shot = Db(head(game::BuildSound("RifleShot1")));
+  for (const char* growl : {"WolfGrowl1", "WolfGrowl2", "WolfGrowl3"})
+    EXPECT_LE(Db(head(game::BuildSound(growl))), shot) << growl;
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ class AudioClip {
   // Seconds at pitch 1.
   float length() const { return length_; }
   const std::vector<float>& data() const { return data_; }
+  // The largest sample magnitude in the clip.
+  float peak() const { return peak_; }
+  // The largest magnitude between two times (seconds at pitch 1), read from a
+  // coarse envelope of the clip's peaks, so it may overstate by a block but
+  // never understate. A looping clip wraps round; otherwise time outside the
+  // clip is silence. The mixer's limiter looks ahead with it.
+  float PeakBetween(float fromSeconds, float toSeconds, bool loop) const;
 
   // Device side: the buffer holding this clip on the open device, and which
   // device opening it belongs to.
@@ -40,6 +47,9 @@ class AudioClip {
   std::vector<float> data_;
   int rate_;
   float length_;
+  float peak_ = 0;
+  static constexpr std::size_t kBlock = 256;  // about 12 ms at the kit's rate
+  std::vector<float> blockPeaks_;
 };
 
 }  // namespace platform

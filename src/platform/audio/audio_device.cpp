@@ -3,6 +3,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <sys/stat.h>
 
@@ -17,12 +19,16 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
-#include "platform/render/camera.h"
 
 namespace platform {
 namespace {
 std::uint32_t g_generation = 0;      // bumps with every device opened
 std::uint32_t g_openGeneration = 0;  // the device open now, 0 for none
+// With these, a frame's changes reach the mix together: a shot that starts in
+// the same frame as the limiter lowers the mix is never heard before it is lowered.
+LPALDEFERUPDATESSOFT g_deferUpdates = nullptr;
+LPALPROCESSUPDATESSOFT g_processUpdates = nullptr;
+bool g_airAbsorption = false;
 std::vector<ALuint>& DeadBuffers() {
   static auto* v = new std::vector<ALuint>();
   return *v;
@@ -71,6 +77,11 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& why) {
   d->generation_ = ++g_generation;
   g_openGeneration = d->generation_;
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  if (alIsExtensionPresent("AL_SOFT_deferred_updates")) {
+    g_deferUpdates = reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+    g_processUpdates = reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+  }
+  g_airAbsorption = alcIsExtensionPresent(device, "ALC_EXT_EFX") == ALC_TRUE;
   return d;
 }
 
@@ -125,11 +136,10 @@ void AudioDevice::GiveBack(std::uint32_t source) {
 }
 
 void AudioDevice::SyncListener() {
-  alListenerf(AL_GAIN, AudioListener::pause ? 0.0f : std::clamp(AudioListener::volume, 0.0f, 1.0f));
-  // A scene without a listener hears from its main camera.
-  const Transform* at = nullptr;
-  if (AudioListener* l = AudioListener::Current()) at = l->transform();
-  else if (Camera* c = Camera::main()) at = c->transform();
+  // The limiter's gain rides on the master volume, so one call moves the whole mix.
+  alListenerf(AL_GAIN,
+              AudioListener::pause ? 0.0f : std::clamp(AudioListener::volume, 0.0f, 1.0f) * AudioMixer::LimiterGain());
+  const Transform* at = AudioListener::Hearing();
   if (!at) return;
   ALfloat p[3], o[6];
   ToAl(at->position(), p);
@@ -140,6 +150,12 @@ void AudioDevice::SyncListener() {
 }
 
 void AudioDevice::Sync() {
+  if (g_deferUpdates && g_processUpdates) g_deferUpdates();
+  SyncSources();
+  if (g_deferUpdates && g_processUpdates) g_processUpdates();
+}
+
+void AudioDevice::SyncSources() {
   ++frame_;
   for (ALuint b : DeadBuffers()) alDeleteBuffers(1, &b);
   DeadBuffers().clear();
@@ -153,6 +169,9 @@ void AudioDevice::Sync() {
     alSourcefv(s, AL_POSITION, p);
     alSourcef(s, AL_REFERENCE_DISTANCE, std::max(0.01f, src.minDistance));
     alSourcef(s, AL_MAX_DISTANCE, std::max(src.minDistance, src.maxDistance));
+    alSourcef(s, AL_ROLLOFF_FACTOR, std::max(0.0f, src.rolloff));
+    // The air takes the highs off a far sound, so a far shot or cry sounds far as well as quiet.
+    if (g_airAbsorption) alSourcef(s, AL_AIR_ABSORPTION_FACTOR, is3d ? 1.0f : 0.0f);
     alSourcef(s, AL_GAIN, AudioMixer::VoiceGain(src, volumeScale));
     alSourcef(s, AL_PITCH, std::clamp(src.pitch, 0.01f, 10.0f));
   };

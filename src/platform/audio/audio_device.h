@@ -31,6 +31,7 @@ class AudioDevice {
   std::uint32_t TakeSource();
   void GiveBack(std::uint32_t source);
   void SyncListener();
+  void SyncSources();
 
   void* device_ = nullptr;
   void* context_ = nullptr;

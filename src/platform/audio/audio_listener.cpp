@@ -1,6 +1,8 @@
 #include "platform/audio/audio_listener.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
 
 namespace platform {
 
@@ -18,6 +20,16 @@ void AudioListener::EngineDestroy() {
 AudioListener* AudioListener::Current() {
   for (AudioListener* l : Registry<AudioListener>::All())
     if (l->isActiveAndEnabled()) return l;
+  return nullptr;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+const Transform* AudioListener::Hearing() {
+  if (AudioListener* l = Current()) return l->transform();
+  if (Camera* c = Camera::main()) return c->transform();
   return nullptr;
 }
 

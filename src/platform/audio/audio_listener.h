@@ -16,6 +16,9 @@ class AudioListener : public Behaviour {
   static inline bool pause = false;
 
   static AudioListener* Current();
+  // Where sound is heard from: the current listener, or else the main camera;
+  // null when the scene has neither.
+  static const class Transform* Hearing();
 
  protected:
   void EngineAwake() override;

@@ -32,6 +32,9 @@ class AudioSource : public Behaviour {
   float spatialBlend = 0.0f;
   float minDistance = 1.0f;    // 3D: full volume up to here
   float maxDistance = 500.0f;  // 3D: no further fading past here
+  // 3D: how fast it fades past minDistance; the gain is
+  // minDistance / (minDistance + rolloff * (distance - minDistance)).
+  float rolloff = 1.0f;
 
   // Starts `clip` from its beginning (again, if it was playing).
   void Play();

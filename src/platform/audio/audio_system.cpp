@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -29,6 +30,7 @@ void AudioSystem::ResetState() {
   AudioListener::volume = 1.0f;
   AudioListener::pause = false;
   AudioMixer::musicVolume = AudioMixer::effectsVolume = 1.0f;
+  AudioMixer::ResetLimiter();
 }
 
 void AudioSystem::AfterLateUpdate() {
@@ -36,6 +38,7 @@ void AudioSystem::AfterLateUpdate() {
   const float dt = Time::unscaledDeltaTime;
   for (AudioSource* s : AudioSource::All())
     if (s->isActiveAndEnabled()) s->Advance(dt);
+  AudioMixer::UpdateLimiter(dt);
   if (device_) device_->Sync();
 }
 
