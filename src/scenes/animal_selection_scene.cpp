@@ -17,6 +17,7 @@
 #include "content/ui/ui_look.h"
 #include "scenes/build_list.h"
 #include "scenes/game_setup.h"
+#include "scenes/menu_kit.h"
 #include "scenes/hunting_scene.h"
 
 namespace game {
@@ -117,6 +118,7 @@ void BuildAnimalSelection(Scene&) {
   caption->orbit = orbit;
   caption->titleStyle = MakeTextStyle("select.title", l.titleSize, l.gold, TextAnchor::MiddleCenter, true);
   caption->lineStyle = MakeTextStyle("select.line", l.bodySize, l.text, TextAnchor::MiddleCenter);
+  MakeMenuMusic();
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ void BuildCampaignMap(Scene&) {
   map->closestyle = MakeIconButtonStyle("Close", 78, Icon::Close, ButtonTone::Danger);
   map->closestyle.backAction = true;  // drawn over Back while a level's panel is up, so it goes first
   map->btnaudio = ContentCache::Get().GetAudioClip("ButtonClick");
+  MakeMenuMusic();
 }
 
 }  // namespace

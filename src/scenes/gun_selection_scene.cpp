@@ -108,6 +108,7 @@ void BuildGunSelection(Scene&) {
   ContentCache& content = ContentCache::Get();
   shop->buttonSound = content.GetAudioClip("ButtonClick");
   shop->weaponEquipSound = content.GetAudioClip("Equip");
+  MakeMenuMusic();
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ void BuildLevelSelection(Scene&) {
   MakeFlatCamera({0.07f, 0.10f, 0.09f, 1});
   auto* choice = GameObject::Create("LevelsChoice")->AddComponent<LevelsChoice>();
   for (const ScreenArt& art : kScreens) BuildScreen(art, *choice);
+  MakeMenuMusic();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "menus/menu_music.h"
 #include "platform/audio/audio.h"
 #include "platform/render/render.h"
 #include "content/content_cache.h"
@@ -82,6 +83,12 @@ void MakeFlatCamera(platform::Color color) {
   camera->backgroundColor = color;
   camera->cullingMask = 0;
   go->AddComponent<platform::AudioListener>();
+}
+
+void MakeMenuMusic() {
+  GameObject* music = GameObject::Create("Music");
+  music->AddComponent<platform::AudioSource>();
+  music->AddComponent<bgmusic>()->bgmusicaud = ContentCache::Get().GetAudioClip("MenuMusic");
 }
 
 }  // namespace game

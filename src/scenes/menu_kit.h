@@ -34,5 +34,9 @@ SceneButton* MakeSceneIconButton(const std::string& name, Icon icon, platform::R
 SceneButton* AsBackButton(SceneButton* button);
 // A camera that only clears to `color`, for screens drawn on a plain ground.
 void MakeFlatCamera(platform::Color color);
+// The menu music's object ("Music"). Every menu screen has one, so the tune
+// carries on from screen to screen (the engine hands the playing voice from
+// one scene's music to the next) and the "Music" switch rules it on each.
+void MakeMenuMusic();
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "effects/orbit_backdrop_camera.h"
-#include "menus/menu_music.h"
 #include "menus/main_menu_handlers.h"
 #include "platform/anim/anim.h"
 #include "platform/core/time.h"
@@ -196,9 +195,7 @@ void BuildNewmenu(Scene& scene) {
       "RateUsPanel", "Enjoying the hunt? A rating in the store helps a lot.", "RateYes", "RATE", ButtonTone::Primary,
       [m] { m->rateUsYes(); }, "RateNo", "LATER", [m] { m->no(); });
 
-  GameObject* music = GameObject::Create("Music");
-  music->AddComponent<AudioSource>();
-  music->AddComponent<bgmusic>()->bgmusicaud = ContentCache::Get().GetAudioClip("MenuMusic");
+  MakeMenuMusic();
   AddStoreNoticeOverlay(scene);  // last, so it is drawn over the menu
 }
 

@@ -48,6 +48,7 @@ void BuildSettings(Scene&) {
   screen->place = SettingsScreen::Place::Scene;
   DressSettingsScreen(*screen);
   screen->shade = nullptr;  // nothing under it to shade
+  MakeMenuMusic();
 }
 
 }  // namespace

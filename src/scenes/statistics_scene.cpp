@@ -26,6 +26,7 @@ void BuildStatistics(Scene&) {
   s->dim = MakeTextStyle("stats.dim", l.bodySize, l.textDim, TextAnchor::UpperLeft, false, true);
   s->back = MakeButtonStyle("stats.back", 170, 60, "BACK", ButtonTone::Secondary);
   s->watch = MakeButtonStyle("stats.watch", 150, 48, "WATCH", ButtonTone::Primary);
+  MakeMenuMusic();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/music_carry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -90,6 +91,7 @@ AudioDevice::~AudioDevice() {
     if (m.main.source) GiveBack(m.main.source);
     for (auto& [v, p] : m.shots) GiveBack(p.source);
   }
+  GiveBack(carried_.source);
   for (ALuint s : freeSources_) alDeleteSources(1, &s);
   // Clips keep their buffer names; they are dead with the device.
   for (ALuint b : DeadBuffers()) alDeleteBuffers(1, &b);
@@ -191,8 +193,8 @@ void AudioDevice::SyncSources() {
     const AudioSource::Voice& main = src->mainVoice();
     const bool paused = src->isPaused();
     if (main.playing && main.clip) {
-      if (m.main.voice != main.id) start(m.main, main, src->loop);
-      place(m.main.source, *src, 1.0f);
+      if (m.main.voice != main.id && !TakeOver(m.main, main.id)) start(m.main, main, src->loop);
+      place(m.main.source, *src, main.fade);
       alSourcei(m.main.source, AL_LOOPING, src->loop ? AL_TRUE : AL_FALSE);
       ALint state = 0;
       alGetSourcei(m.main.source, AL_SOURCE_STATE, &state);
@@ -221,16 +223,49 @@ void AudioDevice::SyncSources() {
       it = m.shots.erase(it);
     }
   }
-  // Sources destroyed since the last frame fall silent.
+  // Sources destroyed since the last frame fall silent, but for music
+  // carried on to the next scene, which keeps its device source.
+  const CarriedMusic* carried = MusicCarry::Current();
   for (auto it = mirrors_.begin(); it != mirrors_.end();) {
     if (it->second.seen == frame_) {
       ++it;
       continue;
     }
+    if (carried && it->second.main.source && it->second.main.voice == carried->voice.id) {
+      GiveBack(carried_.source);
+      carried_ = it->second.main;
+      it->second.main = {};
+    }
     GiveBack(it->second.main.source);
     for (auto& [v, p] : it->second.shots) GiveBack(p.source);
     it = mirrors_.erase(it);
   }
+  if (carried_.source) {
+    if (carried && carried->voice.id == carried_.voice) {
+      alSourcef(carried_.source, AL_GAIN, AudioMixer::CarriedGain(*carried));
+    } else {
+      GiveBack(carried_.source);  // faded out, or the switch turned the music off
+      carried_ = {};
+    }
+  }
+}
+
+bool AudioDevice::TakeOver(Playing& into, std::uint64_t voice) {
+  if (carried_.source && carried_.voice == voice) {
+    GiveBack(into.source);
+    into = carried_;
+    carried_ = {};
+    return true;
+  }
+  // Handed over within the frame: the old source's mirror still holds it.
+  for (auto& [id, m] : mirrors_) {
+    if (&m.main == &into || !m.main.source || m.main.voice != voice) continue;
+    GiveBack(into.source);
+    into = m.main;
+    m.main = {};
+    return true;
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -48,7 +48,11 @@ class AudioDevice {
     std::unordered_map<std::uint64_t, Playing> shots;
     long long seen = 0;
   };
+  // Moves the device source already playing engine voice `voice` (music carried
+  // between scenes) into `into`; false when no device source plays it.
+  bool TakeOver(Playing& into, std::uint64_t voice);
   std::unordered_map<std::uint64_t, Mirror> mirrors_;
+  Playing carried_;  // the music's device source while it is carried between scenes
   std::vector<std::uint32_t> freeSources_;
   long long frame_ = 0;
 };

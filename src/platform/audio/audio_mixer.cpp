@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/music_carry.h"
 #include "platform/core/transform.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ float AudioMixer::VoiceGain(const AudioSource& s, float voiceScale) {
   return std::clamp(s.volume * voiceScale, 0.0f, 1.0f) * GroupVolume(s.group);
 }
 
+float AudioMixer::CarriedGain(const CarriedMusic& c) {
+  return std::clamp(c.volume, 0.0f, 1.0f) * std::clamp(c.voice.fade, 0.0f, 1.0f) * GroupVolume(AudioGroup::Music);
+}
+
 float AudioMixer::DistanceGain(const AudioSource& s, float distance) {
   if (s.spatialBlend < 0.5f) return 1.0f;
   const float ref = std::max(0.01f, s.minDistance);
@@ -55,9 +60,13 @@ void AudioMixer::UpdateLimiter(float realSeconds) {
     const float ahead = kAhead * std::max(0.0f, s->pitch), behind = kBehind * std::max(0.0f, s->pitch);
     const AudioSource::Voice& main = s->mainVoice();
     if (main.playing && main.clip)
-      sum += main.clip->PeakBetween(main.time - behind, main.time + ahead, s->loop) * VoiceGain(*s, 1.0f) * place;
+      sum += main.clip->PeakBetween(main.time - behind, main.time + ahead, s->loop) * VoiceGain(*s, main.fade) * place;
     for (const AudioSource::Voice& v : s->oneShots())
       sum += v.clip->PeakBetween(v.time - behind, v.time + ahead, false) * VoiceGain(*s, v.volumeScale) * place;
+  }
+  if (const CarriedMusic* c = MusicCarry::Current()) {
+    const AudioSource::Voice& v = c->voice;
+    sum += v.clip->PeakBetween(v.time - kBehind, v.time + kAhead, c->loop) * CarriedGain(*c) * 0.6f;
   }
   needed_ = sum;
   const float target = sum > ceiling ? ceiling / sum : 1.0f;

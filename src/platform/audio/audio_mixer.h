@@ -16,6 +16,7 @@
 namespace platform {
 
 class AudioSource;
+struct CarriedMusic;
 
 enum class AudioGroup { Effects, Music };
 
@@ -37,6 +38,8 @@ class AudioMixer {
   // A 3D source's fall-off with its distance from the listener (inverse
   // distance, clamped to its min and max distances); 1 for a 2D source.
   static float DistanceGain(const AudioSource& source, float distance);
+  // What the device plays the music carried between scenes at (music_carry.h).
+  static float CarriedGain(const CarriedMusic& carried);
 
   // Moves the limiter on by a frame of `realSeconds`, from what plays now.
   static void UpdateLimiter(float realSeconds);

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "platform/audio/audio_system.h"
+#include "platform/audio/music_carry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
 namespace platform {
 namespace {
 std::uint64_t g_nextVoice = 1;
+// Seconds for music taken back mid-fade to come up to its full volume.
+constexpr float kFadeBack = 0.5f;
 }  // namespace
 
 const std::vector<AudioSource*>& AudioSource::All() { return Registry<AudioSource>::All(); }
@@ -29,7 +32,12 @@ void AudioSource::OnEnable() {
   if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  // Going with its object (as when the scene is left): music plays on for the next scene to take up.
+  if (group == AudioGroup::Music && !paused_ && gameObject() && gameObject()->isDestroyed())
+    MusicCarry::Hand(main_, volume, loop);
+  Stop();
+}
 
 bool AudioSource::CanPlay(const char* what) const {
   if (isActiveAndEnabled()) return true;
@@ -44,8 +52,11 @@ void AudioSource::Play() {
     Debug::Log("audio", "Play on '" + gameObject()->name + "' without a clip");
     return;
   }
+  paused_ = false;
+  if (group == AudioGroup::Music && MusicCarry::Take(clip, main_)) return;
   main_.clip = clip;
   main_.time = 0;
+  main_.fade = 1;
   main_.volumeScale = 1;
   main_.playing = true;
   main_.fresh = true;
@@ -94,6 +105,7 @@ void AudioSource::Advance(float realSeconds) {
   if (paused_) return;
   const float step = realSeconds * std::max(0.0f, pitch);
   if (main_.playing) {
+    if (main_.fade < 1) main_.fade = std::min(1.0f, main_.fade + realSeconds / kFadeBack);
     if (main_.fresh) {
       main_.fresh = false;
     } else {

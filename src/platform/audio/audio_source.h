@@ -36,7 +36,9 @@ class AudioSource : public Behaviour {
   // minDistance / (minDistance + rolloff * (distance - minDistance)).
   float rolloff = 1.0f;
 
-  // Starts `clip` from its beginning (again, if it was playing).
+  // Starts `clip` from its beginning (again, if it was playing). A music
+  // source starting the clip the last scene's music was playing takes that
+  // voice over where it is instead (music_carry.h).
   void Play();
   // Stops the clip and every one-shot of this source.
   void Stop();
@@ -60,6 +62,9 @@ class AudioSource : public Behaviour {
     bool playing = false;
     bool fresh = false;    // started this frame: its time starts moving next frame
     std::uint64_t id = 0;  // changes with every start, so the device restarts it
+    // 0..1 on top of the volume: music taken back while it faded out (see
+    // music_carry.h) comes back up from where the fade had got to.
+    float fade = 1;
   };
   const Voice& mainVoice() const { return main_; }
   const std::vector<Voice>& oneShots() const { return oneShots_; }

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/music_carry.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -31,6 +32,7 @@ void AudioSystem::ResetState() {
   AudioListener::pause = false;
   AudioMixer::musicVolume = AudioMixer::effectsVolume = 1.0f;
   AudioMixer::ResetLimiter();
+  MusicCarry::Reset();
 }
 
 void AudioSystem::AfterLateUpdate() {
@@ -38,6 +40,7 @@ void AudioSystem::AfterLateUpdate() {
   const float dt = Time::unscaledDeltaTime;
   for (AudioSource* s : AudioSource::All())
     if (s->isActiveAndEnabled()) s->Advance(dt);
+  MusicCarry::Advance(dt);
   AudioMixer::UpdateLimiter(dt);
   if (device_) device_->Sync();
 }
