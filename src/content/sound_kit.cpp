@@ -243,14 +243,15 @@ SoundData Water() {
 }
 
 SoundData Wind() {
-  const float length = 6.0f, overlap = 0.6f;
+  // Twelve seconds of gusts that come when they will (slow noise, not a
+  // rhythm), so the loop's return is not heard as a beat.
+  const float length = 12.0f, overlap = 0.8f;
   Mixer m(length + overlap, false);
   ContentRng rng(SeedFrom("Wind"));
-  OnePole a(300), b(300);
+  OnePole a(300), b(300), slow(0.25f), slower(0.25f);
+  for (int i = 0; i < 2 * kSampleRate; ++i) slower.LowPass(slow.LowPass(rng.Jitter(1.0f)));  // settle the gusts first
   for (std::size_t i = 0; i < m.size(); ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(m.rate());
-    // Gusts: the cut-off and the level rise and fall twice a loop.
-    float gust = 0.5f + 0.3f * FastSin(t / 3.0f) + 0.2f * FastSin(t / 2.0f + 0.3f);
+    float gust = std::clamp(0.5f + 130.0f * slower.LowPass(slow.LowPass(rng.Jitter(1.0f))), 0.0f, 1.0f);
     a.SetCutoff(180 + 420 * gust);
     b.SetCutoff(180 + 420 * gust);
     m[i] = b.LowPass(a.LowPass(rng.Jitter(1.0f))) * (0.4f + 0.6f * gust);
@@ -430,10 +431,14 @@ const std::map<std::string, std::function<SoundData()>>& Recipes() {
     r["Water"] = Water;
     r["Wind"] = Wind;
     r["ClockTick"] = ClockTick;
-    for (int i = 1; i <= 3; ++i) r["BirdCall" + std::to_string(i)] = [i] { return BirdCall(i); };
+    for (int k = 0; k < 4; ++k)
+      for (int v = 1; v <= 4; ++v)
+        r[BirdCallNames()[static_cast<std::size_t>(k * 4 + v - 1)]] = [k, v] { return BirdCall(k, v); };
     r["Crickets"] = Crickets;
-    r["OwlHoot"] = OwlHoot;
+    for (int v = 1; v <= 3; ++v) r["Cricket" + std::to_string(v)] = [v] { return CricketChirps(v); };
+    for (int v = 1; v <= 3; ++v) r["OwlHoot" + std::to_string(v)] = [v] { return OwlHoot(v); };
     r["JungleInsects"] = JungleInsects;
+    for (int v = 1; v <= 4; ++v) r["JungleCall" + std::to_string(v)] = [v] { return JungleCall(v); };
     r["Heartbeat"] = Heartbeat;
     r["ShotRoll"] = ShotRoll;
     r["MissionComplete"] = [] { return BuildJingle(true); };

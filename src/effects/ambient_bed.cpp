@@ -1,9 +1,11 @@
 #include "effects/ambient_bed.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/render/render.h"
 #include "progress/progress_rules.h"
 
@@ -13,11 +15,9 @@ using namespace platform;
 
 namespace {
 
-AudioSource* FlatSource(GameObject& owner, const char* name) {
+AudioSource* LayerSource(GameObject& owner, const char* name) {
   GameObject* go = GameObject::Create(name, owner.transform());
-  auto* source = go->AddComponent<AudioSource>();
-  source->spatialBlend = 0;  // all round the hunter, not from one spot
-  return source;
+  return go->AddComponent<AudioSource>();
 }
 
 }  // namespace
@@ -40,41 +40,73 @@ bool AmbientBed::Wanted(When when, bool night) { return when == When::Always || 
 
 void AmbientBed::Start() {
   for (const Loop& l : loops) {
-    AudioSource* s = FlatSource(*gameObject(), "AmbientLoop");
+    AudioSource* s = LayerSource(*gameObject(), "AmbientLoop");
+    s->spatialBlend = 0;  // all round the hunter, not from one spot
     s->clip = l.clip;
     s->loop = true;
     s->volume = l.volume;
-    loopSources_.push_back({s, 0});
+    loopSources_.push_back(s);
   }
   for (const Calls& c : calls) {
-    AudioSource* s = FlatSource(*gameObject(), "AmbientCalls");
-    s->volume = c.volume;
+    Caller caller;
+    for (int i = 0; i < kVoicesPerCalls; ++i) {
+      AudioSource* s = LayerSource(*gameObject(), "AmbientCalls");
+      // Heard from where the caller sits, fading gently with distance.
+      s->spatialBlend = 1;
+      s->minDistance = 10;
+      s->rolloff = 0.5f;
+      s->volume = c.volume;
+      caller.voices.push_back(s);
+    }
     // The first call comes a little while into the level, not with its first frame.
-    callSources_.push_back({s, NextRandom(c.minGap * 0.3f, c.maxGap * 0.5f)});
+    caller.wait = NextRandom(c.minGap * 0.3f, c.maxGap * 0.5f);
+    callers_.push_back(std::move(caller));
   }
+}
+
+void AmbientBed::PlaceCall(AudioSource& source, const Calls& c) {
+  const Transform* ear = AudioListener::Hearing();
+  const Vector3 centre = ear ? ear->position() : transform()->position();
+  const float bearing = NextRandom(0, 2 * Mathf::PI), distance = NextRandom(c.nearest, c.farthest);
+  source.transform()->SetPosition(
+      centre + Vector3(std::sin(bearing) * distance, NextRandom(c.lowest, c.highest), std::cos(bearing) * distance));
+  source.pitch = 1.0f + NextRandom(-c.pitchSpread, c.pitchSpread);
+  source.volume = c.volume * NextRandom(0.7f, 1.0f);
 }
 
 void AmbientBed::Update() {
   const bool on = progress::EffectsOn();
   const bool night = IsNight();
   for (std::size_t i = 0; i < loopSources_.size() && i < loops.size(); ++i) {
-    AudioSource* s = loopSources_[i].source.get();
+    AudioSource* s = loopSources_[i].get();
     if (!s) continue;
     const bool play = on && loops[i].clip && Wanted(loops[i].when, night);
     if (play && !s->isPlaying()) s->Play();
     if (!play && s->isPlaying()) s->Stop();
   }
-  for (std::size_t i = 0; i < callSources_.size() && i < calls.size(); ++i) {
-    Playing& p = callSources_[i];
+  for (std::size_t i = 0; i < callers_.size() && i < calls.size(); ++i) {
+    Caller& caller = callers_[i];
     const Calls& c = calls[i];
-    AudioSource* s = p.source.get();
-    if (!s || c.clips.empty()) continue;
-    p.wait -= Time::deltaTime;
-    if (p.wait > 0) continue;
-    p.wait = NextRandom(c.minGap, c.maxGap);
+    if (c.clips.empty()) continue;
+    caller.wait -= Time::deltaTime;
+    if (caller.wait > 0) continue;
+    caller.wait = NextRandom(0, 1) < c.answerChance ? NextRandom(0.8f, 2.5f) : NextRandom(c.minGap, c.maxGap);
     if (!on || !Wanted(c.when, night)) continue;
-    const auto pick = static_cast<std::size_t>(NextRandom(0, static_cast<float>(c.clips.size())));
-    s->PlayOneShot(c.clips[std::min(pick, c.clips.size() - 1)]);
+    // A voice that is free, so a call already sounding is not moved away mid-phrase.
+    AudioSource* voice = nullptr;
+    for (const auto& v : caller.voices)
+      if (AudioSource* s = v.get(); s && !s->isPlaying()) {
+        voice = s;
+        break;
+      }
+    if (!voice) continue;
+    const int n = static_cast<int>(c.clips.size());
+    int pick = std::min(n - 1, static_cast<int>(NextRandom(0, static_cast<float>(n))));
+    if (n > 1 && pick == caller.last)
+      pick = (pick + 1 + static_cast<int>(NextRandom(0, static_cast<float>(n - 1)))) % n;
+    caller.last = pick;
+    PlaceCall(*voice, c);
+    voice->PlayOneShot(c.clips[static_cast<std::size_t>(pick)]);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/rifle_models.h"
+#include "content/sound_kit_ambient.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ TEST(SoundKit, EveryClipIsAudibleUnclippedAndWithinItsLength) {
     EXPECT_GT(s.Rms(), 0.01f) << "too quiet to hear";
     if (name == "MenuMusic") {
       EXPECT_GE(s.length(), 30.0f);
+    } else if (s.loop) {
+      // Beds run long enough that their return is not heard as a beat.
+      EXPECT_GT(s.length(), 0.5f);
+      EXPECT_LE(s.length(), 14.0f);
     } else {
       EXPECT_GT(s.length(), 0.05f);
       EXPECT_LE(s.length(), 6.0f);
@@ -69,11 +74,13 @@ TEST(SoundKit, EveryClipIsAudibleUnclippedAndWithinItsLength) {
 }
 
 TEST(SoundKit, TheGameFindsTheClipsItAsksFor) {
-  std::vector<std::string> wanted = {
-      "BoltOpen",      "BoltClose",  "ReloadStart", "ReloadEnd",  "ButtonClick", "Equip",     "HitFlesh",
-      "HitGround",     "WingFlap",   "CarEngine",   "Water",      "Wind",        "ClockTick", "MissionComplete",
-      "MissionFailed", "WolfGrowl1", "WolfGrowl2",  "WolfGrowl3", "MenuMusic",   "Crickets",  "OwlHoot",
-      "JungleInsects", "Heartbeat",  "ShotRoll",    "BirdCall1",  "BirdCall2",   "BirdCall3"};
+  std::vector<std::string> wanted = {"BoltOpen",      "BoltClose",  "ReloadStart", "ReloadEnd",       "ButtonClick",
+                                     "Equip",         "HitFlesh",   "HitGround",   "WingFlap",        "CarEngine",
+                                     "Water",         "Wind",       "ClockTick",   "MissionComplete", "MissionFailed",
+                                     "WolfGrowl1",    "WolfGrowl2", "WolfGrowl3",  "MenuMusic",       "Crickets",
+                                     "JungleInsects", "Heartbeat",  "ShotRoll"};
+  for (const auto* list : {&game::BirdCallNames(), &game::CricketNames(), &game::OwlNames(), &game::JungleCallNames()})
+    wanted.insert(wanted.end(), list->begin(), list->end());
   for (int r = 1; r <= 7; ++r) wanted.push_back(game::RifleShotSoundName(r));
   for (const std::string& n : game::ShellSoundNames()) wanted.push_back(n);
   for (const char* c :
@@ -151,25 +158,33 @@ struct Level {
   float peakDb, rmsDb;
 };
 const Level kLevels[] = {
-    {"BearDeath", -1.4f, -16.5f},       {"BearRoar", -1.4f, -14.8f},      {"BirdCall1", -4.4f, -13.7f},
-    {"BirdCall2", -4.4f, -15.1f},       {"BirdCall3", -4.4f, -14.1f},     {"BoarDeath", -1.4f, -12.2f},
-    {"BoarGrunt", -1.4f, -18.1f},       {"BoltClose", -1.4f, -21.8f},     {"BoltOpen", -1.4f, -20.2f},
-    {"ButtonClick", -9.9f, -20.2f},     {"CarEngine", -3.1f, -14.3f},     {"ClockTick", -3.1f, -32.6f},
-    {"Crickets", -6.0f, -22.3f},        {"DinoDeath", -1.4f, -17.0f},     {"DinoRoar", -1.4f, -16.5f},
-    {"DinoScreech", -1.4f, -15.1f},     {"DuckDeath", -1.4f, -17.6f},     {"DuckQuack", -1.4f, -16.4f},
-    {"EagleCry", -1.4f, -10.8f},        {"EagleDeath", -1.4f, -8.2f},     {"Equip", -1.4f, -21.4f},
-    {"FlyingDinoDeath", -1.4f, -16.3f}, {"Heartbeat", -1.4f, -16.9f},     {"HitFlesh", -1.4f, -16.0f},
-    {"HitGround", -1.4f, -20.9f},       {"JungleInsects", -6.0f, -22.0f}, {"LionDeath", -1.4f, -16.2f},
-    {"LionRoar", -1.4f, -15.5f},        {"MenuMusic", -2.5f, -15.4f},     {"MissionComplete", -1.4f, -14.9f},
-    {"MissionFailed", -1.9f, -10.5f},   {"OwlHoot", -4.4f, -11.6f},       {"RabbitCall", -1.4f, -10.1f},
-    {"RabbitDeath", -1.4f, -8.6f},      {"ReloadEnd", -1.4f, -24.3f},     {"ReloadStart", -3.6f, -21.0f},
-    {"RifleShot1", -1.4f, -24.5f},      {"RifleShot2", -1.4f, -24.0f},    {"RifleShot3", -1.4f, -23.4f},
-    {"RifleShot4", -1.4f, -23.7f},      {"RifleShot5", -1.4f, -23.3f},    {"RifleShot6", -1.4f, -22.5f},
-    {"RifleShot7", -1.4f, -20.5f},      {"ShellTinkle1", -4.4f, -23.5f},  {"ShellTinkle2", -4.4f, -23.4f},
-    {"ShellTinkle3", -4.4f, -22.0f},    {"ShotRoll", -3.1f, -23.0f},      {"StagCall", -1.4f, -11.9f},
-    {"StagDeath", -1.4f, -16.5f},       {"Water", -4.4f, -19.2f},         {"Wind", -5.2f, -19.9f},
-    {"WingFlap", -1.9f, -19.4f},        {"WolfDeath", -1.4f, -15.8f},     {"WolfGrowl1", -5.2f, -20.0f},
-    {"WolfGrowl2", -5.2f, -20.0f},      {"WolfGrowl3", -5.2f, -20.1f},    {"WolfHowl", -1.4f, -8.2f},
+    {"BearDeath", -1.4f, -16.5f},     {"BearRoar", -1.4f, -14.8f},      {"BoarDeath", -1.4f, -12.2f},
+    {"BoarGrunt", -1.4f, -18.1f},     {"BoltClose", -1.4f, -21.8f},     {"BoltOpen", -1.4f, -20.2f},
+    {"ButtonClick", -9.9f, -20.2f},   {"CarEngine", -3.1f, -14.3f},     {"ClockTick", -3.1f, -32.6f},
+    {"Cricket1", -6.0f, -20.7f},      {"Cricket2", -6.0f, -20.8f},      {"Cricket3", -6.0f, -20.9f},
+    {"Crickets", -6.0f, -22.7f},      {"DinoDeath", -1.4f, -17.0f},     {"DinoRoar", -1.4f, -16.5f},
+    {"DinoScreech", -1.4f, -15.1f},   {"Dove1", -4.4f, -13.7f},         {"Dove2", -4.4f, -13.5f},
+    {"Dove3", -4.4f, -14.0f},         {"Dove4", -4.4f, -13.4f},         {"DuckDeath", -1.4f, -17.6f},
+    {"DuckQuack", -1.4f, -16.4f},     {"EagleCry", -1.4f, -10.8f},      {"EagleDeath", -1.4f, -8.2f},
+    {"Equip", -1.4f, -21.4f},         {"Finch1", -4.4f, -12.4f},        {"Finch2", -4.4f, -13.7f},
+    {"Finch3", -4.4f, -12.3f},        {"Finch4", -4.4f, -13.6f},        {"FlyingDinoDeath", -1.4f, -16.3f},
+    {"Heartbeat", -1.4f, -16.9f},     {"HitFlesh", -1.4f, -16.0f},      {"HitGround", -1.4f, -20.9f},
+    {"JungleCall1", -4.4f, -12.0f},   {"JungleCall2", -5.2f, -17.2f},   {"JungleCall3", -4.4f, -18.2f},
+    {"JungleCall4", -5.2f, -21.5f},   {"JungleInsects", -6.0f, -23.4f}, {"LionDeath", -1.4f, -16.2f},
+    {"LionRoar", -1.4f, -15.5f},      {"MenuMusic", -2.5f, -15.4f},     {"MissionComplete", -1.4f, -14.9f},
+    {"MissionFailed", -1.9f, -10.5f}, {"OwlHoot1", -4.4f, -11.6f},      {"OwlHoot2", -4.4f, -12.2f},
+    {"OwlHoot3", -4.4f, -12.3f},      {"RabbitCall", -1.4f, -10.1f},    {"RabbitDeath", -1.4f, -8.6f},
+    {"ReloadEnd", -1.4f, -24.3f},     {"ReloadStart", -3.6f, -21.0f},   {"RifleShot1", -1.4f, -24.5f},
+    {"RifleShot2", -1.4f, -24.0f},    {"RifleShot3", -1.4f, -23.4f},    {"RifleShot4", -1.4f, -23.7f},
+    {"RifleShot5", -1.4f, -23.3f},    {"RifleShot6", -1.4f, -22.5f},    {"RifleShot7", -1.4f, -20.5f},
+    {"ShellTinkle1", -4.4f, -23.5f},  {"ShellTinkle2", -4.4f, -23.4f},  {"ShellTinkle3", -4.4f, -22.0f},
+    {"ShotRoll", -3.1f, -23.0f},      {"StagCall", -1.4f, -11.9f},      {"StagDeath", -1.4f, -16.5f},
+    {"Thrush1", -4.4f, -12.5f},       {"Thrush2", -4.4f, -13.6f},       {"Thrush3", -4.4f, -13.9f},
+    {"Thrush4", -4.4f, -12.8f},       {"Warbler1", -4.4f, -11.9f},      {"Warbler2", -4.4f, -11.6f},
+    {"Warbler3", -4.4f, -10.8f},      {"Warbler4", -4.4f, -11.6f},      {"Water", -4.4f, -19.2f},
+    {"Wind", -5.2f, -19.4f},          {"WingFlap", -1.9f, -19.4f},      {"WolfDeath", -1.4f, -15.8f},
+    {"WolfGrowl1", -5.2f, -20.0f},    {"WolfGrowl2", -5.2f, -20.0f},    {"WolfGrowl3", -5.2f, -20.1f},
+    {"WolfHowl", -1.4f, -8.2f},
 };
 
 float Db(float v) { return 20.0f * std::log10(std::max(v, 1e-9f)); }

@@ -1,11 +1,17 @@
 // The ambient bed: its loops play only with sound effects on, each in its part
 // of the day, read from the scene's ambient light; a switch of either is
-// followed at once; calls come now and then, never with effects off.
+// followed at once; calls come now and then, never with effects off, each
+// from its own spot round the listener at its own pitch.
 #include "effects/ambient_bed.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "kit/test_game.h"
+#include "platform/core/transform.h"
 #include "platform/render/render.h"
 #include "platform/store/prefs.h"
 
@@ -75,6 +81,56 @@ TEST_F(AmbientBedTest, CallsComeNowAndThenOnlyWithEffectsOn) {
     heard = std::max(heard, CallsPlaying());
   }
   EXPECT_GE(heard, 1) << "an owl within five seconds of calls every one to two";
+}
+
+TEST_F(AmbientBedTest, CallsComeFromAllRoundAtTheirOwnPitchNeverTheSameTwiceRunning) {
+  Prefs::SetInt("FX", 1);
+  RenderSettings::ambientLight = kDay;
+  GameObject* ear = game.Create("Ear");
+  ear->transform()->SetPosition({100, 5, -40});
+  ear->AddComponent<AudioListener>();
+  bed = game.CreateWith<AmbientBed>("AmbientBed");
+  AmbientBed::Calls birds{{Clip("a"), Clip("b"), Clip("c"), Clip("d")}, 0.3f, AmbientBed::When::Day, 2, 5};
+  birds.nearest = 15, birds.farthest = 50, birds.lowest = 2, birds.highest = 10;
+  bed->calls = {birds};
+  struct Heard {
+    double at;
+    std::string clip;
+    Vector3 where;
+    float pitch;
+  };
+  std::vector<Heard> heard;
+  std::set<std::uint64_t> seen;
+  double now = 0;
+  for (int f = 0; f < 60 * 120; ++f) {
+    game.Frames(1);
+    now += 1.0 / 60;
+    for (AudioSource* s : bed->gameObject()->GetComponentsInChildren<AudioSource>())
+      for (const AudioSource::Voice& v : s->oneShots())
+        if (seen.insert(v.id).second) heard.push_back({now, v.clip->name(), s->transform()->position(), s->pitch});
+  }
+  ASSERT_GE(heard.size(), 25u) << "two minutes of calls every two to five seconds";
+  std::set<int> sectors;  // which quarter of the compass each came from
+  std::set<double> gaps;
+  float lowPitch = 2, highPitch = 0;
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    const Vector3 off = heard[i].where - ear->transform()->position();
+    const float flat = std::sqrt(off.x * off.x + off.z * off.z);
+    EXPECT_GE(flat, 15 - 1e-3f);
+    EXPECT_LE(flat, 50 + 1e-3f);
+    EXPECT_GE(off.y, 2 - 1e-3f);
+    EXPECT_LE(off.y, 10 + 1e-3f);
+    sectors.insert(static_cast<int>(std::floor((std::atan2(off.x, off.z) + Mathf::PI) / (Mathf::PI / 2))) % 4);
+    lowPitch = std::min(lowPitch, heard[i].pitch);
+    highPitch = std::max(highPitch, heard[i].pitch);
+    if (i > 0) {
+      EXPECT_NE(heard[i].clip, heard[i - 1].clip) << "call " << i;
+      gaps.insert(std::round((heard[i].at - heard[i - 1].at) * 10) / 10);
+    }
+  }
+  EXPECT_EQ(sectors.size(), 4u) << "from every side";
+  EXPECT_GT(highPitch - lowPitch, 0.06f);
+  EXPECT_GE(gaps.size(), 12u) << "the gaps between calls differ";
 }
 
 }  // namespace
