@@ -7,6 +7,7 @@
 #include "mission/mission_fields.h"
 #include "player/player_fields.h"
 #include "scenes/build_list.h"
+#include "scenes/marksman.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ std::string InstallGame() {
   for (const std::string& e : RegisterBuildList()) problems += (problems.empty() ? "" : "\n") + e;
   RegisterSharedState();
   RegisterPlayerScriptCommands();
+  RegisterMarksmanScriptCommand();
   RegisterMenuScriptCommands();
   return problems;
 }

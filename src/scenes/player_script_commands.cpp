@@ -33,6 +33,7 @@
 #include "player/rifle_holder.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
+#include "scenes/collider_box.h"
 #include "scenes/game_setup.h"
 
 namespace game {
@@ -42,45 +43,11 @@ using namespace platform;
 
 constexpr int kFireFrames = 120;  // 2 seconds of held finger at most
 
-// A box around everything `go` and its children collide with, in world space.
-struct WorldBox {
-  Vector3 min{std::numeric_limits<float>::max()};
-  Vector3 max{-std::numeric_limits<float>::max()};
-  bool empty() const { return min.x > max.x; }
-  void Add(Vector3 p) {
-    min = glm::min(min, p);
-    max = glm::max(max, p);
-  }
-  // The corners of a local box through a transform.
-  void AddBox(const Transform& t, Vector3 center, Vector3 half) {
-    for (int i = 0; i < 8; ++i) {
-      const Vector3 corner{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
-      Add(t.TransformPoint(center + corner));
-    }
-  }
-};
-
 // The centre of a box round the colliders given.
 bool CollidersCentre(const std::vector<Collider*>& colliders, Vector3& centre) {
-  WorldBox box;
-  for (Collider* c : colliders) {
-    if (!c->enabled()) continue;
-    const Transform& t = *c->transform();
-    const ColliderShape s = c->shape();
-    switch (s.kind) {
-      case ColliderShape::Kind::Box: box.AddBox(t, s.center, s.size * 0.5f); break;
-      case ColliderShape::Kind::Sphere: box.AddBox(t, s.center, Vector3(s.radius)); break;
-      case ColliderShape::Kind::Capsule: {
-        Vector3 half(s.radius);
-        half[s.direction] = std::max(s.radius, s.height * 0.5f);
-        box.AddBox(t, s.center, half);
-        break;
-      }
-      default: box.Add(t.position()); break;
-    }
-  }
-  if (box.empty()) return false;
-  centre = (box.min + box.max) * 0.5f;
+  ColliderBox box;
+  if (!BoxRoundColliders(colliders, box)) return false;
+  centre = box.centre;
   return true;
 }
 
