@@ -379,7 +379,7 @@ bool Marksman::ClearLine(const Vector3& eye, const Vector3& point, const GameObj
     if (hit.distance >= length - 0.3f) continue;
     // Another animal in the way takes the shot instead: still a shot at game.
     if (collider->gameObject()->GetComponent<AS_BulletHiter>()) continue;
-    if (trace_ && Time::frameCount % 60 == 0)
+    if (trace_)
       Trace("the line is blocked by %s at %.1f of %.1f\n", collider->gameObject()->name.c_str(), hit.distance,
                    length);
     return false;
@@ -411,6 +411,8 @@ const Sight* Marksman::Choose(const std::vector<Sight>& sights, const Vector3& e
     else if (s.threat)
       cost -= 0.3f;
     if (!ClearLine(eye, at, *s.creature) && !(s.head && ClearLine(eye, s.headBox.centre, *s.creature))) cost += 50;
+    if (trace_ && current && s.creature != current && cost < bestCost && best && best->creature == current)
+      Trace("  %s costs %.2f against %.2f (angle %.1f)\n", s.creature->name.c_str(), cost, bestCost, angle);
     if (cost < bestCost) {
       bestCost = cost;
       best = &s;
@@ -552,9 +554,15 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
   }
   // The turn of this frame, no faster than a thumb can swing.
   const float frame = (1.0f / 60.0f) * Time::timeScale;
+  // The thumb follows the target's motion as well as closing the gap, so the
+  // crosshair sits on the aim point at the end of the frame, not a frame behind.
+  const Vector3 ahead = point + velocity * frame - eye;
+  const float yawTurn = Mathf::DeltaAngle(Yaw(forward), Yaw(ahead) + errorOffset_.x);
+  const float pitchTurn = Pitch(ahead) + errorOffset_.y - Pitch(forward);
+  const float turn = std::hypot(yawTurn, pitchTurn);
+  const float scale = turn > 0 ? TurnStep(turn, frame) / turn : 0.0f;
+  Look(*in, yawTurn * scale, pitchTurn * scale, *look);
   const float size = std::hypot(yawError, pitchError);
-  const float scale = size > 0 ? TurnStep(size, frame) / size : 0.0f;
-  Look(*in, yawError * scale, pitchError * scale, *look);
 
   // Fire when the crosshair sits on the aim point, the rifle is ready and
   // nothing stands in the line.
