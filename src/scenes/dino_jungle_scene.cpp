@@ -264,9 +264,11 @@ FlyingDino* BuildFlyer(const Shared& s, Transform* layout, int variant, float be
   const Vector3 eye = s.knoll + Vector3(0, 1.7f, 0);
   Vector3 start = Polar(s.ground, s.knoll, s.facing + bearing, distance);
   start.y = std::max(start.y, eye.y) + height;
-  // Over the knoll and away behind it.
+  // Over the knoll and away behind it, climbing: it stops high over the far
+  // side, still in sight above the ridge behind the knoll, so a flyer missed on
+  // its way over can still be brought down.
   Vector3 end = Polar(s.ground, s.knoll, s.facing + bearing + 180, 90);
-  end.y = std::max(end.y, eye.y) + height * 0.6f;
+  end.y = std::max(end.y, eye.y) + height * 1.6f;
   // The flyer's body zone is the object named "Pteranodon": a body hit on it
   // wakes no patrol.
   GameObject* root = SpawnCreature("FlyingDino#" + std::to_string(variant), "Pteranodon", start,
@@ -366,12 +368,14 @@ GameObject* BuildLayout(const Shared& s, int mission) {
       const bool attacker = i >= mix.wanderers;
       const int group = attacker ? mix.attackers : mix.wanderers;
       const int k = attacker ? i - mix.wanderers : i;
-      // Spread across the view; attackers wider and farther, from every side.
+      // Spread across the view; attackers wider and farther, from every side,
+      // each a little farther out than the last, so that a pack arrives one
+      // after another rather than all within the bolt cycle of one rifle.
       const float fan = attacker ? 130.0f : 90.0f;
       const float bearing = -fan / 2 + fan * (static_cast<float>(k) + 0.5f) / static_cast<float>(group) +
                             static_cast<float>((mission * 13 + i * 7) % 11) - 5.0f;
       const float distance = mix.circling ? 30.0f + 4.0f * static_cast<float>(k % 2)
-                             : attacker   ? 62.0f + 5.0f * static_cast<float>(k % 3)
+                             : attacker   ? 60.0f + 10.0f * static_cast<float>(k)
                                           : 45.0f + 10.0f * static_cast<float>((k + mission) % 4);
       const Vector3 home = Polar(s.ground, s.knoll, s.facing + bearing, distance);
       const Walker kind = attacker ? Walker::Attacker : mix.circling ? Walker::Circler : Walker::Wanderer;

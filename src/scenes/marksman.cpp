@@ -59,8 +59,8 @@ constexpr float kShotLatency = 2.0f / 60.0f;
 // How far short of the target a flight ends: the bullet strikes along a ray
 // ahead of itself, shortened once the slow motion sets in.
 constexpr float kStrikeReach = 8;
-// Watching an animal this long gives its velocity.
-constexpr double kVelocityWindow = 0.2;
+// Watching an animal this long gives its course: velocity and steadiness.
+constexpr double kCourseWindow = 0.3;
 // A charge: closing on the hunter this fast from this near.
 constexpr float kThreatClosing = 1.5f, kThreatRange = 80, kThreatHeight = 8;
 constexpr double kThreatMemory = 1.5;
@@ -89,6 +89,7 @@ struct Sight {
   GameObject* head = nullptr;
   ColliderBox bodyBox, headBox;
   Vector3 velocity{0, 0, 0}, headVelocity{0, 0, 0};
+  float headWobble = 0;  // how far the head strays from a steady course
   float distance = 0;
   bool threat = false;
   float timeToReach = 1e9f;
@@ -149,6 +150,9 @@ class Marksman {
   std::vector<Sight> See(const Vector3& eye);
   const Sight* Choose(const std::vector<Sight>& sights, const Vector3& eye, const Vector3& forward);
   bool ClearLine(const Vector3& eye, const Vector3& point, const GameObject& creature) const;
+  // The part of `creature` a bullet toward `point` meets first, or null when
+  // it meets something else first (or nothing).
+  GameObject* FirstStruck(const Vector3& eye, const Vector3& point, const GameObject& creature) const;
   float BulletSpeed();
   void DrawAimError();
 
@@ -335,12 +339,19 @@ std::vector<Sight> Marksman::See(const Vector3& eye) {
     Track& track = tracks_[creature];
     track.creature = creature;
     track.samples.push_back({now, bodyAt, headAt});
-    while (track.samples.size() > 2 && track.samples.front().time < now - kVelocityWindow) track.samples.pop_front();
-    const Sample& first = track.samples.front();
-    if (now - first.time > 1e-4) {
-      s.velocity = (bodyAt - first.body) / static_cast<float>(now - first.time);
-      s.headVelocity = (headAt - first.head) / static_cast<float>(now - first.time);
+    while (track.samples.size() > 2 && track.samples.front().time < now - kCourseWindow) track.samples.pop_front();
+    std::vector<TimedPoint> bodyCourse, headCourse;
+    for (const Sample& sample : track.samples) {
+      bodyCourse.push_back({sample.time, sample.body});
+      headCourse.push_back({sample.time, sample.head});
     }
+    const Course body = FitCourse(bodyCourse, now), head = FitCourse(headCourse, now);
+    s.velocity = body.velocity;
+    s.headVelocity = head.velocity;
+    s.headWobble = head.wobble;
+    // Aimed at: where each part's steady course is now.
+    (s.body ? s.bodyBox : s.headBox).centre = body.at;
+    if (s.head && s.body) s.headBox.centre = head.at;
     const Vector3 toHunter = eye - bodyAt;
     s.distance = glm::length(toHunter);
     const float closing = s.distance > 0.01f ? glm::dot(s.velocity, toHunter / s.distance) : 0;
@@ -366,6 +377,23 @@ std::vector<Sight> Marksman::See(const Vector3& eye) {
   for (auto it = tracks_.begin(); it != tracks_.end();)
     it = it->second.creature.get() ? std::next(it) : tracks_.erase(it);
   return out;
+}
+
+GameObject* Marksman::FirstStruck(const Vector3& eye, const Vector3& point, const GameObject& creature) const {
+  const Vector3 d = point - eye;
+  const float length = glm::length(d);
+  if (length < 0.01f) return nullptr;
+  GameObject* first = nullptr;
+  float nearest = length + 1;
+  for (const RaycastHit& hit : Physics::RaycastAll(eye, d / length, length + 0.5f, AS_Bullet::ignoreWalkThru)) {
+    const Collider* collider = hit.collider.get();
+    if (!collider || collider->CompareTag("Player") || collider->CompareTag("Bullet")) continue;
+    if (hit.distance < nearest) {
+      nearest = hit.distance;
+      first = collider->gameObject();
+    }
+  }
+  return first && Within(*first, creature) ? first : nullptr;
 }
 
 bool Marksman::ClearLine(const Vector3& eye, const Vector3& point, const GameObject& creature) const {
@@ -434,6 +462,14 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
     tapDown_ = false;
     handsBusy = true;
   }
+  if (trace_ && getenv("MK_BULLET"))
+    if (GameObject* b = AS_Bullet::latest.get()) {
+      GameObject* t = target_.get();
+      Hit_Head* h = t ? t->GetComponentInChildren<Hit_Head>() : nullptr;
+      const Vector3 bp = b->transform()->position();
+      const Vector3 hp = h ? h->transform()->position() : Vector3(0);
+      Trace("bullet at %.2f %.2f %.2f head %.2f %.2f %.2f ts %.3f\n", bp.x, bp.y, bp.z, hp.x, hp.y, hp.z, Time::timeScale);
+    }
   std::string result;
   if (Ended(result)) {
     LiftLook(*in);
@@ -483,6 +519,9 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
   // What came of the last shot, once it has come.
   const int hitsNow = Prefs::GetInt(HuntRecord::kHitsKey);
   if (lastShotAtCreature_ && hitsNow > hitsAtShot_) {
+    if (trace_)
+      if (const auto& hit = HuntRecord::LastHit())
+        Trace("struck the %s at %.1f\n", hit->zone == record::KillZone::Head ? "head" : "body", hit->distance);
     if (++strikes_[lastShotAtCreature_] >= kMostStrikesPerAnimal) {
       leftAlone_[lastShotAtCreature_] = Time::time + 10;
       strikes_[lastShotAtCreature_] = 0;
@@ -513,16 +552,14 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
   const ColliderBox* zone = s->body ? &s->bodyBox : &s->headBox;
   Vector3 velocity = s->velocity;
   if (s->head) {
-    const auto probe = Lead(eye, s->headBox.centre, s->headVelocity, speed, kShotLatency, kStrikeReach);
-    const float flight = probe ? probe->flightSeconds : 1;
+    // The head only when the lead can follow it and the body does not stand
+    // in front of it.
     const float headDistance = glm::length(s->headBox.centre - eye);
-    const bool headClear = ClearLine(eye, s->headBox.centre, *s->creature);
-    // A head that moves with its body is led like the body; what the lead
-    // cannot follow is its sway and bob on the neck.
-    const float sway = s->body ? glm::length(s->headVelocity - s->velocity) : glm::length(s->headVelocity);
-    if (!s->body || (headClear && HeadIsWorthIt(s->headBox.radius(), sway, headDistance, flight, aimError_))) {
+    if (!s->body || (FirstStruck(eye, s->headBox.centre, *s->creature) == s->head &&
+                     HeadIsWorthIt(s->headBox.radius(), s->headWobble, headDistance, aimError_))) {
       zone = &s->headBox;
-      velocity = s->headVelocity;
+      // Led by the body's course: a head nods and turns on its neck, the body carries it.
+      if (!s->body) velocity = s->headVelocity;
     }
   }
   const auto lead = Lead(eye, zone->centre, velocity, speed, kShotLatency, kStrikeReach);
@@ -579,9 +616,11 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
     if (ScreenPicture* button = input->btn_GUITexture.get()) {
       const Rect r = button->GetScreenRect();
       Tap(*in, {r.x + r.width / 2, r.y + r.height / 2});
+      if (trace_ && lastShotAtCreature_) Trace("the last shot struck nothing\n");
       if (trace_)
-        Trace("shot at %s %s, %.1f off, moving %.1f, bullet %.0f\n", s->creature->name.c_str(),
-                     zone == &s->headBox ? "head" : "body", distance, glm::length(velocity), speed);
+        Trace("shot at %s %s, %.1f off, moving %.1f, bullet %.0f, size %.2f, wobble %.2f, off %.3f %.3f, kick %.2f\n",
+              s->creature->name.c_str(), zone == &s->headBox ? "head" : "body", distance, glm::length(velocity), speed,
+              zone->radius(), s->headWobble, yawError, pitchError, look->stunY);
       lastShotAt_ = Time::time;
       lastShotAtCreature_ = s->creature;
       hitsAtShot_ = hitsNow;

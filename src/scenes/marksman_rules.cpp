@@ -44,11 +44,36 @@ float AngularRadius(float radius, float distance) {
   return std::atan2(radius, distance) * platform::Mathf::Rad2Deg;
 }
 
-bool HeadIsWorthIt(float headRadius, float headSpeed, float distance, float flightSeconds, float aimErrorDegrees) {
-  // Drift the lead cannot follow (a head bobs, turns, dips to graze) grows
-  // with its speed and the flight; past half the head's size the shot is a coin toss.
-  const float drift = headSpeed * 0.3f * (flightSeconds + 0.05f);
-  if (drift > headRadius * 0.5f) return false;
+Course FitCourse(const std::vector<TimedPoint>& samples, double now) {
+  if (samples.empty()) return {};
+  if (samples.size() < 3) return {samples.back().at, Vector3(0), 0};
+  // Least squares, each axis against time.
+  double meanT = 0;
+  Vector3 mean(0);
+  for (const TimedPoint& p : samples) {
+    meanT += p.time;
+    mean += p.at;
+  }
+  const float n = static_cast<float>(samples.size());
+  meanT /= n;
+  mean /= n;
+  double varT = 0;
+  Vector3 cov(0);
+  for (const TimedPoint& p : samples) {
+    const float dt = static_cast<float>(p.time - meanT);
+    varT += dt * dt;
+    cov += (p.at - mean) * dt;
+  }
+  Course c;
+  c.velocity = varT > 1e-12 ? cov / static_cast<float>(varT) : Vector3(0);
+  for (const TimedPoint& p : samples)
+    c.wobble = std::max(c.wobble, glm::length(p.at - (mean + c.velocity * static_cast<float>(p.time - meanT))));
+  c.at = mean + c.velocity * static_cast<float>(now - meanT);
+  return c;
+}
+
+bool HeadIsWorthIt(float headRadius, float headWobble, float distance, float aimErrorDegrees) {
+  if (headWobble > headRadius * 0.5f) return false;
   return AngularRadius(headRadius, distance) > 2.5f * aimErrorDegrees + 0.05f;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -33,10 +34,27 @@ std::optional<Intercept> Lead(platform::Vector3 muzzle, platform::Vector3 target
 // more than the turn rate allows in `frameSeconds`.
 float TurnStep(float error, float frameSeconds, float degreesPerSecond = kTurnDegreesPerSecond);
 
-// A head is worth aiming at when it is steady (it moves slower than a
-// walking pace would carry it past its own width in the bullet's flight) and
-// large enough on screen that the aim error keeps the shot on it.
-bool HeadIsWorthIt(float headRadius, float headSpeed, float distance, float flightSeconds, float aimErrorDegrees);
+// A moving point's course: the straight line at constant speed that best fits
+// its samples (time, position), where that line is at `now`, and how far the
+// samples stray from it at most. A head carried along with its body strays
+// little; one that bobs, sways or dips to graze strays by that much. Aiming at
+// the course rather than at the last sample keeps a bob out of the lead.
+struct TimedPoint {
+  double time;
+  platform::Vector3 at;
+};
+struct Course {
+  platform::Vector3 at{0, 0, 0};
+  platform::Vector3 velocity{0, 0, 0};
+  float wobble = 0;
+};
+// With fewer than three samples: the last one, standing still.
+Course FitCourse(const std::vector<TimedPoint>& samples, double now);
+
+// A head is worth aiming at when the lead can follow it (it strays from its
+// course by less than half its size) and it is large enough on screen that
+// the aim error keeps the shot on it.
+bool HeadIsWorthIt(float headRadius, float headWobble, float distance, float aimErrorDegrees);
 
 // The angle (degrees) that a sphere of `radius` at `distance` spans from its
 // centre to its edge.

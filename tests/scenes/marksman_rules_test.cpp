@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,21 +68,51 @@ TEST(MarksmanTurn, NoFasterThanAThumbSwings) {
   }
 }
 
-TEST(MarksmanHead, OnlyASteadyHeadLargeEnoughOnScreen) {
+TEST(MarksmanCourse, TheSteadyLineThroughABobbingHead) {
   struct Row {
     const char* name;
-    float radius, speed, distance, flight, error;
-    bool worth;
+    float speed, bob;  // units a second along x; bob height
   };
   const Row rows[] = {
-      {"grazing stag near", 0.25f, 0, 40, 0.3f, 0.05f, true},
-      {"walking wolf's head", 0.2f, 3, 40, 0.3f, 0.05f, false},
-      {"head too small that far", 0.15f, 0, 400, 2.5f, 0.05f, false},
-      {"a shaky hand", 0.25f, 0, 60, 0.5f, 1.0f, false},
+      {"standing still", 0, 0},
+      {"carried along at a run", 6, 0},
+      {"bobbing as it walks", 2, 0.2f},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(HeadIsWorthIt(r.radius, r.speed, r.distance, r.flight, r.error), r.worth);
+    std::vector<TimedPoint> samples;
+    // Half a second at 60 frames, bobbing twice a second: a whole period.
+    for (int i = 0; i <= 30; ++i) {
+      const double t = i / 60.0;
+      samples.push_back({t, {r.speed * static_cast<float>(t), 1 + r.bob * std::sin(4 * 3.14159265f * t), 5}});
+    }
+    const Course c = FitCourse(samples, 0.5);
+    EXPECT_NEAR(c.velocity.x, r.speed, 0.05f);
+    EXPECT_NEAR(c.at.x, r.speed * 0.5f, 0.05f);
+    // The line runs through the middle of the bob, which is what it strays by.
+    EXPECT_NEAR(c.at.y, 1, r.bob * 0.5f + 1e-3f);
+    EXPECT_NEAR(c.wobble, r.bob, r.bob * 0.35f + 1e-3f);
+  }
+  const Course two = FitCourse({{0, {0, 0, 0}}, {1, {5, 5, 5}}}, 1);
+  EXPECT_EQ(two.at, Vector3(5, 5, 5));
+  EXPECT_EQ(two.wobble, 0);
+}
+
+TEST(MarksmanHead, OnlyASteadyHeadLargeEnoughOnScreen) {
+  struct Row {
+    const char* name;
+    float radius, wobble, distance, error;
+    bool worth;
+  };
+  const Row rows[] = {
+      {"grazing stag near", 0.25f, 0.02f, 40, 0.05f, true},
+      {"a head swinging on the neck", 0.2f, 0.3f, 40, 0.05f, false},
+      {"head too small that far", 0.15f, 0, 400, 0.05f, false},
+      {"a shaky hand", 0.25f, 0, 60, 1.0f, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(HeadIsWorthIt(r.radius, r.wobble, r.distance, r.error), r.worth);
   }
 }
 
