@@ -18,7 +18,7 @@
 #include "mission/hunt_record.h"
 #include "mission/mission_controller.h"
 #include "mission/player_health.h"
-#include "platform/anim/animation.h"
+#include "platform/anim/anim.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -73,9 +73,9 @@ constexpr float kFingerMargin = 24;
 // Without an end this long after the mission's own time, the run gives up.
 constexpr double kOvertime = 120;
 
-const char* const kDeathClips[] = {"death",    "Death",   "die",   "Die",        "ToDie",      "WolfDeath",
-                                   "StagDeath", "BoarDeath", "RabbitDeath", "LionDeath", "BearDeath", "falling",
-                                   "FallingToHitTheFloor"};
+const char* const kDeathClips[] = {
+    "death",     "Death",       "die",       "Die",       "ToDie",   "WolfDeath",           "StagDeath",
+    "BoarDeath", "RabbitDeath", "LionDeath", "BearDeath", "falling", "FallingToHitTheFloor"};
 
 struct Sample {
   double time;
@@ -93,7 +93,7 @@ struct Sight {
   float distance = 0;
   bool threat = false;
   float timeToReach = 1e9f;
-  bool wanted = true;  // the species the mission counts
+  bool wanted = true;   // the species the mission counts
   bool flying = false;  // above the hunter and on the move
 };
 
@@ -231,8 +231,8 @@ void Marksman::Finish(ScriptContext& c, const std::string& result) {
   } else {
     timeLeft = GameplayController::watch.timeLeft;
   }
-  c.out() << "marksman: " << result << " with rifle " << progress::EquippedRifle() << ", time left " << timeLeft << ", health "
-          << static_cast<int>(std::lround(PlayerHealth::playerhealth)) << ", shots "
+  c.out() << "marksman: " << result << " with rifle " << progress::EquippedRifle() << ", time left " << timeLeft
+          << ", health " << static_cast<int>(std::lround(PlayerHealth::playerhealth)) << ", shots "
           << Prefs::GetInt(HuntRecord::kShotsKey) - shotsBefore_ << ", hits "
           << Prefs::GetInt(HuntRecord::kHitsKey) - hitsBefore_ << "\n";
 }
@@ -356,8 +356,8 @@ std::vector<Sight> Marksman::See(const Vector3& eye) {
     s.distance = glm::length(toHunter);
     const float closing = s.distance > 0.01f ? glm::dot(s.velocity, toHunter / s.distance) : 0;
     // A charge comes over the ground; a flyer passing overhead is game, not a threat.
-    const bool charging = closing > kThreatClosing && s.distance < kThreatRange &&
-                          std::abs(bodyAt.y - eye.y) < kThreatHeight;
+    const bool charging =
+        closing > kThreatClosing && s.distance < kThreatRange && std::abs(bodyAt.y - eye.y) < kThreatHeight;
     // A charger that stops to bite or turns for a moment is still charging.
     if (charging) {
       threatUntil_[creature] = now + kThreatMemory;
@@ -408,8 +408,7 @@ bool Marksman::ClearLine(const Vector3& eye, const Vector3& point, const GameObj
     // Another animal in the way takes the shot instead: still a shot at game.
     if (collider->gameObject()->GetComponent<AS_BulletHiter>()) continue;
     if (trace_)
-      Trace("the line is blocked by %s at %.1f of %.1f\n", collider->gameObject()->name.c_str(), hit.distance,
-                   length);
+      Trace("the line is blocked by %s at %.1f of %.1f\n", collider->gameObject()->name.c_str(), hit.distance, length);
     return false;
   }
   return true;
@@ -436,8 +435,7 @@ const Sight* Marksman::Choose(const std::vector<Sight>& sights, const Vector3& e
     // swinging back and forth would miss both.
     if (s.threat && s.timeToReach < kUrgentSeconds)
       cost = -1000 + s.timeToReach - (s.creature == current ? 2.0f : 0.0f);
-    else if (s.threat)
-      cost -= 0.3f;
+    else if (s.threat) cost -= 0.3f;
     if (!ClearLine(eye, at, *s.creature) && !(s.head && ClearLine(eye, s.headBox.centre, *s.creature))) cost += 50;
     if (trace_ && current && s.creature != current && cost < bestCost && best && best->creature == current)
       Trace("  %s costs %.2f against %.2f (angle %.1f)\n", s.creature->name.c_str(), cost, bestCost, angle);
@@ -462,14 +460,6 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
     tapDown_ = false;
     handsBusy = true;
   }
-  if (trace_ && getenv("MK_BULLET"))
-    if (GameObject* b = AS_Bullet::latest.get()) {
-      GameObject* t = target_.get();
-      Hit_Head* h = t ? t->GetComponentInChildren<Hit_Head>() : nullptr;
-      const Vector3 bp = b->transform()->position();
-      const Vector3 hp = h ? h->transform()->position() : Vector3(0);
-      Trace("bullet at %.2f %.2f %.2f head %.2f %.2f %.2f ts %.3f\n", bp.x, bp.y, bp.z, hp.x, hp.y, hp.z, Time::timeScale);
-    }
   std::string result;
   if (Ended(result)) {
     LiftLook(*in);
@@ -509,8 +499,7 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
 
   // While the bullet's camera has the screen, or the game crawls in slow
   // motion, the hunter waits for the view to come back.
-  if (AS_ActionCamera::viewTaken || !cam->isActiveAndEnabled() || Time::timeScale < 0.9f ||
-      GUI_Controller::pause) {
+  if (AS_ActionCamera::viewTaken || !cam->isActiveAndEnabled() || Time::timeScale < 0.9f || GUI_Controller::pause) {
     LiftLook(*in);
     onTargetSince_ = -1;
     return StepResult::NextFrame;
@@ -539,8 +528,8 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
   }
   if (s->creature != target_.get()) {
     if (trace_)
-      Trace("target %s at %.1f, threat %d (arrives in %.1f s), wanted %d, of %zu\n",
-                   s->creature->name.c_str(), s->distance, s->threat, s->timeToReach, s->wanted, sights.size());
+      Trace("target %s at %.1f, threat %d (arrives in %.1f s), wanted %d, of %zu\n", s->creature->name.c_str(),
+            s->distance, s->threat, s->timeToReach, s->wanted, sights.size());
     target_ = s->creature;
     reactionUntil_ = Time::time + kReactionSeconds;
     onTargetSince_ = -1;
@@ -572,11 +561,12 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
 
   if (trace_ && Time::frameCount % 60 == 0)
     Trace("aiming at %s: off %.2f, %.2f degrees, pitch %.1f, %.1f off, clear %d, at %.0f %.0f %.0f\n",
-                 s->creature->name.c_str(), yawError, pitchError, wantPitch, distance,
-                 ClearLine(eye, zone->centre, *s->creature), zone->centre.x, zone->centre.y, zone->centre.z);
+          s->creature->name.c_str(), yawError, pitchError, wantPitch, distance,
+          ClearLine(eye, zone->centre, *s->creature), zone->centre.x, zone->centre.y, zone->centre.z);
   // The scope: up for far animals, down for a charge at close quarters.
   const bool scope = WantsScope(distance, s->threat);
-  if (!handsBusy && gun->Zooming != scope && Time::time - lastZoomPress_ > 0.5 && (gun->gunState == 0 || gun->gunState == 1)) {
+  if (!handsBusy && gun->Zooming != scope && Time::time - lastZoomPress_ > 0.5 &&
+      (gun->gunState == 0 || gun->gunState == 1)) {
     lastZoomPress_ = Time::time;
     const Rect r = input->ZoomRect();
     const float sx = Screen::width / input->originalWidth, sy = Screen::height / input->originalHeight;

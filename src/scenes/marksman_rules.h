@@ -13,7 +13,7 @@
 namespace game::marksman {
 
 // A good player's limits.
-inline constexpr float kReactionSeconds = 0.3f;     // from a newly chosen target to the first turn
+inline constexpr float kReactionSeconds = 0.3f;      // from a newly chosen target to the first turn
 inline constexpr float kTurnDegreesPerSecond = 180;  // the fastest a thumb swings the view
 inline constexpr float kDefaultAimErrorDegrees = 0.05f;
 
@@ -71,7 +71,7 @@ bool NameIsSpecies(std::string_view name, std::string_view species);
 // Whether to look through the scope: far targets are aimed at zoomed, near
 // charging threats with the wide view.
 bool WantsScope(float distance, bool threat);
-inline constexpr float kScopeFrom = 35;       // units
+inline constexpr float kScopeFrom = 35;        // units
 inline constexpr float kThreatWideUnder = 20;  // units
 
 }  // namespace game::marksman

@@ -41,7 +41,9 @@ TEST(MarksmanLead, TheBulletMeetsTheTargetWhereItWillBe) {
     EXPECT_NEAR(glm::length(targetThen - lead->point), 0, 1e-3f);
     const Vector3 bullet = BulletAt(muzzle, lead->point, r.speed, lead->flightSeconds);
     EXPECT_NEAR(glm::length(lead->point - bullet), r.reach, 1e-2f);
-    if (glm::length(r.velocity) == 0) EXPECT_NEAR(lead->flightSeconds, (100 - r.reach) / r.speed, 1e-3f);
+    if (glm::length(r.velocity) == 0) {
+      EXPECT_NEAR(lead->flightSeconds, (100 - r.reach) / r.speed, 1e-3f);
+    }
   }
 }
 
@@ -81,17 +83,17 @@ TEST(MarksmanCourse, TheSteadyLineThroughABobbingHead) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     std::vector<TimedPoint> samples;
-    // Half a second at 60 frames, bobbing twice a second: a whole period.
+    // Half a second at 60 frames, bobbing twice a second: a whole bob.
     for (int i = 0; i <= 30; ++i) {
       const double t = i / 60.0;
-      samples.push_back({t, {r.speed * static_cast<float>(t), 1 + r.bob * std::sin(4 * 3.14159265f * t), 5}});
+      samples.push_back({t, {r.speed * static_cast<float>(t), 1 + r.bob * std::cos(4 * 3.14159265f * t), 5}});
     }
     const Course c = FitCourse(samples, 0.5);
     EXPECT_NEAR(c.velocity.x, r.speed, 0.05f);
     EXPECT_NEAR(c.at.x, r.speed * 0.5f, 0.05f);
     // The line runs through the middle of the bob, which is what it strays by.
-    EXPECT_NEAR(c.at.y, 1, r.bob * 0.5f + 1e-3f);
-    EXPECT_NEAR(c.wobble, r.bob, r.bob * 0.35f + 1e-3f);
+    EXPECT_NEAR(c.at.y, 1, 0.01f);
+    EXPECT_NEAR(c.wobble, r.bob, 0.01f);
   }
   const Course two = FitCourse({{0, {0, 0, 0}}, {1, {5, 5, 5}}}, 1);
   EXPECT_EQ(two.at, Vector3(5, 5, 5));
@@ -122,12 +124,9 @@ TEST(MarksmanHint, TheAnimalTheMissionCounts) {
     const char* species;
   };
   const Row rows[] = {
-      {"Hunt Two Stag's by sniper gun.", "stag"},
-      {"Hunt Four Boar by sniper gun.", "boar"},
-      {"Hunt One Golden Eagle by Sniper Gun.", "eagle"},
-      {"Hunt Four Duck's by Sniper Gun.", "duck"},
-      {"Hunt Two Wolves by sniper gun.", "wolf"},
-      {"Kill the dinosaurs", ""},
+      {"Hunt Two Stag's by sniper gun.", "stag"},        {"Hunt Four Boar by sniper gun.", "boar"},
+      {"Hunt One Golden Eagle by Sniper Gun.", "eagle"}, {"Hunt Four Duck's by Sniper Gun.", "duck"},
+      {"Hunt Two Wolves by sniper gun.", "wolf"},        {"Kill the dinosaurs", ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.hint);
