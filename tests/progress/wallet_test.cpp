@@ -41,7 +41,9 @@ TEST(Wallet, SpendingSavesThePurchaseWithTheCashOrNothing) {
     EXPECT_EQ(left.has_value(), c.bought);
     EXPECT_EQ(game.Pref("Earnings"), c.cashAfter);
     EXPECT_EQ(game.Pref("Gun4"), c.bought ? 1 : 0);
-    if (left) EXPECT_EQ(*left, c.cashAfter);
+    if (left) {
+      EXPECT_EQ(*left, c.cashAfter);
+    }
   }
 }
 
