@@ -197,6 +197,16 @@ SoundData HitGround() {
   return m.Finish("HitGround");
 }
 
+SoundData Footfall(int variant) {
+  // A hoof or paw on turf: a dull thud with a brush of grass over it.
+  Mixer m(0.16f, false);
+  ContentRng rng(SeedFrom("Footfall", static_cast<std::uint64_t>(variant)));
+  Thump(m, 0, rng.Range(80, 110), rng.Range(40, 55), 0.8f, 0.025f);
+  m.Rumble(0, 0.1f, rng.Range(600, 1000), 0.9f, 0.002f, 0.025f, rng.Next());
+  m.NoiseBurst(0.005f, 0.1f, rng.Range(2200, 3200), 0.8f, 0.25f, 0.01f, 0.035f, rng.Next());  // grass
+  return m.Finish("Footfall" + std::to_string(variant), 0.6f);
+}
+
 SoundData WingFlap() {
   Mixer m(0.6f, false);
   std::uint64_t s = SeedFrom("WingFlap");
@@ -427,6 +437,7 @@ const std::map<std::string, std::function<SoundData()>>& Recipes() {
     r["HitFlesh"] = HitFlesh;
     r["HitGround"] = HitGround;
     r["WingFlap"] = WingFlap;
+    for (int i = 1; i <= 3; ++i) r["Footfall" + std::to_string(i)] = [i] { return Footfall(i); };
     r["CarEngine"] = CarEngine;
     r["Water"] = Water;
     r["Wind"] = Wind;
@@ -459,6 +470,11 @@ const std::map<std::string, std::function<SoundData()>>& Recipes() {
 }  // namespace
 
 std::string RifleShotSoundName(int rifle) { return "RifleShot" + std::to_string(std::clamp(rifle, 1, 7)); }
+
+const std::vector<std::string>& FootfallSoundNames() {
+  static const std::vector<std::string> names = {"Footfall1", "Footfall2", "Footfall3"};
+  return names;
+}
 
 const std::vector<std::string>& ShellSoundNames() {
   static const std::vector<std::string> names = {"ShellTinkle1", "ShellTinkle2", "ShellTinkle3"};

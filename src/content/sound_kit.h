@@ -20,6 +20,7 @@ SoundData BuildSound(std::string_view name);
 // Names for the game's uses.
 std::string RifleShotSoundName(int rifle);  // "RifleShot1" ... "RifleShot7"
 const std::vector<std::string>& ShellSoundNames();
+const std::vector<std::string>& FootfallSoundNames();  // an animal's steps on turf
 struct CreatureSounds {
   std::string call;   // what it says while alive (alarm, howl, roar)
   std::string death;  // its death cry

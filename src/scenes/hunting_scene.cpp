@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "animals/grazing_animal.h"
+#include "effects/footfalls.h"
 #include "platform/anim/anim.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
@@ -23,6 +24,7 @@
 #include "content/mesh_kit.h"
 #include "content/rig.h"
 #include "content/rig_poser.h"
+#include "content/sound_kit.h"
 #include "content/sky_presets.h"
 #include "scenes/rigs/bullet_prefab.h"
 #include "scenes/rigs/player_rig.h"
@@ -156,6 +158,12 @@ GameObject* BuildAnimalBody(const std::string& requested, std::string_view rigNa
   voice->minDistance = 10;
   voice->rolloff = 0.45f;
   voice->pitch = VoicePitch(name);
+  // Its steps through the same voice, so they come from where it walks; birds fly.
+  if (!rig || rig->FindPart("WingL") < 0) {
+    auto* feet = root->AddComponent<Footfalls>();
+    for (const std::string& step : FootfallSoundNames())
+      if (AudioClipPtr clip = ContentCache::Get().GetAudioClip(step)) feet->steps.push_back(clip);
+  }
   const std::vector<AudioClipPtr> hitSounds = {ContentCache::Get().GetAudioClip("HitFlesh")};
   static const Prefab flesh = MakeImpactPrefab(ImpactKind::Flesh);
 

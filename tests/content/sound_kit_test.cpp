@@ -166,6 +166,7 @@ const Level kLevels[] = {
     {"DinoScreech", -1.4f, -15.1f},   {"Dove1", -4.4f, -13.7f},         {"Dove2", -4.4f, -13.5f},
     {"Dove3", -4.4f, -14.0f},         {"Dove4", -4.4f, -13.4f},         {"DuckDeath", -1.4f, -17.6f},
     {"DuckQuack", -1.4f, -16.4f},     {"EagleCry", -1.4f, -10.8f},      {"EagleDeath", -1.4f, -8.2f},
+    {"Footfall1", -4.4f, -19.5f},     {"Footfall2", -4.4f, -18.7f},     {"Footfall3", -4.4f, -19.4f},
     {"Equip", -1.4f, -21.4f},         {"Finch1", -4.4f, -12.4f},        {"Finch2", -4.4f, -13.7f},
     {"Finch3", -4.4f, -12.3f},        {"Finch4", -4.4f, -13.6f},        {"FlyingDinoDeath", -1.4f, -16.3f},
     {"Heartbeat", -1.4f, -16.9f},     {"HitFlesh", -1.4f, -16.0f},      {"HitGround", -1.4f, -20.9f},
