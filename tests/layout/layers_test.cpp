@@ -54,7 +54,7 @@ const std::vector<Exception> kExceptions = {};
 
 // Library headers only platform/ may name.
 const std::regex kLibraryInclude(
-    R"(^\s*#\s*include\s*<(SDL|GL|GLES|EGL|epoxy|AL/|bullet|Bullet|bt|LinearMath|Recast|Detour|DetourCrowd|sqlite3))");
+    R"(^\s*#\s*include\s*<(SDL|GL|GLES|EGL|epoxy|AL/|bullet|Bullet|bt|LinearMath|Recast|Detour|DetourCrowd|sqlite3|fontconfig))");
 const std::regex kQuotedInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
 
 struct Include {

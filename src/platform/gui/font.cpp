@@ -8,10 +8,12 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/gui/draw_record.h"
+#include "platform/gui/system_fonts.h"
 
 namespace platform {
 namespace {
@@ -25,6 +27,7 @@ constexpr int kMaxPixelSize = 320;
 constexpr float kFallbackAdvance = 0.6f, kFallbackAscent = 0.93f, kFallbackLine = 1.16f;
 
 struct Face {
+  std::filesystem::path path;
   std::vector<unsigned char> data;
   stbtt_fontinfo info{};
   bool ok = false;
@@ -40,8 +43,10 @@ struct Glyph {
 
 struct Cache {
   std::filesystem::path dir = kDefaultDir;
+  bool searchSystem = true;  // ask fontconfig before looking in `dir`
   bool loaded = false;
   bool available = false;
+  std::string problem;
   Face faces[2];
   std::map<std::tuple<bool, int, char32_t>, Glyph> glyphs;
   std::vector<TexturePtr> pages;
@@ -60,6 +65,18 @@ bool ReadFile(const std::filesystem::path& path, std::vector<unsigned char>& out
   return !out.empty();
 }
 
+bool ReadFace(Face& f, const std::filesystem::path& path, int index) {
+  f = Face{};
+  f.path = path;
+  if (!ReadFile(path, f.data)) return false;
+  const int offset = stbtt_GetFontOffsetForIndex(f.data.data(), index);
+  if (offset < 0 || !stbtt_InitFont(&f.info, f.data.data(), offset)) return false;
+  f.ok = true;
+  f.emScale = stbtt_ScaleForMappingEmToPixels(&f.info, 1.0f);
+  stbtt_GetFontVMetrics(&f.info, &f.ascent, &f.descent, &f.lineGap);
+  return true;
+}
+
 void Load() {
   Cache& c = C();
   if (c.loaded) return;
@@ -67,18 +84,19 @@ void Load() {
   c.available = true;
   for (int b = 0; b < 2; ++b) {
     Face& f = c.faces[b];
+    std::optional<font_detail::FaceFile> found;
+    if (c.searchSystem) found = font_detail::FindSansFace(b == 1);
+    if (found && ReadFace(f, found->file, found->index)) continue;
     const auto path = c.dir / kFaceFiles[b];
-    if (!ReadFile(path, f.data) ||
-        !stbtt_InitFont(&f.info, f.data.data(), stbtt_GetFontOffsetForIndex(f.data.data(), 0))) {
-      f.ok = false;
-      c.available = false;
-      Debug::LogError("font", "cannot read the font " + path.string() +
-                                  ": text will not be drawn. Install the Debian package fonts-dejavu-core.");
-      continue;
-    }
-    f.ok = true;
-    f.emScale = stbtt_ScaleForMappingEmToPixels(&f.info, 1.0f);
-    stbtt_GetFontVMetrics(&f.info, &f.ascent, &f.descent, &f.lineGap);
+    if (ReadFace(f, path, 0)) continue;
+    c.available = false;
+    if (!c.problem.empty()) continue;  // one line says it
+    std::string where = c.searchSystem ? "fontconfig finds no sans-serif face" : "";
+    if (found) where = "fontconfig's " + found->file.string() + " cannot be read";
+    c.problem = "no font to draw text with: " + (where.empty() ? "" : where + " and ") + path.string() +
+                " cannot be read, so no text will be drawn. Install the Debian package fonts-dejavu-core (or any "
+                "sans-serif font fontconfig knows).";
+    Debug::LogError("font", c.problem);
   }
 }
 
@@ -245,10 +263,25 @@ void Fonts::SetDirectory(const std::filesystem::path& dir) {
   Cache& c = C();
   c = Cache{};
   c.dir = dir;
+  c.searchSystem = false;
 }
 
-std::filesystem::path Fonts::Directory() { return C().dir; }
-std::filesystem::path Fonts::FacePath(bool bold) { return C().dir / kFaceFiles[bold ? 1 : 0]; }
+void Fonts::UseSystemFonts(const std::filesystem::path& fallbackDir) {
+  Cache& c = C();
+  c = Cache{};
+  c.dir = fallbackDir;
+}
+
+std::filesystem::path Fonts::FacePath(bool bold) {
+  Load();
+  const Face& f = C().faces[bold ? 1 : 0];
+  return f.ok ? f.path : std::filesystem::path();
+}
+
+std::string Fonts::Problem() {
+  Load();
+  return C().problem;
+}
 
 bool Fonts::Available() {
   Load();

@@ -1,12 +1,14 @@
 #pragma once
-// Text: the DejaVu Sans faces (regular and bold) read with stb_truetype from
-// the Debian package fonts-dejavu-core at its standard path. Measuring works
+// Text: the DejaVu Sans faces (regular and bold) read with stb_truetype. The
+// font is the system's: fontconfig says where its files are (or, without
+// DejaVu, which sans-serif face stands in), and Debian's path for the package
+// fonts-dejavu-core is the fallback when fontconfig finds none. Measuring works
 // in any unit (sizes are em sizes, like a style's font size); glyphs are
 // rasterised at the size they take on screen into shared atlas textures.
 //
-// Without the font files the game still runs: one error line names the
-// missing file and the package, measuring falls back to rough metrics, and no
-// text is drawn.
+// Without a font the game still runs: one error line says where it looked and
+// which package to install, measuring falls back to rough metrics, and no text
+// is drawn.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -53,13 +55,17 @@ struct PlacedGlyph {
 
 class Fonts {
  public:
-  // Where the faces are read from; /usr/share/fonts/truetype/dejavu by default.
-  // Changing it drops every cached glyph (tests point it at an empty folder).
+  // Read the faces from DIR/DejaVuSans.ttf and DejaVuSans-Bold.ttf alone,
+  // asking fontconfig nothing. Drops every cached glyph, as the next does.
   static void SetDirectory(const std::filesystem::path& dir);
-  static std::filesystem::path Directory();
+  // The usual search: fontconfig first, then the files in `fallbackDir`.
+  static void UseSystemFonts(const std::filesystem::path& fallbackDir = "/usr/share/fonts/truetype/dejavu");
   // True when both faces could be read (reads them on first use).
   static bool Available();
+  // The file a face was read from; empty when it could not be.
   static std::filesystem::path FacePath(bool bold);
+  // Why text cannot be drawn (where the faces were looked for); empty when it can.
+  static std::string Problem();
 
   // Vertical metrics at em size `size`: distance from the top of a line to the
   // baseline, and from one line to the next.

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -139,12 +144,73 @@ TEST(Fonts, MissingFontFilesAreSaidPlainlyAndNothingBreaks) {
   EXPECT_TRUE(LayoutText(LabelItem("START", {0, 0, 100, 40}, 20, TextAnchor::UpperLeft)).quads.empty());
   const TextImage blank = RasterizeText("START", 20, false);
   EXPECT_TRUE(std::all_of(blank.coverage.begin(), blank.coverage.end(), [](auto c) { return c == 0; }));
-  Fonts::SetDirectory("/usr/share/fonts/truetype/dejavu");
+  Fonts::UseSystemFonts();
   Debug::SetSink(nullptr, nullptr);
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log[0].find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << log[0];
   EXPECT_NE(log[0].find("fonts-dejavu-core"), std::string::npos) << log[0];
   EXPECT_TRUE(Fonts::Available());
+}
+
+// Fonts where fontconfig knows them, not where Debian puts them: the faces are
+// copied under other names into a folder that a fontconfig set-up of its own
+// names as the only one, and the Debian fallback is pointed at nothing.
+class SystemFonts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* v = std::getenv("FONTCONFIG_FILE")) saved_ = v;
+    root_ = std::filesystem::temp_directory_path() / ("ridgeline-fonts-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "faces");
+    std::filesystem::create_directories(root_ / "empty");
+  }
+  void TearDown() override {
+    if (saved_) setenv("FONTCONFIG_FILE", saved_->c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
+    Fonts::UseSystemFonts();
+    std::filesystem::remove_all(root_);
+  }
+  // A fontconfig set-up that knows the fonts in `dir` alone.
+  void OnlyFontsIn(const std::filesystem::path& dir) {
+    const auto conf = root_ / "fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                        << "<fontconfig><dir>" << dir.string() << "</dir><cachedir>" << (root_ / "cache").string()
+                        << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+  }
+  std::filesystem::path root_;
+  std::optional<std::string> saved_;
+};
+
+TEST_F(SystemFonts, FontconfigFindsTheFacesWhereverTheyAre) {
+  const std::filesystem::path debian = "/usr/share/fonts/truetype/dejavu";
+  if (!std::filesystem::exists(debian / "DejaVuSans.ttf")) GTEST_SKIP() << "no DejaVu to copy";
+  std::filesystem::copy_file(debian / "DejaVuSans.ttf", root_ / "faces" / "sans-book.ttf");
+  std::filesystem::copy_file(debian / "DejaVuSans-Bold.ttf", root_ / "faces" / "sans-heavy.ttf");
+  OnlyFontsIn(root_ / "faces");
+  Fonts::UseSystemFonts(root_ / "no-such-fallback");
+  ASSERT_TRUE(Fonts::Available()) << Fonts::Problem();
+  EXPECT_EQ(Fonts::FacePath(false), root_ / "faces" / "sans-book.ttf");
+  EXPECT_EQ(Fonts::FacePath(true), root_ / "faces" / "sans-heavy.ttf");
+  const TextImage drawn = RasterizeText("START", 20, false);
+  EXPECT_TRUE(std::any_of(drawn.coverage.begin(), drawn.coverage.end(), [](auto c) { return c > 0; }));
+}
+
+TEST_F(SystemFonts, WithNoFontAnywhereTheErrorSaysWhereItLooked) {
+  OnlyFontsIn(root_ / "empty");
+  std::vector<std::string> log;
+  Debug::SetSink(
+      [](std::string_view line, void* ctx) { static_cast<std::vector<std::string>*>(ctx)->emplace_back(line); }, &log);
+  Fonts::UseSystemFonts(root_ / "no-such-fallback");
+  EXPECT_FALSE(Fonts::Available());
+  Debug::SetSink(nullptr, nullptr);
+  const std::string problem = Fonts::Problem();
+  for (const std::string& says :
+       {std::string("fontconfig finds no sans-serif face"), (root_ / "no-such-fallback" / "DejaVuSans.ttf").string(),
+        std::string("fonts-dejavu-core")})
+    EXPECT_NE(problem.find(says), std::string::npos) << says << " in: " << problem;
+  ASSERT_EQ(log.size(), 1u) << "one line, not one per face";
+  EXPECT_NE(log[0].find(problem), std::string::npos) << log[0];
 }
 
 }  // namespace
