@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libglm-dev libbullet-dev libstb-dev libsqlite3-dev
-  libopenal-dev libepoxy-dev librecast-dev
+  libopenal-dev libepoxy-dev librecast-dev libfontconfig-dev
   libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  appstream desktop-file-utils man-db   # the install test validates what cmake --install lays out
   lld
   clang libclang-rt-14-dev clang-format
 )

@@ -264,7 +264,7 @@ void GUI_Controller::DrawPauseScreen() {
   GUI::DrawTexture({0, 0, W, H}, pausedTexture);
   GUI::DrawTexture({W / 2 - 239, 260, 478, 84}, tovrin);
   if (ClickButton({40, H - 270, 200, 64}, resumestyle)) {
-    platform::Debug::Log("resumehorha h ");
+    platform::Debug::Log("pause", "resumed from the pause screen");
     Resume();
   }
   if (ClickButton({W / 2 - 100, H - 270, 200, 64}, retrystyle))

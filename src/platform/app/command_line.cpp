@@ -1,8 +1,6 @@
 #include "platform/app/command_line.h"
 
 #include <charconv>
-#include <functional>
-#include <map>
 
 namespace platform {
 namespace {
@@ -25,121 +23,173 @@ bool ParseInteger(const std::string& text, T& out) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+bool SetText(std::optional<std::string>& field, const std::string& v) {
+  if (v.empty()) return false;
+  field = v;
+  return true;
+}
+
+// Help paragraphs are plain text: --help wraps them, the manual page sets them.
+constexpr OptionSpec kOptions[] = {
+    {"--help", "-h", "", "show the options and exit",
+     [](CommandLine& o, std::span<const std::string>) { return o.help = true; }},
+    {"--version", "", "", "print the version and the licence and exit",
+     [](CommandLine& o, std::span<const std::string>) { return o.version = true; }},
+    {"--headless", "", "", "run without a window or sound, 60 frames per second, as fast as possible",
+     [](CommandLine& o, std::span<const std::string>) { return o.headless = true; }},
+    {"--offscreen", "", "", "render without a display (SDL's offscreen driver)",
+     [](CommandLine& o, std::span<const std::string>) { return o.offscreen = true; }},
+    {"--size", "", "WxH",
+     "screen size in pixels (default 1024x768; a window otherwise opens at the size it had when the game last "
+     "closed)",
+     [](CommandLine& o, std::span<const std::string> v) {
+       return ParseSize(v[0], o.width, o.height) && (o.sizeGiven = true);
+     }},
+    {"--fullscreen", "", "", "start in desktop fullscreen (F11 toggles)",
+     [](CommandLine& o, std::span<const std::string>) { return o.fullscreen = true; }},
+    {"--mute", "", "", "open no sound device",
+     [](CommandLine& o, std::span<const std::string>) { return o.mute = true; }},
+    {"--scene", "", "NAME", "start in scene NAME instead of the first one",
+     [](CommandLine& o, std::span<const std::string> v) { return SetText(o.scene, v[0]); }},
+    {"--mission", "", "ANIMAL N",
+     "start level N of an animal's track (stag, rabbit, wolf, boar, eagle, duck) as its level button would; "
+     "--mission dino N starts dinosaur mission N (1 to 20) and --mission campaign N campaign level N (1 to 25). "
+     "It starts levels still locked, dinosaur missions not yet unlocked and campaign levels not bought (nothing is "
+     "paid or unlocked by it), as testing a level needs",
+     [](CommandLine& o, std::span<const std::string> v) {
+       if (v[0].empty() || v[1].empty()) return false;
+       o.mission = std::make_pair(v[0], v[1]);
+       return true;
+     }},
+    {"--script", "", "FILE", "run a scenario script",
+     [](CommandLine& o, std::span<const std::string> v) { return SetText(o.script, v[0]); }},
+    {"--exit-after-script", "", "", "in a window, quit when the script ends",
+     [](CommandLine& o, std::span<const std::string>) { return o.exitAfterScript = true; }},
+    {"--screenshot", "", "FILE.png", "write the frame after --frames N frames (default 1) and exit",
+     [](CommandLine& o, std::span<const std::string> v) { return SetText(o.screenshot, v[0]); }},
+    {"--frames", "", "N", "run N frames (at most 5184000, a day at 60 frames per second), then exit",
+     [](CommandLine& o, std::span<const std::string> v) {
+       long long n;
+       return ParseInteger(v[0], n) && n >= 0 && n <= kMostFrames && (o.frames = n, true);
+     }},
+    {"--data-dir", "", "DIR", "keep saved progress (and the log) in DIR instead of the usual folders",
+     [](CommandLine& o, std::span<const std::string> v) { return SetText(o.dataDir, v[0]); }},
+    {"--memory-store", "", "", "keep progress in memory only; nothing is saved",
+     [](CommandLine& o, std::span<const std::string>) { return o.memoryStore = true; }},
+    {"--seed", "", "N", "seed the random numbers, so a run can be replayed",
+     [](CommandLine& o, std::span<const std::string> v) {
+       unsigned s;
+       return ParseInteger(v[0], s) && (o.seed = s, true);
+     }},
+    {"--write-icons", "", "DIR",
+     "write the game's icon at the desktop's usual sizes (16 to 256 pixels) as DIR/hicolor/NxN/apps/ridgeline.png "
+     "and exit; needs no display",
+     [](CommandLine& o, std::span<const std::string> v) { return SetText(o.writeIcons, v[0]); }},
+    {"--log", "", "FILE",
+     "write the diagnostic log to FILE, appending (- for standard error); by default headless runs log to "
+     "standard error and windows to ridgeline.log in the state folder",
+     [](CommandLine& o, std::span<const std::string> v) { return SetText(o.logFile, v[0]); }},
+};
+
+// The number of values an option takes: the words of its value.
+std::size_t ValueCount(const OptionSpec& spec) {
+  if (spec.value.empty()) return 0;
+  std::size_t n = 1;
+  for (char c : spec.value) n += c == ' ';
+  return n;
+}
+
+const OptionSpec* Find(std::string_view arg) {
+  for (const OptionSpec& spec : kOptions)
+    if (arg == spec.name || (!spec.alias.empty() && arg == spec.alias)) return &spec;
+  return nullptr;
+}
+
+// `text` broken into lines of at most `width` characters at spaces.
+std::vector<std::string> Wrap(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines(1);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(at, end - at);
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+    if (!lines.back().empty()) lines.back() += ' ';
+    lines.back() += word;
+    at = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
+
+std::span<const OptionSpec> Options() { return kOptions; }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
-  CommandLine& o = r.options;
-  const std::map<std::string, bool*> switches = {
-      {"--help", &o.help},
-      {"-h", &o.help},
-      {"--version", &o.version},
-      {"--headless", &o.headless},
-      {"--offscreen", &o.offscreen},
-      {"--fullscreen", &o.fullscreen},
-      {"--mute", &o.mute},
-      {"--memory-store", &o.memoryStore},
-      {"--exit-after-script", &o.exitAfterScript},
-  };
-  using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> valued = {
-      {"--data-dir", [&](const std::string& v) { return !v.empty() && (o.dataDir = v, true); }},
-      {"--scene", [&](const std::string& v) { return !v.empty() && (o.scene = v, true); }},
-      {"--log", [&](const std::string& v) { return !v.empty() && (o.logFile = v, true); }},
-      {"--script", [&](const std::string& v) { return !v.empty() && (o.script = v, true); }},
-      {"--screenshot", [&](const std::string& v) { return !v.empty() && (o.screenshot = v, true); }},
-      {"--write-icons", [&](const std::string& v) { return !v.empty() && (o.writeIcons = v, true); }},
-      {"--seed",
-       [&](const std::string& v) {
-         unsigned s;
-         return ParseInteger(v, s) && (o.seed = s, true);
-       }},
-      {"--frames",
-       [&](const std::string& v) {
-         long long n;
-         return ParseInteger(v, n) && n >= 0 && n <= kMostFrames && (o.frames = n, true);
-       }},
-      {"--size", [&](const std::string& v) { return ParseSize(v, o.width, o.height) && (o.sizeGiven = true); }},
-  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
-    std::string value;
+    std::vector<std::string> values;
     bool inlineValue = false;
     if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-      value = arg.substr(eq + 1);
+      values.push_back(arg.substr(eq + 1));
       arg = arg.substr(0, eq);
       inlineValue = true;
     }
-    if (auto s = switches.find(arg); s != switches.end() && !inlineValue) {
-      *s->second = true;
-      continue;
-    }
-    if (arg == "--mission" && !inlineValue) {
-      if (i + 2 >= args.size() || args[i + 1].starts_with("--") || args[i + 2].starts_with("--")) {
-        r.error = "option '--mission' needs an animal and a level, for example --mission stag 3";
-        return r;
-      }
-      o.mission = std::make_pair(args[i + 1], args[i + 2]);
-      i += 2;
-      continue;
-    }
-    auto v = valued.find(arg);
-    if (v == valued.end()) {
+    const OptionSpec* spec = Find(arg);
+    const std::size_t count = spec ? ValueCount(*spec) : 0;
+    // "--headless=yes" is no switch this game knows; "--mission=stag 3" cannot be split.
+    if (!spec || (inlineValue && count != 1)) {
       r.error = "unknown option '" + args[i] + "'";
       return r;
     }
-    if (!inlineValue) {
+    while (values.size() < count) {
       if (i + 1 >= args.size()) {
-        r.error = "option '" + arg + "' needs a value";
+        r.error = "option '" + arg + "' needs " + (count == 1 ? "a value" : std::string(spec->value));
+        if (count > 1) r.error += ", for example " + arg + " stag 3";
         return r;
       }
-      value = args[++i];
+      values.push_back(args[++i]);
     }
     // "--data-dir --script x" is a forgotten value, not a folder named "--script".
-    if (value.starts_with("--")) {
-      r.error = "option '" + arg + "' needs a value, not '" + value + "'";
-      return r;
+    for (const std::string& value : values) {
+      if (value.starts_with("--")) {
+        r.error = "option '" + arg + "' needs a value, not '" + value + "'";
+        return r;
+      }
     }
-    if (!v->second(value)) {
-      r.error = "bad value '" + value + "' for " + arg;
+    if (!spec->apply(r.options, values)) {
+      std::string given;
+      for (const std::string& value : values) given += (given.empty() ? "" : " ") + value;
+      r.error = "bad value '" + given + "' for " + arg;
       return r;
     }
   }
-  if (o.screenshot && !o.frames) o.frames = 1;
+  if (r.options.screenshot && !r.options.frames) r.options.frames = 1;
   return r;
 }
 
 std::string UsageText(const std::string& program) {
-  return "Usage: " + program +
-         " [options]\n"
-         "\n"
-         "Ridgeline, a first-person sniper hunting game.\n"
-         "\n"
-         "Options:\n"
-         "  --help                 show this text and exit\n"
-         "  --version              print the version and exit\n"
-         "  --headless             run without a window or sound, 60 frames per second, as fast as possible\n"
-         "  --offscreen            render without a display (SDL offscreen driver)\n"
-         "  --size WxH             screen size in pixels (default 1024x768; a window otherwise opens\n"
-         "                         at the size it had when the game last closed)\n"
-         "  --fullscreen           start in desktop fullscreen (F11 toggles)\n"
-         "  --mute                 open no sound device\n"
-         "  --scene NAME           start in scene NAME instead of the first one\n"
-         "  --mission ANIMAL N     start level N of an animal's track (stag, rabbit, wolf, boar, eagle, duck)\n"
-         "                         or dinosaur mission N (--mission dino N, 1 to 20)\n"
-         "                         or campaign level N (--mission campaign N, 1 to 25)\n"
-         "  --script FILE          run a scenario script\n"
-         "  --exit-after-script    in a window, quit when the script ends\n"
-         "  --screenshot FILE.png  write the frame after --frames N frames (default 1) and exit\n"
-         "  --frames N             run N frames (at most 5184000, a day at 60 fps), then exit\n"
-         "  --data-dir DIR         keep saved progress in DIR/progress.db\n"
-         "  --memory-store         keep progress in memory only; nothing is saved\n"
-         "  --seed N               seed the random numbers (replays a run)\n"
-         "  --write-icons DIR      write the game's icon at the desktop's usual sizes under\n"
-         "                         DIR/hicolor/NxN/apps/ridgeline.png and exit (scripts/install uses it)\n"
-         "  --log FILE             write the diagnostic log to FILE (- for standard error; by default\n"
-         "                         headless runs log to standard error, windows to ridgeline.log in the\n"
-         "                         data folder)\n";
+  // Names in a column of 25, help to the 100th.
+  constexpr std::size_t kColumn = 25, kWidth = 100;
+  std::string out = "Usage: " + program + " [options]\n\nRidgeline, a first-person sniper hunting game.\n\nOptions:\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string head = "  " + (spec.alias.empty() ? "" : std::string(spec.alias) + ", ") + std::string(spec.name);
+    if (!spec.value.empty()) head += " " + std::string(spec.value);
+    const std::vector<std::string> lines = Wrap(spec.help, kWidth - kColumn);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      std::string lead = k == 0 ? head : "";
+      if (lead.size() + 1 > kColumn) {
+        out += lead + "\n";
+        lead.clear();
+      }
+      out += lead + std::string(kColumn - lead.size(), ' ') + lines[k] + "\n";
+    }
+  }
+  out += "\nThe manual page (man 6 " + program + ") also says which files and environment variables it uses.\n";
+  return out;
 }
+
+std::string HelpHint(const std::string& program) { return "Try '" + program + " --help' for more information."; }
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #pragma once
 // The game's command line. Parsing never exits: it returns what was asked for or
-// what is wrong, and main decides (usage and exit code 2 on a bad flag).
+// what is wrong, and main decides (the error, a pointer to --help and exit code 2).
+//
+// One table of options (Options()) is what the parser accepts, what --help
+// prints and what the manual page lists, so the three cannot disagree.
 #include <optional>
-#include <utility>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -38,7 +43,25 @@ struct ParseResult {
   bool ok() const { return error.empty(); }
 };
 
+// One option as the parser takes it and the help and manual page describe it.
+struct OptionSpec {
+  std::string_view name;   // "--data-dir"
+  std::string_view alias;  // "-h", or empty
+  // The value's words after the name ("DIR", "ANIMAL N"): one word per value
+  // the option takes; empty for a switch.
+  std::string_view value;
+  std::string_view help;  // one paragraph, plain text
+  // Stores the values; false when they are not good for this option.
+  bool (*apply)(CommandLine& options, std::span<const std::string> values);
+};
+
+// Every option, in the order --help and the manual page list them.
+std::span<const OptionSpec> Options();
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The --help text: the options of Options() with their help wrapped to the terminal.
 std::string UsageText(const std::string& program);
+// What an error on the command line ends with instead of the whole usage.
+std::string HelpHint(const std::string& program);
 
 }  // namespace platform

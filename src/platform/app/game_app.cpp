@@ -12,7 +12,9 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/gui/screen.h"
+#include "platform/app/interrupt.h"
 #include "platform/app/modules.h"
+#include "platform/app/state_dir.h"
 #include "platform/render/renderer.h"
 #include "platform/services/scene_manager.h"
 #include "platform/store/prefs.h"
@@ -122,7 +124,7 @@ std::optional<std::filesystem::path> LogFileFor(const CommandLine& o) {
     return std::filesystem::path(*o.logFile);
   }
   if (o.headless) return std::nullopt;
-  const std::filesystem::path dir = o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultDataDir();
+  const std::filesystem::path dir = o.dataDir ? std::filesystem::path(*o.dataDir) : DefaultStateDir();
   return dir / "ridgeline.log";
 }
 
@@ -131,7 +133,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   const std::string program = "ridgeline";
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.ok()) {
-    std::cerr << program << ": " << parsed.error << "\n\n" << UsageText(program);
+    std::cerr << program << ": " << parsed.error << "\n" << HelpHint(program) << "\n";
     return 2;
   }
   const CommandLine& o = parsed.options;
@@ -140,7 +142,10 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     return 0;
   }
   if (o.version) {
-    std::cout << "ridgeline " << RIDGELINE_VERSION << "\n";
+    std::cout << "ridgeline " << RIDGELINE_VERSION
+              << "\nCopyright (c) The Ridgeline authors\n"
+                 "Licence: MIT (the LICENSE file that comes with the game)\n"
+                 "Text is drawn in DejaVu Sans, the system's font, not part of the game.\n";
     return 0;
   }
   g_iconPainter = hooks.paintIcon;
@@ -226,6 +231,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   Prefs::Close();
   // A log asked for and not kept is a failed run, as a screenshot is.
   if (o.logFile && Debug::LogFileFailed() && code == 0) code = 1;
+  // Stopped by a signal: saved as above, and the shell hears which signal it was.
+  if (int interrupted = InterruptExitCode()) code = interrupted;
   return code;
 }
 

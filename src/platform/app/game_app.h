@@ -37,7 +37,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks);
 
 // Where the diagnostic log goes, nothing for standard error: the file of --log
 // ("--log -" is standard error); headless, standard error; in a window,
-// ridgeline.log in the data folder, so a player's terminal stays clean.
+// ridgeline.log in the state folder (DefaultStateDir), so a player's terminal
+// stays clean, or in the folder of --data-dir, which holds all of a run.
 std::optional<std::filesystem::path> LogFileFor(const CommandLine& options);
 
 // The runners, called by RunGame once the modules are installed and the screen

@@ -2,29 +2,23 @@
 // 1/60 s stepped as fast as the machine allows. With --script the script drives
 // it and decides the exit code; without one it runs until the game quits (or
 // for --frames frames).
-#include <csignal>
-
 #include "platform/app/game_app.h"
+#include "platform/app/interrupt.h"
 #include "platform/app/script_session.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/services/application.h"
 
 namespace platform {
-namespace {
-volatile std::sig_atomic_t g_interrupted = 0;
-void OnInterrupt(int) { g_interrupted = 1; }
-}  // namespace
 
 int RunHeadless(const CommandLine& options) {
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  CatchInterrupts();
   Engine& engine = Engine::Instance();
 
   if (options.script) {
     ScriptSession script = ScriptSession::FromFile(*options.script);
     while (script.Step()) {
-      if (g_interrupted) {
+      if (Interrupted()) {
         script.Stop("an interrupt");
         break;
       }
@@ -34,7 +28,7 @@ int RunHeadless(const CommandLine& options) {
   }
 
   long long frames = 0;
-  while (!Application::IsQuitRequested() && !g_interrupted) {
+  while (!Application::IsQuitRequested() && !Interrupted()) {
     if (options.frames && frames >= *options.frames) break;
     engine.Frame(1.0);
     ++frames;

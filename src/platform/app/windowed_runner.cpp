@@ -7,7 +7,6 @@
 // the headless runner, so screenshots and benchmarks are repeatable.
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 
 #include "platform/app/frame_pacing.h"
 #include "platform/app/game_app.h"
+#include "platform/app/interrupt.h"
 #include "platform/app/script_session.h"
 #include "platform/app/sdl_input.h"
 #include "platform/app/window.h"
@@ -24,6 +24,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/gui/font.h"
 #include "platform/gui/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -32,8 +33,6 @@
 
 namespace platform {
 namespace {
-volatile std::sig_atomic_t g_interrupted = 0;
-void OnInterrupt(int) { g_interrupted = 1; }
 
 using Clock = std::chrono::steady_clock;
 
@@ -114,8 +113,7 @@ std::string ProgramCacheFolder() {
 }  // namespace
 
 int RunWindowed(const CommandLine& options) {
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  CatchInterrupts();
 
   const WindowOptions wo = RememberedWindowOptions(options);
   Window window;
@@ -142,6 +140,8 @@ int RunWindowed(const CommandLine& options) {
     return 1;
   }
   renderer.SetDrawableSize(dw, dh);
+  // Without a font every label is blank: the player hears why here, not only in the log.
+  if (!Fonts::Available()) std::fprintf(stderr, "ridgeline: %s\n", Fonts::Problem().c_str());
   if (!options.mute) AudioSystem::Instance().OpenDevice();
 
   const bool fixedStep = window.offscreen();
@@ -165,7 +165,7 @@ int RunWindowed(const CommandLine& options) {
   auto last = Clock::now();
   auto deadline = last;
   while (!Application::IsQuitRequested()) {
-    if (g_interrupted) {
+    if (Interrupted()) {
       if (scriptRunning) script->Stop("an interrupt");
       scriptRunning = false;
       break;

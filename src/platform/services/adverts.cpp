@@ -21,7 +21,9 @@ void Adverts::SetConsent(bool granted) {
 
 void Adverts::Initialize() {
   initialized_ = true;
-  Debug::Log("ads", HasConsent() ? "initialised (personalised)" : "initialised (non-personalised)");
+  // This build carries no advert network: the line says what a real one would be told.
+  Debug::Log("ads", HasConsent() ? "advert service started; the player allows personalised adverts (none are shown)"
+                                 : "advert service started; the player refused personalised adverts (none are shown)");
 }
 
 bool Adverts::isInitialized() { return initialized_; }
