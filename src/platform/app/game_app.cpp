@@ -178,6 +178,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   std::vector<std::string> early;
   Debug::SetSink(
       [](std::string_view line, void* to) { static_cast<std::vector<std::string>*>(to)->emplace_back(line); }, &early);
+  // From the store's opening on, SIGINT and SIGTERM close it as quitting does.
+  CatchInterrupts();
   StoreOpenReport opened;
   const bool mayPlay = OpenStore(o, opened);
   Debug::SetSink(nullptr, nullptr);

@@ -12,7 +12,6 @@
 namespace platform {
 
 int RunHeadless(const CommandLine& options) {
-  CatchInterrupts();
   Engine& engine = Engine::Instance();
 
   if (options.script) {

@@ -113,8 +113,6 @@ std::string ProgramCacheFolder() {
 }  // namespace
 
 int RunWindowed(const CommandLine& options) {
-  CatchInterrupts();
-
   const WindowOptions wo = RememberedWindowOptions(options);
   Window window;
   std::string message;
