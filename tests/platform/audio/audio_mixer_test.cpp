@@ -66,7 +66,9 @@ TEST_F(LimiterTest, LowersTheMixJustEnoughWhenVoicesCouldAddUpPastTheCeiling) {
     EXPECT_NEAR(worst, 0.6f * c.level * static_cast<float>(c.voices), 0.03f);
     EXPECT_EQ(AudioMixer::LimiterGain() < 1.0f, c.lowered);
     EXPECT_LE(worst * AudioMixer::LimiterGain(), AudioMixer::ceiling + 1e-4f);
-    if (c.lowered) EXPECT_NEAR(worst * AudioMixer::LimiterGain(), AudioMixer::ceiling, 1e-3f) << "lowered too far";
+    if (c.lowered) {
+      EXPECT_NEAR(worst * AudioMixer::LimiterGain(), AudioMixer::ceiling, 1e-3f) << "lowered too far";
+    }
     game.Seconds(4);  // all over, and the mix back up
     EXPECT_NEAR(AudioMixer::LimiterGain(), 1.0f, 1e-3f);
   }
