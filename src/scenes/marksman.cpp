@@ -56,9 +56,13 @@ using namespace marksman;
 constexpr float kBulletMass = 0.05f, kPushStep = 0.02f;
 // The shot leaves on the next frame and is pushed on the one after.
 constexpr float kShotLatency = 2.0f / 60.0f;
-// How far short of the target a flight ends: the bullet strikes along a ray
-// ahead of itself, shortened once the slow motion sets in.
-constexpr float kStrikeReach = 8;
+// How far short of the target a flight ends: the bullet strikes whatever its
+// ray, this long at full speed, meets ahead of it. Against the sky the slow
+// motion that sets in as it closes shortens the ray, and the strike comes
+// nearer; with the ground close behind the animal the ray would meet the
+// ground first, so the animal must be on the line by the time the ray reaches
+// that far.
+constexpr float kStrikeRay = 20, kSkyReach = 8;
 // Watching an animal this long gives its course: velocity and steadiness.
 constexpr double kCourseWindow = 0.3;
 // A charge: closing on the hunter this fast from this near.
@@ -150,6 +154,9 @@ class Marksman {
   std::vector<Sight> See(const Vector3& eye);
   const Sight* Choose(const std::vector<Sight>& sights, const Vector3& eye, const Vector3& forward);
   bool ClearLine(const Vector3& eye, const Vector3& point, const GameObject& creature) const;
+  // How far beyond `point` the line from the eye meets something else (at
+  // most the bullet's strike ray).
+  float GapBehind(const Vector3& eye, const Vector3& point, const GameObject& creature) const;
   // The part of `creature` a bullet toward `point` meets first, or null when
   // it meets something else first (or nothing).
   GameObject* FirstStruck(const Vector3& eye, const Vector3& point, const GameObject& creature) const;
@@ -181,6 +188,7 @@ class Marksman {
   double lastShotAt_ = -1;
   GameObject* lastShotAtCreature_ = nullptr;
   int hitsAtShot_ = 0;
+  int missesAtShot_ = 0;                     // the misses counted when it left
   std::map<GameObject*, int> strikes_;       // hits on animals that did not fall
   std::map<GameObject*, double> leftAlone_;  // until this game time
   struct Track {
@@ -396,6 +404,20 @@ GameObject* Marksman::FirstStruck(const Vector3& eye, const Vector3& point, cons
   return first && Within(*first, creature) ? first : nullptr;
 }
 
+float Marksman::GapBehind(const Vector3& eye, const Vector3& point, const GameObject& creature) const {
+  const Vector3 d = point - eye;
+  const float length = glm::length(d);
+  if (length < 0.01f) return kStrikeRay;
+  float nearest = kStrikeRay;
+  for (const RaycastHit& hit : Physics::RaycastAll(eye, d / length, length + kStrikeRay, AS_Bullet::ignoreWalkThru)) {
+    const Collider* collider = hit.collider.get();
+    if (!collider || collider->CompareTag("Player") || collider->CompareTag("Bullet")) continue;
+    if (Within(*collider->gameObject(), creature) || hit.distance < length) continue;
+    nearest = std::min(nearest, hit.distance - length);
+  }
+  return nearest;
+}
+
 bool Marksman::ClearLine(const Vector3& eye, const Vector3& point, const GameObject& creature) const {
   const Vector3 d = point - eye;
   const float length = glm::length(d);
@@ -551,7 +573,12 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
       if (!s->body) velocity = s->headVelocity;
     }
   }
-  const auto lead = Lead(eye, zone->centre, velocity, speed, kShotLatency, kStrikeReach);
+  auto lead = Lead(eye, zone->centre, velocity, speed, kShotLatency, kSkyReach);
+  if (lead) {
+    const float gap = GapBehind(eye, lead->point, *s->creature);
+    if (gap < kStrikeRay - kSkyReach)
+      if (auto near = Lead(eye, zone->centre, velocity, speed, kShotLatency, kStrikeRay - gap)) lead = near;
+  }
   const Vector3 point = lead ? lead->point : zone->centre;
   const Vector3 d = point - eye;
   const float distance = glm::length(d);
@@ -602,11 +629,16 @@ StepResult Marksman::Step(ScriptContext& c, int call) {
   if (onTargetSince_ < 0) onTargetSince_ = Time::time;
   const bool ready = gun->gunState == 0 && gun->AmmoIn >= 1 && Time::time > gun->timefire + gun->FireRate;
   const bool settled = Time::time - onTargetSince_ >= 1.5 / 60;
-  if (!handsBusy && ready && settled && ClearLine(eye, zone->centre, *s->creature)) {
+  // The line must be clear to where the animal will be as well as to where it is.
+  if (!handsBusy && ready && settled && ClearLine(eye, zone->centre, *s->creature) &&
+      ClearLine(eye, point, *s->creature)) {
     if (ScreenPicture* button = input->btn_GUITexture.get()) {
       const Rect r = button->GetScreenRect();
       Tap(*in, {r.x + r.width / 2, r.y + r.height / 2});
-      if (trace_ && lastShotAtCreature_) Trace("the last shot struck nothing\n");
+      if (trace_ && lastShotAtCreature_)
+        Trace(FPSInputController::firecount > missesAtShot_ ? "the last shot struck the ground or a rock\n"
+                                                            : "the last shot struck nothing\n");
+      missesAtShot_ = FPSInputController::firecount;
       if (trace_)
         Trace("shot at %s %s, %.1f off, moving %.1f, bullet %.0f, size %.2f, wobble %.2f, off %.3f %.3f, kick %.2f\n",
               s->creature->name.c_str(), zone == &s->headBox ? "head" : "body", distance, glm::length(velocity), speed,
