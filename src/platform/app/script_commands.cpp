@@ -5,12 +5,15 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <variant>
 
 #include "platform/core/script_command.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/core/shared_state.h"
 #include "platform/gui/draw_record.h"
 #include "platform/input/input.h"
@@ -238,6 +241,32 @@ ScriptAction ParseFrames(const ScriptArgs& a, std::string& e) {
   if (n < 0) return e = "N must not be negative", ScriptAction{};
   if (n > kMostScriptFrames) return e = "N must be at most " + std::to_string(kMostScriptFrames), ScriptAction{};
   return FramesAction(n);
+}
+
+// The random numbers start again from SEED, as `--seed` starts them: a round
+// of a long run that begins with it plays as the first round did.
+ScriptAction ParseSeed(const ScriptArgs& a, std::string& e) {
+  long long seed = 0;
+  if (!a.Int(0, "SEED", seed, e) || !a.AtMost(1, e)) return {};
+  if (seed < 0 || seed > 4294967295LL) return e = "SEED must be from 0 to 4294967295", ScriptAction{};
+  return Once([seed](ScriptContext&) { Random::InitState(static_cast<std::uint32_t>(seed)); });
+}
+
+// Frames until game time passes a whole second (none when it is at one). The
+// mission clock counts whole seconds of game time, so a mission started at
+// another point of a second shows its first second short: a long run's rounds
+// start each mission here, on the beat the first round started on.
+ScriptAction ParseAlignSecond(const ScriptArgs& a, std::string& e) {
+  if (!a.AtMost(0, e)) return {};
+  auto from = std::make_shared<double>(0);
+  return [from](ScriptContext&, int call) {
+    const double now = Time::time;
+    if (call == 0) {
+      *from = std::floor(now);
+      return now - *from < 1e-9 ? StepResult::Done : StepResult::NextFrame;
+    }
+    return std::floor(now) > *from ? StepResult::Done : StepResult::NextFrame;
+  };
 }
 
 ScriptAction ParseSeconds(const ScriptArgs& a, std::string& e) {
@@ -481,6 +510,8 @@ void RegisterBuiltinScriptCommands(Table& t) {
   Add(t, "scene", "scene NAME", ParseScene);
   Add(t, "frames", "frames N", ParseFrames);
   Add(t, "seconds", "seconds S", ParseSeconds);
+  Add(t, "seed", "seed SEED", ParseSeed);
+  Add(t, "align second", "align second", ParseAlignSecond);
   Add(t, "tap", "tap X Y", ParseTap);
   Add(t, "hold", "hold X Y S", ParseHold);
   Add(t, "drag", "drag X1 Y1 X2 Y2 S", ParseDrag);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/script_session.h"
+#include "platform/core/random.h"
 #include "platform/core/script_command.h"
 #include "platform/gui/gui_fixture.h"
 #include "platform/services/scene_manager.h"
@@ -141,6 +142,17 @@ TEST_F(ScriptTest, RepeatPlaysEveryLineAsOnTheFirstRound) {
   const ScriptRun r = Script("frames 1\ntest fresh\nrepeat 3\n");
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
+}
+
+TEST_F(ScriptTest, SeedStartsTheRandomNumbersAgain) {
+  Random::InitState(9);
+  const float first = Random::value(), second = Random::value();
+  EXPECT_EQ(Script("seed 9\n").code, 0);
+  EXPECT_EQ(Random::value(), first);
+  EXPECT_EQ(Script("frames 1\nseed 9\nrepeat 1\n").code, 0);
+  EXPECT_EQ(Random::value(), first) << "each round starts from the seed";
+  EXPECT_EQ(Random::value(), second);
+  EXPECT_EQ(Script("seed -1\n").code, 2);
 }
 
 TEST_F(ScriptTest, ExpectationsSayOkOrFailWithWhatWasThere) {
