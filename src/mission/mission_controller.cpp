@@ -391,7 +391,8 @@ void GUI_Controller::DrawFailureScreen() {
   GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
   GUI::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext);
-  if (!failureReason.empty()) GUI::Label({W / 2 - 185, H / 2 - 72, 370, 26}, failureReason, reasonstyle);
+  // Why, on the board's free row under the figures.
+  if (!failureReason.empty()) GUI::Label({W / 2 - 185, H / 2 + 170, 370, 30}, failureReason, reasonstyle);
   if (ClickButton({W / 2 + 190, H / 2 - 20, 300, 150}, upgradebtn)) {
     ++adcount;
     LoadWithIndicator("GunSelection");

@@ -115,10 +115,10 @@ void DressMissionController(GUI_Controller& c) {
   // The result boards: captions on the rows where the controller writes its
   // figures (success: five rows from H/2 - 45, failure: four).
   c.gameoverTexture = MakeResultBoard(
-      "mission.successboard", {"Head shot bonus", "Kill bonus", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
+      "mission.successboard", {"Head shot bonus", "Body shot bonus", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
   c.campaignbackdrop =
       MakeResultBoard("mission.campaignboard",
-                      {"Head shot bonus", "Kill bonus", "Time bonus", "Reward", "Total", "Cash"}, 728 / 2.0f - 45);
+                      {"Head shot bonus", "Body shot bonus", "Time bonus", "Reward", "Total", "Cash"}, 728 / 2.0f - 45);
   c.failedbackdrop = MakeResultBoard("mission.failureboard", {"Kills", "Time bonus", "Total", "Cash"}, 728 / 2.0f - 45);
 
   c.textstyle = MakeTextStyle("mission.text", look.bodySize, look.text, TextAnchor::MiddleLeft, false, true);
