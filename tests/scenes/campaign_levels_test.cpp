@@ -87,6 +87,7 @@ TEST_P(CampaignLevelsTest, StartsWithItsQuarryAloneInSightAndReadable) {
     SCOPED_TRACE(go->name);
     EXPECT_TRUE(StartsWith(go->name, quarry)) << "another animal is out in a " << quarry << " level";
     if (!StartsWith(go->name, quarry)) continue;
+    EXPECT_TRUE(DragonCounter::CountsToward(go->name)) << "the level's own animal counts";
     ++out;
     const BoundingBox box = Extent(*go);
     const Vector3 size = box.extents * 2.0f;

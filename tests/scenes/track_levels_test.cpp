@@ -62,7 +62,12 @@ TEST_P(TrackLevelsTest, HoldsItsQuarryInClearSightAndReadable) {
   for (GameObject* go : game.scene().objects()) {
     if (!go->activeInHierarchy() || go->CompareTag("deadbody")) continue;
     auto* body = go->GetComponent<Hit_Body>();
-    if (!body || body->rootParent.get() != go || Lower(go->name).rfind(species, 0) != 0) continue;
+    if (!body || body->rootParent.get() != go) continue;
+    // The mission's own animal counts toward its target, and no other (the
+    // wolves on the stags' meadow do not win a stag mission).
+    const bool own = Lower(go->name).rfind(species, 0) == 0;
+    EXPECT_EQ(DragonCounter::CountsToward(go->name), own) << go->name;
+    if (!own) continue;
     ++quarry;
     SCOPED_TRACE(go->name);
     const BoundingBox box = Extent(*go);
