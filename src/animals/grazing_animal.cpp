@@ -4,6 +4,7 @@
 #include "mission/mission_controller.h"
 #include "mission/player_health.h"
 #include "platform/core/transform.h"
+#include "player/captions.h"
 #include "player/hunt_touch_controls.h"
 #include "progress/progress_rules.h"
 
@@ -23,6 +24,8 @@ Routine GrazingAnimal::Waitlook() {
   // Every frame of the alarm starts a Waitlook of its own: only the first to end warns.
   if (chargesound && !chargeWarned_ && !death && progress::EffectsOn())
     if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(chargesound);
+  if (!chargecaption.empty() && !chargeWarned_ && !death)
+    if (Transform* body = Body()) Captions::Say(chargecaption, body->position());
   chargeWarned_ = true;
 }
 

@@ -5,6 +5,7 @@
 // Each member writes its own per-frame step in its own order from the pieces
 // here, and gives its clips and pause lengths as a Family.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "animals/route_walker.h"
@@ -26,6 +27,8 @@ class GrazingAnimal : public RouteWalker {
   // Heard once as the alarm delay ends (a predator's growl as it starts its
   // charge), while sound effects are on; none for the animals that flee.
   platform::AudioClipPtr chargesound;
+  // Its caption, with the side it came from ("Wolf growls"); none says nothing.
+  std::string chargecaption;
 
   // Raises the alarm now and, after the member's alarm delay, switches on its
   // flight or charge.

@@ -5,6 +5,7 @@
 
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
+#include "progress/game_settings.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ float RadarSystem::PlayerYaw() const {
 Vector2 RadarSystem::RadarPoint(Vector3 world) const {
   const Vector3 player = PlayerPosition();
   const float scale = Scale > 0 ? Scale : 1;
+  const bool aid = settings::Read().colourAid;
   return {inposition.x + Size / 2 + (world.x - player.x) / scale,
           inposition.y + Size / 2 - (world.z - player.z) / scale};
 }
@@ -71,8 +73,11 @@ void RadarSystem::OnGUI() {
   if (MapRotation) GUIUtility::RotateAroundPivot(-yaw, centre);
   const Vector3 player = PlayerPosition();
   const float scale = Scale > 0 ? Scale : 1;
+  const bool aid = settings::Read().colourAid;
   for (std::size_t i = 0; i < EnemyTag.size(); ++i) {
-    const TexturePtr tex = i < Navtexture.size() ? Navtexture[i] : nullptr;
+    const TexturePtr tex = aid && i < NavtextureAid.size() && NavtextureAid[i] ? NavtextureAid[i]
+                           : i < Navtexture.size()                             ? Navtexture[i]
+                                                                               : nullptr;
     if (!tex) continue;
     for (GameObject* go : GameObject::FindGameObjectsWithTag(EnemyTag[i])) {
       if (platform::Distance(go->transform()->position(), player) > Distance * scale) continue;

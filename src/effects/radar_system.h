@@ -27,6 +27,8 @@ class RadarSystem : public platform::Behaviour {
   float Distance = 100;
   float Alpha = 0.5f;
   std::vector<platform::TexturePtr> Navtexture;
+  // With the colour aid on, the blips by tag that tell by shape as well.
+  std::vector<platform::TexturePtr> NavtextureAid;
   std::vector<std::string> EnemyTag;
   platform::TexturePtr NavCompass, NavBG;
   platform::Vector2 PositionOffset{0, 0};

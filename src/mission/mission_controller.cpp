@@ -18,6 +18,7 @@
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
 #include "progress/campaign_progress.h"
+#include "progress/control_bindings.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
 #include "progress/wallet.h"
@@ -101,16 +102,23 @@ void GUI_Controller::Start() { earn = 0; }
 void GUI_Controller::Update() {
   using platform::GamepadButton;
   using platform::Input;
-  // 0. A desktop player pauses with Escape or the pad's Start, and a mission
-  // never runs on behind another window. Start again resumes (Escape on the
+  // 0. A desktop player pauses with Escape or the pad's Start (or what the
+  // player bound to Pause), and a mission never runs on behind another window. Start again resumes (Escape on the
   // pause screen is its Resume button's, as every screen's way back).
   const bool focused = platform::Application::isFocused();
   const bool focusLost = wasFocused_ && !focused;
   wasFocused_ = focused;
-  const bool startDown = Input::GetGamepadButtonDown(GamepadButton::Start);
-  if (Running() && (focusLost || startDown || Input::GetKeyDown(platform::KeyCode::Escape))) {
+  // The pad pulled out mid-hunt pauses it too, as losing the window does.
+  const bool padThere = Input::gamepadConnected();
+  const bool padLost = padWasThere_ && !padThere;
+  padWasThere_ = padThere;
+  const ControlBinding pauseBinding = bindings::Read()[ControlAction::Pause];
+  const bool pauseDown = bindings::WentDown(pauseBinding);
+  const bool padPauseDown = pauseBinding.pad >= 0 && pauseBinding.pad < platform::kGamepadButtonCount &&
+                            Input::GetGamepadButtonDown(static_cast<GamepadButton>(pauseBinding.pad));
+  if (Running() && (focusLost || padLost || pauseDown)) {
     Pause();
-  } else if (pause && startDown && !settingsOpen) {
+  } else if (pause && padPauseDown && !settingsOpen) {
     Resume();
   }
   // 1. While the start panel is up the clock holds, its start point following game time.
@@ -187,7 +195,8 @@ void GUI_Controller::OnGUI() {
   if (!start) {
     DrawHud();
     if (resume && !missionfailed && !missionsuccess) {
-      if (ClickButton({originalWidth - 120, 100, 108, 96}, pausebtn)) Pause();
+      if (ClickButton(platform::UiScaledRect({originalWidth - 120, 100, 108, 96}, {originalWidth, 0}), pausebtn))
+        Pause();
       if (HuntFlags::firecount > 1 && upgradeshow) {
         GUI::DrawTexture({10, originalHeight / 2 - 70, 280, 140}, upgradeweapongtexture);
         // One reset per showing: a pile of them, one per pass, would go on
@@ -237,11 +246,16 @@ void GUI_Controller::DrawStartPanel() {
 
 void GUI_Controller::DrawHud() {
   const float W = originalWidth;
+  // The player's UI scale: the clock and health grow from the top left, the
+  // kills (with the pause button) from the top right.
+  const platform::Matrix4x4 canvas = GUI::matrix;
+  GUI::matrix = platform::UiScaledAbout(canvas, {0, 0});
   GUI::DrawTexture({10, 100, 236, 170}, counterbg);
-  GUI::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg);
   GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
   GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",
              Timerstyle);
+  GUI::matrix = platform::UiScaledAbout(canvas, {W, 0});
+  GUI::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg);
   const int kills =
       rules::KillsShown(DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals);
   // The three keep their places, but each figure is set the same few pixels
@@ -257,6 +271,7 @@ void GUI_Controller::DrawHud() {
   GUI::Label(killsAt, std::to_string(kills), killsStyle);
   GUI::Label(slashAt, "/", slashStyle);
   GUI::Label(targetAt, std::to_string(DragonCounter::totalanimals), targetStyle);
+  GUI::matrix = canvas;
 }
 
 void GUI_Controller::DrawPauseScreen() {

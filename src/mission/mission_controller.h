@@ -127,6 +127,7 @@ class GUI_Controller : public platform::Behaviour {
   enum class Result { None, Success, Failure } processed_ = Result::None;
   bool hintResetPending_ = false;  // one waittoshow at a time
   bool wasFocused_ = true;
+  bool padWasThere_ = false;
 };
 
 }  // namespace game

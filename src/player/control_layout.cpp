@@ -31,4 +31,8 @@ Vector2 StickResponse(Vector2 stick) {
   return stick / length * (past * past);
 }
 
+platform::Vector2 KeyLook(bool left, bool right, bool up, bool down) {
+  return {static_cast<float>(right) - static_cast<float>(left), static_cast<float>(down) - static_cast<float>(up)};
+}
+
 }  // namespace game::rules

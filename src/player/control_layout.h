@@ -27,5 +27,12 @@ platform::Vector2 StickResponse(platform::Vector2 stick);
 // The look's turn at full tilt, degrees per second, before the setting and the
 // scope's slowing.
 inline constexpr float kStickDegreesPerSecond = 150.0f;
+// The look keys: held, a steady turn (behind the scope the look's own
+// slowing makes it finer), each of x and y -1, 0 or 1 (right and down
+// positive, as the stick reads; opposite keys cancel).
+inline constexpr float kKeyDegreesPerSecond = 60.0f;
+platform::Vector2 KeyLook(bool left, bool right, bool up, bool down);
+// Held Fine aim: the stick and the keys turn at this share of their rate.
+inline constexpr float kFineAim = 0.3f;
 
 }  // namespace game::rules

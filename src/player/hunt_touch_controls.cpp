@@ -24,9 +24,16 @@ using platform::Vector2;
 namespace {
 // Right mouse button.
 constexpr int kLookButton = 1;
-// A trigger counts as pulled past half its travel.
-constexpr float kTriggerPulled = 0.5f;
 }  // namespace
+
+bool FPSInputController::PointerHeldOn(const platform::Rect& canvasRect) const {
+  const float h = static_cast<float>(platform::Screen::height);
+  for (const Touch& t : Input::touches())
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled &&
+        platform::PointOnRect({t.position.x, h - t.position.y}, canvasRect, platform::GUI::matrix))
+      return true;
+  return false;
+}
 
 void FPSInputController::Awake() {
   gunHanddle = GetComponent<GunHanddle>();
@@ -65,8 +72,18 @@ void FPSInputController::FireFromButton() {
   platform::Prefs::SetInt(keys::Shoot, 1);
 }
 
-platform::Rect FPSInputController::FireRect() const { return rules::LayoutFor(leftHanded_).fire; }
-platform::Rect FPSInputController::ZoomRect() const { return rules::LayoutFor(leftHanded_).zoom; }
+// Each grows with the UI scale from the bottom corner it sits in.
+static platform::Rect InItsCorner(const platform::Rect& r, float canvasWidth, float canvasHeight) {
+  const float cornerX = r.x + r.width / 2 < canvasWidth / 2 ? 0 : canvasWidth;
+  return platform::UiScaledRect(r, {cornerX, canvasHeight});
+}
+
+platform::Rect FPSInputController::FireRect() const {
+  return InItsCorner(rules::LayoutFor(leftHanded_).fire, originalWidth, originalHeight);
+}
+platform::Rect FPSInputController::ZoomRect() const {
+  return InItsCorner(rules::LayoutFor(leftHanded_).zoom, originalWidth, originalHeight);
+}
 
 void FPSInputController::ApplyLayout(bool leftHanded) {
   leftHanded_ = leftHanded;
@@ -79,6 +96,7 @@ void FPSInputController::Update() {
   // Settings changed on the pause screen take effect on the next frame of play.
   const GameSettings prefs = settings::Read();
   ApplyLayout(prefs.leftHanded);
+  actions_.Update(bindings::Read());
   platform::ScreenPicture* button = btn_GUITexture.get();
   if (GUI_Controller::gameover) {
     if (button) button->SetEnabled(false);
@@ -103,66 +121,75 @@ void FPSInputController::Update() {
   Vector2 look = touchMove.OnDragDirection(true);
   const Vector2 desktop = DesktopLook();
   if (look == Vector2(0, 0)) look = desktop;
-  look = look * prefs.lookDragScale() + GamepadControls(prefs.lookStickScale());
+  // The stick and the keys turn at a steady rate; Fine aim slows both.
+  const float steady = prefs.lookStickScale() * (actions_.held(ControlAction::FineAim) ? rules::kFineAim : 1.0f);
+  look = look * prefs.lookDragScale() + (GamepadLook() + KeyboardLook()) * steady;
   if (prefs.invertLook) look.y = -look.y;
   if (FPSController* motor = FPSmotor.get()) motor->mouseDirection = look;
 
-  DesktopControls();
+  ActionControls(prefs.holdToScope);
 }
 
-Vector2 FPSInputController::GamepadControls(float stickScale) {
-  using platform::GamepadAxis;
-  using platform::GamepadButton;
-  if (!Input::gamepadConnected()) {
-    padFiring_ = padScope_ = false;
-    return {0, 0};
-  }
-  // Fire while the right trigger is pulled, as a finger resting on FIRE.
-  const bool pulled = Input::GetGamepadAxis(GamepadAxis::RightTrigger) > kTriggerPulled;
-  if (ControlsLive()) {
-    if (pulled && !padFiring_) ShowButton(1);
-    if (pulled) FireFromButton();
-    if (!pulled && padFiring_) ShowButton(0);
-  }
-  padFiring_ = pulled;
-  // The left trigger holds the scope up: up as it is pulled, down as it is let go.
-  GunHanddle* gun = gunHanddle.get();
-  Gun* rifle = gun ? gun->CurrentGun.get() : nullptr;
-  const bool aiming = Input::GetGamepadAxis(GamepadAxis::LeftTrigger) > kTriggerPulled;
-  if (aiming != padScope_ && rifle && rifle->Zooming != aiming) {
-    gun->Zoom();
-    if (aiming) platform::Prefs::SetInt(keys::Zoom, 1);
-  }
-  padScope_ = aiming;
-  if (rifle && rifle->Zooming) {
-    if (Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) gun->ZoomAdjust(1);
-    if (Input::GetGamepadButtonDown(GamepadButton::LeftShoulder)) gun->ZoomAdjust(-1);
-  }
-  // The stick turns at a steady rate whatever the frame rate: the look turns
-  // a step by its sensitivity times the frame time, so the step is given in
-  // those units.
-  const FPSController* look = FPSmotor.get();
+// A turn of `degreesPerSecond` in the units the look multiplies by its
+// sensitivity and the frame time.
+static float LookUnits(const FPSController* look, float degreesPerSecond) {
   const float sensitivity = look && look->sensitivityX > 0 ? look->sensitivityX : 15.0f;
+  return degreesPerSecond / sensitivity;
+}
+
+Vector2 FPSInputController::GamepadLook() const {
+  using platform::GamepadAxis;
+  if (!Input::gamepadConnected()) return {0, 0};
   const Vector2 stick =
       rules::StickResponse({Input::GetGamepadAxis(GamepadAxis::RightX), Input::GetGamepadAxis(GamepadAxis::RightY)});
-  return stick * (rules::kStickDegreesPerSecond / sensitivity * stickScale);
+  return stick * LookUnits(FPSmotor.get(), rules::kStickDegreesPerSecond);
 }
 
-// Keyboard and mouse on top of the touches; they change none of them.
-void FPSInputController::DesktopControls() {
-  using platform::KeyCode::Space;
-  using platform::KeyCode::Z;
+Vector2 FPSInputController::KeyboardLook() const {
+  using A = ControlAction;
+  const Vector2 keys = rules::KeyLook(actions_.held(A::LookLeft), actions_.held(A::LookRight), actions_.held(A::LookUp),
+                                      actions_.held(A::LookDown));
+  return keys * LookUnits(FPSmotor.get(), rules::kKeyDegreesPerSecond);
+}
+
+// Fire, the scope and its steps from the keys and the pad, through the
+// player's bindings, on top of the touches; they change none of them.
+void FPSInputController::ActionControls(bool holdToScope) {
+  using A = ControlAction;
   if (ControlsLive()) {
-    if (Input::GetKeyDown(Space)) ShowButton(1);
-    if (Input::GetKey(Space)) FireFromButton();
-    if (Input::GetKeyUp(Space)) ShowButton(0);
+    if (actions_.pressed(A::Fire)) ShowButton(1);
+    if (actions_.held(A::Fire)) FireFromButton();
+    if (actions_.released(A::Fire)) ShowButton(0);
   }
-  if (Input::GetKeyDown(Z)) PressZoom();
   GunHanddle* gun = gunHanddle.get();
-  const float wheel = Input::GetAxis("Mouse ScrollWheel");
-  if (gun && wheel != 0) {
-    Gun* rifle = gun->CurrentGun.get();
-    if (rifle && rifle->Zooming) gun->ZoomAdjust(wheel > 0 ? 1 : -1);
+  Gun* rifle = gun ? gun->CurrentGun.get() : nullptr;
+  // A trigger is held by nature: the scope is up while it is pulled. Other
+  // controls raise and lower it with a press, or hold it with the option.
+  if (actions_.pressed(A::Scope)) {
+    const ControlBinding b = bindings::Read()[A::Scope];
+    const bool trigger = b.pad == pad::LeftTrigger || b.pad == pad::RightTrigger;
+    scopeHeld_ = holdToScope || (trigger && ControlActions::PadHeld(b) && !ControlActions::KeyHeld(b));
+  }
+  if (scopeHeld_) {
+    const bool want = actions_.held(A::Scope);
+    if ((actions_.pressed(A::Scope) || actions_.released(A::Scope)) && rifle && rifle->Zooming != want) {
+      gun->Zoom();
+      if (want) platform::Prefs::SetInt(keys::Zoom, 1);
+    }
+  } else if (actions_.pressed(A::Scope)) {
+    PressZoom();
+  }
+  // With the option a finger held on ZOOM holds the scope the same way.
+  if (holdToScope && zoomHeld_ != zoomHeldBefore_ && rifle && rifle->Zooming != zoomHeld_) {
+    gun->Zoom();
+    if (zoomHeld_) platform::Prefs::SetInt(keys::Zoom, 1);
+  }
+  zoomHeldBefore_ = zoomHeld_;
+  if (rifle && rifle->Zooming) {
+    if (actions_.pressed(A::ZoomIn)) gun->ZoomAdjust(1);
+    if (actions_.pressed(A::ZoomOut)) gun->ZoomAdjust(-1);
+    const float wheel = Input::GetAxis("Mouse ScrollWheel");
+    if (wheel != 0) gun->ZoomAdjust(wheel > 0 ? 1 : -1);
   }
 }
 
@@ -205,7 +232,12 @@ void FPSInputController::OnGUI() {
   GUI::matrix = platform::ScaleMatrix(scale);
   if (!GUI_Controller::gameover && !AS_ActionCamera::viewTaken) {
     GUI::Button(FireRect(), "", shootstyle);
-    if (GUI::Button(ZoomRect(), "", zoomButton)) PressZoom();
+    const bool pressed = GUI::Button(ZoomRect(), "", zoomButton);
+    if (settings::Read().holdToScope) {
+      zoomHeld_ = ControlsLive() && PointerHeldOn(ZoomRect());
+    } else if (pressed) {
+      PressZoom();
+    }
   }
   GUI::matrix = saved;
 }

@@ -6,7 +6,10 @@
 // Space holds the fire button, Z presses the zoom button, the wheel steps the zoom
 // while the scope is up, and a drag with the right button held turns the view.
 // A gamepad: the right stick looks, the right trigger fires, the left trigger
-// holds the scope up, the shoulder buttons step the zoom.
+// holds the scope up, the shoulder buttons step the zoom. The arrows and WASD
+// turn the view while held, Shift (or the left stick pressed) finer. Keys and
+// pad inputs are the player's bindings (ControlBindings), Space, Z and the
+// triggers by default.
 //
 // The player's settings apply every frame: the look speeds and inverted look
 // scale the step handed to the look, and the left-handed layout swaps FIRE
@@ -19,6 +22,7 @@
 #include "mission/hunt_flags.h"
 #include "platform/core/component.h"
 #include "platform/gui/gui.h"
+#include "player/control_actions.h"
 #include "player/look_region.h"
 
 namespace game {
@@ -59,11 +63,16 @@ class FPSInputController : public platform::Behaviour {
   bool ControlsLive() const;
   void ShowButton(int image);
   void FireFromButton();
-  void DesktopControls();
+  // Fire, the scope and its steps from the keys and the pad, by the bindings.
+  void ActionControls(bool holdToScope);
   // The right-button drag as a finger of its own, read through the same drag rule.
   platform::Vector2 DesktopLook();
-  // The gamepad: fire, scope and zoom steps; returns the stick's look step.
-  platform::Vector2 GamepadControls(float stickScale);
+  // The look step of the pad's right stick and of the look keys held.
+  platform::Vector2 GamepadLook() const;
+  platform::Vector2 KeyboardLook() const;
+  // Whether a finger (or the mouse's left button) is down on a rect of the
+  // controls' canvas, drawn through the current GUI matrix.
+  bool PointerHeldOn(const platform::Rect& canvasRect) const;
   void ApplyLayout(bool leftHanded);
 
   platform::Ref<GUI_Controller> mission_;  // the level's mission controller; none on the range
@@ -71,8 +80,9 @@ class FPSInputController : public platform::Behaviour {
   platform::Vector2 mouseFinger_{0, 0};
   bool mouseFingerDown_ = false;
   bool leftHanded_ = false;
-  bool padFiring_ = false;
-  bool padScope_ = false;  // the left trigger is holding the scope up
+  ControlActions actions_;
+  bool scopeHeld_ = false;                          // the scope's last press holds it (a trigger, or the option)
+  bool zoomHeld_ = false, zoomHeldBefore_ = false;  // a finger on ZOOM, with hold-to-scope
 };
 
 }  // namespace game

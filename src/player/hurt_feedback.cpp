@@ -7,6 +7,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/input/input.h"
+#include "player/captions.h"
 #include "progress/progress_rules.h"
 
 namespace game {
@@ -51,6 +53,9 @@ void HurtFeedback::Update() {
     // A bite takes a point a frame: the flash holds while it lasts, and a
     // single big blow flashes as hard.
     flash_ = std::min(1.0f, std::max(flash_, 0.55f) + 0.04f * (lastHealth_ - health));
+    // The pad shakes with the bite, again each time the last shake has nearly
+    // run out while the bite goes on.
+    if (shake_ < kShakeTime * 0.2f) Input::RumbleGamepad(0.9f, kShakeTime + 0.05f);
     shake_ = kShakeTime;
   }
   lastHealth_ = health;
@@ -62,6 +67,12 @@ void HurtFeedback::Update() {
                       !GUI_Controller::missionfailed && !GUI_Controller::missionsuccess;
     if (beat && !s->isPlaying()) s->Play();
     if (!beat && s->isPlaying()) s->Stop();
+  }
+  // Kept up for as long as the heart beats loud (with sound effects off too:
+  // the danger is the same).
+  if (heartbeat && health > 0 && health < kHeartbeatBelow && !GUI_Controller::missionfailed &&
+      !GUI_Controller::missionsuccess) {
+    Captions::Say("Heartbeat");
   }
 }
 

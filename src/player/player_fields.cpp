@@ -6,6 +6,7 @@
 #include "player/action_camera.h"
 #include "player/bullet.h"
 #include "player/bullet_catcher.h"
+#include "player/captions.h"
 #include "player/hunt_touch_controls.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
@@ -25,6 +26,7 @@ void RegisterPlayerFields() {
   SharedState::Register("BulletHit.hitbullet", &BulletHit::hitbullet);
   SharedState::RegisterReset("AS_ActionCamera.live", [] { AS_ActionCamera::ForgetLive(); });
   SharedState::RegisterReset("AS_Bullet.latest", [] { AS_Bullet::latest = {}; });
+  SharedState::RegisterReset("Captions.shown", [] { Captions::shown.clear(); });
 
   SharedState::Register("Hit_Body.name", &Hit_Body::name);
   SharedState::Register("Hit_Body.hitbody", &Hit_Body::hitbody);

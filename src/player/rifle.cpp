@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/gui/gui.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
 #include "platform/store/prefs.h"
@@ -16,6 +17,7 @@
 #include "player/first_person_look.h"
 #include "player/look_rules.h"
 #include "player/rifle_rules.h"
+#include "progress/game_settings.h"
 #include "progress/progress_keys.h"
 #include "progress/progress_rules.h"
 
@@ -74,6 +76,7 @@ void Gun::Shoot() {
   if (look) look->stunY = KickPower;
   PlaySound(SoundGunFire);
   PlaySound(SoundShotRoll);
+  platform::Input::RumbleGamepad(0.6f, 0.12f);
   if (platform::GameObject* flash = MuzzleFlash.get()) {
     flash->transform()->localRotation = platform::Euler(0, 0, 47.0f * static_cast<float>(++flashes_));
     flash->SetActive(true);
@@ -260,7 +263,7 @@ bool Gun::ScopeShown() const {
 void Gun::LateUpdate() {
   platform::ScreenPicture* picture = ScopePicture.get();
   if (!picture) return;
-  picture->texture = CrosshairZoom;
+  picture->texture = CrosshairZoomAid && settings::Read().colourAid ? CrosshairZoomAid : CrosshairZoom;
   picture->canvas = platform::Vector2(originalWidth, originalHeight);
   picture->pixelRect = {0, 0, 1024, 768};
   picture->SetEnabled(ScopeShown());

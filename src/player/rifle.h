@@ -46,9 +46,10 @@ class Gun : public platform::Behaviour {
   std::vector<float> ZoomFOVLists;  // field of view of each zoom step; three at least
   int IndexZoom = 0;                // set to 2 whenever the rifle is equipped
   float CooldownTime = 0.8f;
-  float BoltTime = 0.35f;              // bolt-clip progress at which the case is thrown out
-  platform::TexturePtr CrosshairImg;   // centred while not zoomed
-  platform::TexturePtr CrosshairZoom;  // the full-screen scope while zoomed
+  float BoltTime = 0.35f;                 // bolt-clip progress at which the case is thrown out
+  platform::TexturePtr CrosshairImg;      // centred while not zoomed
+  platform::TexturePtr CrosshairZoom;     // the full-screen scope while zoomed
+  platform::TexturePtr CrosshairZoomAid;  // the same with the colour aid, when that setting is on
   // Where the scope is shown: a screen picture made before the touch buttons,
   // so the scope lies beneath them and beneath the mission HUD (both drawn
   // later). Without one the rifle draws the scope in its own GUI pass.

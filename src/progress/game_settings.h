@@ -1,13 +1,16 @@
 #pragma once
 // The player's settings: look speeds, inverted look, music and effects
-// volumes, fullscreen and the left-handed layout. They live in the saved
+// volumes, the display (windowed, fullscreen or borderless, the window's size,
+// vsync, the frame cap, the UI scale), the left-handed layout, hold-to-scope,
+// captions, the colour aid and whether the first hunt's tips were seen. They live in the saved
 // progress store under keys of their own (below), are read from it wherever
-// they are used, and a change takes effect at once: Set writes the keys and
-// hands the volumes to the mixer and the fullscreen wish to the window.
+// they are used, and a change takes effect at once: Write writes the keys and
+// hands the volumes to the mixer and the display's wishes to the window.
 //
 // "Music" and "FX" stay the on/off switches they always were; the volumes
 // scale what those switches let play.
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -22,8 +25,32 @@ inline constexpr const char* SettingMusicVolume = "SettingMusicVolume";
 inline constexpr const char* SettingFxVolume = "SettingFxVolume";
 // 1 = FIRE on the left, ZOOM on the right, the look area on the right half.
 inline constexpr const char* SettingLeftHanded = "SettingLeftHanded";
-// Fullscreen is the window's own key, kept by the engine: "WindowFullscreen".
+// 1 = the scope is up while its control is held, down when it is let go
+// (otherwise a press raises or lowers it).
+inline constexpr const char* SettingHoldToScope = "SettingHoldToScope";
+// 1 = the sounds that matter are written on the screen, with where they came from.
+inline constexpr const char* SettingCaptions = "SettingCaptions";
+// 1 = what is told by colour alone (the reticle's red dot, the radar's blips,
+// the kill labels) is told by shape and outline as well.
+inline constexpr const char* SettingColourAid = "SettingColourAid";
+// 1 = the first hunt's tips were seen through (or skipped); "Show tips again" clears it.
+inline constexpr const char* CoachDone = "CoachDone";
+// Percent, kLeastUiScale..kMostUiScale; a missing key means 100.
+inline constexpr const char* SettingUiScale = "SettingUiScale";
+// Fullscreen, the window's size, its kind of fullscreen, vsync and the frame
+// cap are the window's own keys, kept by the engine: "WindowFullscreen",
+// "WindowWidth", "WindowHeight", "WindowMode", "WindowVsync", "WindowFrameCap".
 }  // namespace keys
+
+// A window size in points.
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// How the window shows: in a window, fullscreen at the display's own mode, or
+// borderless over the whole display (the desktop's fullscreen, F11's).
+enum class DisplayMode { Windowed, Fullscreen, Borderless };
 
 struct GameSettings {
   static constexpr int kLeastLook = 25, kMostLook = 300, kLookStep = 25;
@@ -36,6 +63,27 @@ struct GameSettings {
   int fxVolume = 100;     // percent
   bool fullscreen = false;
   bool leftHanded = false;
+  bool holdToScope = false;
+  bool captions = false;
+  bool colourAid = false;
+  bool coachDone = false;
+  // The display. `fullscreen` above is "not windowed"; `exclusive` picks the
+  // display's own mode over the borderless one when it is.
+  bool exclusive = false;
+  WindowSize window{1024, 768};
+  bool vsync = true;
+  int frameCap = 60;  // 30, 60, 120, or 0 for none
+  int uiScale = 100;  // percent
+  static constexpr int kLeastUiScale = 90, kMostUiScale = 150, kUiScaleStep = 10;
+  static constexpr int kFrameCaps[] = {30, 60, 120, 0};
+
+  DisplayMode displayMode() const {
+    return !fullscreen ? DisplayMode::Windowed : exclusive ? DisplayMode::Fullscreen : DisplayMode::Borderless;
+  }
+  void SetDisplayMode(DisplayMode m) {
+    fullscreen = m != DisplayMode::Windowed;
+    exclusive = m == DisplayMode::Fullscreen;
+  }
 
   bool operator==(const GameSettings&) const = default;
 
@@ -60,6 +108,9 @@ void ResetToDefaults();
 void ApplyStored();
 // "75%", "ON" / "OFF": the settings screen's wording of a value.
 std::string Percent(int percent);
+// The window sizes offered: the usual ones that fit the display's usable area
+// (all of them when it is not known), the size in use among them.
+std::vector<WindowSize> WindowSizes();
 
 }  // namespace settings
 }  // namespace game

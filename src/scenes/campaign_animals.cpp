@@ -89,6 +89,7 @@ GameObject* PlaceCampaignLion(const CampaignHunt& hunt, const std::string& name,
   lion->moveSpeed = kGraze;
   lion->runSpeed = kLionRun;
   lion->attackdistance = kLionReach;
+  lion->chargecaption = "Lion charges";
   SetGrazingRoute(*lion, ground, loop, name + " prowl", kLoopTurns, hunt.player, hunt.markers);
   const Vector3 home = loop.Home(ground);
   Vector3 away, side;
@@ -113,6 +114,7 @@ GameObject* PlaceCampaignWolf(const CampaignHunt& hunt, const std::string& name,
   auto* wolf = PlaceGrazingAnimal<Wolf_Controller>(name, RigName("Wolf", variant), ground, loop, false);
   wolf->moveSpeed = kGraze * 1.3f;
   wolf->runSpeed = kWolfRun;
+  wolf->chargecaption = "Wolf growls";
   SetGrazingRoute(*wolf, ground, loop, name + " roam", kLoopTurns, hunt.player, hunt.markers);
   const Vector3 home = loop.Home(ground);
   Vector3 away, side;
@@ -138,6 +140,7 @@ GameObject* PlaceCampaignBear(const CampaignHunt& hunt, const std::string& name,
   bear->runSpeed = kBearRun;
   SetGrazingRoute(*bear, ground, loop, name + " forage", kLoopTurns, hunt.player, hunt.markers);
   bear->deathsound = ContentCache::Get().GetAudioClip("BearDeath");
+  bear->chargecaption = "Bear charges";
   return bear->gameObject();
 }
 

@@ -465,6 +465,11 @@ GameObject* BuildRadar() {
   bg.Ring(mid, size / 2.0f - 2, 2.5f, Paint::Solid(Look().panelEdge));
   Painter blip(6, 6);
   blip.FillCircle({3, 3}, 2.8f, Paint::Solid({1.0f, 0.2f, 0.15f, 1}));
+  // With the colour aid a dinosaur is a white-edged triangle, told from the
+  // green ground by its shape and edge as well as its red.
+  Painter aidBlip(8, 8);
+  aidBlip.FillPolygon({{4, 0}, {8, 8}, {0, 8}}, Paint::Solid(Color::white()));
+  aidBlip.FillPolygon({{4, 2.2f}, {6.6f, 7}, {1.4f, 7}}, Paint::Solid({1.0f, 0.2f, 0.15f, 1}));
   Painter arrow(14, 16);
   arrow.FillPolygon({{7, 0}, {14, 16}, {7, 12}, {0, 16}}, Paint::Solid(Color::white()));
   GameObject* go = GameObject::Create("radar");
@@ -477,6 +482,7 @@ GameObject* BuildRadar() {
   radar->MapRotation = true;
   radar->EnemyTag = {"Enemy"};
   radar->Navtexture = {blip.Finish("dino.radar.blip")};
+  radar->NavtextureAid = {aidBlip.Finish("dino.radar.blip.aid")};
   radar->NavBG = bg.Finish("dino.radar.bg");
   radar->NavCompass = arrow.Finish("dino.radar.you");
   radar->Player = GameObject::FindWithTag("Player");

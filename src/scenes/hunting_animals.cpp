@@ -110,6 +110,7 @@ Wolf_Controller* PlaceChargingWolf(const HuntContext& hunt, const std::string& n
   wolf->deathsound = Clip("WolfDeath");
   // Wolves of a pack growl in the same moment: each its own growl, so they are heard as several.
   wolf->chargesound = Clip(("WolfGrowl" + std::to_string(1 + variant % 3)).c_str());
+  wolf->chargecaption = "Wolf growls";
   return wolf;
 }
 

@@ -35,6 +35,26 @@ void DressSettingsScreen(SettingsScreen& s) {
   s.resetstyle = MakeButtonStyle("settings.reset", 320, 68, "RESET TO DEFAULTS", ButtonTone::Secondary);
   s.backstyle = MakeButtonStyle("settings.back", 220, 68, "BACK");
   s.backstyle.backAction = true;
+  s.tabstyle = MakeButtonStyle("settings.tab", 160, 48, "", ButtonTone::Secondary);
+  s.tabonstyle = MakeButtonStyle("settings.tabon", 160, 48, "", ButtonTone::Primary);
+  for (GUIStyle* tab : {&s.tabstyle, &s.tabonstyle}) {
+    tab->fontSize = static_cast<int>(l.FontSize(l.smallSize));
+    tab->bold = true;
+    tab->alignment = TextAnchor::MiddleCenter;
+    tab->normal.textColor = tab->hover.textColor = tab->active.textColor = l.text;
+  }
+  ControlsPage& c = s.controls;
+  c.labelstyle = MakeTextStyle("controls.label", l.smallSize, l.text, TextAnchor::MiddleLeft);
+  c.headstyle = MakeTextStyle("controls.head", l.smallSize, l.textDim, TextAnchor::MiddleCenter, true);
+  c.slotstyle = MakeButtonStyle("controls.slot", 130, 38, "", ButtonTone::Secondary);
+  c.waitstyle = MakeButtonStyle("controls.wait", 130, 38, "", ButtonTone::Primary);
+  for (GUIStyle* slot : {&c.slotstyle, &c.waitstyle}) {
+    slot->fontSize = static_cast<int>(l.FontSize(l.smallSize));
+    slot->bold = true;
+    slot->alignment = TextAnchor::MiddleCenter;
+    slot->normal.textColor = slot->hover.textColor = slot->active.textColor = l.text;
+  }
+  c.resetstyle = MakeButtonStyle("controls.reset", 320, 68, "DEFAULT CONTROLS", ButtonTone::Secondary);
   s.btnaudio = ContentCache::Get().GetAudioClip("ButtonClick");
 }
 

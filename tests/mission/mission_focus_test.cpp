@@ -1,7 +1,7 @@
 // The keyboard's focus over the mission's own screens: the ring sits round the
 // pill a player sees (START reaches over the ZOOM button, UPGRADE over the
 // failure board's column, both with clear margins), and the arrows reach every
-// button of the pause screen.
+// button of the pause screen; and what pauses a hunt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/gui/draw_record.h"
 #include "platform/input/input.h"
+#include "progress/control_bindings.h"
 #include "scenes/rigs/mission_rig.h"
 
 using namespace game;
@@ -120,6 +121,36 @@ TEST_F(MissionFocusTest, TheArrowsReachEveryButtonOfThePauseScreen) {
     Key(s.key);
     EXPECT_EQ(FocusedName(), s.lands) << "after " << s.key;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Pause by the player's binding, and by the pad going away mid-hunt.
+TEST_F(MissionFocusTest, APadPulledOutMidHuntPausesItAndPauseFollowsItsBinding) {
+  platform::InputModule& in = *platform::InputModule::Get();
+  in.GamepadConnected(true);
+  game.Frames(1);
+  in.GamepadConnected(false);  // before the hunt runs: nothing to pause
+  game.Frames(1);
+  EXPECT_FALSE(GUI_Controller::pause);
+  Key("down");
+  Key("return");
+  game.Seconds(1);
+  in.GamepadConnected(true);
+  game.Frames(2);
+  EXPECT_FALSE(GUI_Controller::pause);
+  in.GamepadConnected(false);
+  game.Frames(1);
+  EXPECT_TRUE(GUI_Controller::pause);
+  Key("escape");  // the pause screen's way back plays on
+  ASSERT_FALSE(GUI_Controller::pause);
+  bindings::Write(ControlBindings::Defaults().With(ControlAction::Pause, ControlBindings::Slot::Key, 'm'));
+  Key("escape");
+  EXPECT_FALSE(GUI_Controller::pause) << "Escape is no longer Pause's";
+  Key("m");
+  EXPECT_TRUE(GUI_Controller::pause);
 }
 
 }  // namespace

@@ -45,8 +45,17 @@ constexpr OptionSpec kOptions[] = {
      [](CommandLine& o, std::span<const std::string> v) {
        return ParseSize(v[0], o.width, o.height) && (o.sizeGiven = true);
      }},
-    {"--fullscreen", "", "", "start in desktop fullscreen (F11 toggles)",
-     [](CommandLine& o, std::span<const std::string>) { return o.fullscreen = true; }},
+    // The later of --fullscreen and --windowed wins; neither is kept for the next run.
+    {"--fullscreen", "", "", "start in desktop fullscreen for this run, not kept (F11 toggles)",
+     [](CommandLine& o, std::span<const std::string>) {
+       o.windowed = false;
+       return o.fullscreen = true;
+     }},
+    {"--windowed", "", "", "start in a window for this run, not kept",
+     [](CommandLine& o, std::span<const std::string>) {
+       o.fullscreen = false;
+       return o.windowed = true;
+     }},
     {"--mute", "", "", "open no sound device",
      [](CommandLine& o, std::span<const std::string>) { return o.mute = true; }},
     {"--scene", "", "NAME", "start in scene NAME instead of the first one",

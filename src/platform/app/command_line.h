@@ -18,7 +18,10 @@ struct CommandLine {
   bool version = false;
   bool headless = false;   // no window, no GL, no sound; fixed 60 fps as fast as possible
   bool offscreen = false;  // render with SDL's offscreen video driver (no display needed)
+  // One run only, not kept: --fullscreen starts fullscreen, --windowed in a
+  // window, whatever the store remembers (the later one wins).
   bool fullscreen = false;
+  bool windowed = false;
   bool mute = false;         // open no sound device
   bool memoryStore = false;  // keep progress in memory only (nothing is saved)
   bool exitAfterScript = false;

@@ -70,6 +70,7 @@ SdlInput::SdlInput(Window& window) : window_(window) {
 }
 
 SdlInput::~SdlInput() {
+  if (InputModule* input = InputModule::Get()) input->SetRumbleSink(nullptr);
   if (pad_) SDL_GameControllerClose(pad_);
   pad_ = nullptr;
   if (padSystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -80,6 +81,12 @@ void SdlInput::OpenPad(int deviceIndex, InputModule& input) {
   pad_ = SDL_GameControllerOpen(deviceIndex);
   if (!pad_) return Debug::Log("input", std::string("a gamepad could not be opened: ") + SDL_GetError());
   padInstance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+  // A pad without motors says so and is left still.
+  _SDL_GameController* pad = pad_;
+  input.SetRumbleSink([pad](float strength, float seconds) {
+    const auto level = static_cast<Uint16>(strength * 0xFFFF);
+    SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(seconds * 1000));
+  });
   const char* name = SDL_GameControllerName(pad_);
   Debug::Log("input", std::string("gamepad connected: ") + (name ? name : "unnamed"));
   input.GamepadConnected(true);
@@ -87,6 +94,7 @@ void SdlInput::OpenPad(int deviceIndex, InputModule& input) {
 
 void SdlInput::ClosePad(int instanceId, InputModule& input) {
   if (!pad_ || instanceId != padInstance_) return;
+  input.SetRumbleSink(nullptr);
   SDL_GameControllerClose(pad_);
   pad_ = nullptr;
   padInstance_ = -1;

@@ -1,5 +1,7 @@
 #include "platform/app/window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -65,8 +67,22 @@ bool Window::Open(const WindowOptions& o, std::string& message) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  exclusive_ = o.exclusive;
+  if (o.fullscreen) flags |= exclusive_ ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // A remembered size from a larger display, or a --size too big, would open
+  // the window past the display's edges: it is fitted into the usable area and
+  // placed on it. Offscreen there is no display to fit, and a screenshot keeps
+  // the size it asks for.
+  int x = static_cast<int>(SDL_WINDOWPOS_CENTERED), y = x;
+  int width = o.width, height = o.height;
+  if (!offscreen_) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      const DisplayArea fitted = Display::Fit(o.width, o.height, {usable.x, usable.y, usable.w, usable.h});
+      x = fitted.x, y = fitted.y, width = fitted.width, height = fitted.height;
+    }
+  }
+  window_ = SDL_CreateWindow(o.title.c_str(), x, y, width, height, flags);
   if (!window_) {
     message = "ridgeline: cannot open a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
               " window with the '" + driver_ + "' video driver: " + SDL_GetError() + "\n" + kWithoutDisplay;
@@ -118,13 +134,47 @@ float Window::pixelsPerPointY() const {
   return h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
 }
 
+namespace {
+Uint32 FullscreenFlag(bool exclusive) { return exclusive ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP; }
+}  // namespace
+
 void Window::ToggleFullscreen() {
   if (!window_) return;
-  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : FullscreenFlag(exclusive_));
 }
 
 void Window::SetFullscreen(bool on) {
-  if (window_ && on != fullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (window_ && on != fullscreen()) SDL_SetWindowFullscreen(window_, on ? FullscreenFlag(exclusive_) : 0);
+}
+
+void Window::SetExclusive(bool exclusive) {
+  if (exclusive == exclusive_) return;
+  exclusive_ = exclusive;
+  if (window_ && fullscreen()) SDL_SetWindowFullscreen(window_, FullscreenFlag(exclusive_));
+}
+
+DisplayArea Window::usableArea() const {
+  SDL_Rect r;
+  const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+  return {r.x, r.y, r.w, r.h};
+}
+
+void Window::SetSize(int width, int height) {
+  if (!window_ || offscreen_) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w == width && h == height) return;
+  const DisplayArea usable = usableArea();
+  const DisplayArea fitted = Display::Fit(width, height, usable);
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  if (usable.width > 0 && !fullscreen()) SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+}
+
+void Window::SetVsync(bool on) {
+  if (!window_ || offscreen_) return;
+  vsync_ = on && SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync_) SDL_GL_SetSwapInterval(0);
 }
 
 void Window::GetWindowSize(int& width, int& height) const {

@@ -4,6 +4,8 @@
 // no one sees, which is how tests and CI draw real frames without a display.
 #include <string>
 
+#include "platform/services/display.h"
+
 struct SDL_Window;
 
 namespace platform {
@@ -13,7 +15,8 @@ class Texture;
 struct WindowOptions {
   int width = 1024;
   int height = 768;
-  bool fullscreen = false;  // desktop fullscreen
+  bool fullscreen = false;  // desktop fullscreen (borderless)...
+  bool exclusive = false;   // ...or, with this, fullscreen at the display's own mode
   bool offscreen = false;   // SDL's offscreen driver: no display needed
   bool vsync = true;
   std::string title = "Ridgeline";
@@ -44,6 +47,16 @@ class Window {
   void ToggleFullscreen();
   void SetFullscreen(bool on);
   bool fullscreen() const;
+  // Which fullscreen the window takes: the display's own mode, or borderless
+  // over the desktop. A fullscreen window changes over at once.
+  void SetExclusive(bool exclusive);
+  // A new size in points for the window, fitted into the display's usable
+  // area and kept on it; a fullscreen window takes it when it leaves fullscreen.
+  void SetSize(int width, int height);
+  void SetVsync(bool on);
+  // The part of the window's display a window may use (without panels and
+  // docks), in points; zero size when the driver cannot say.
+  DisplayArea usableArea() const;
   // The window's size in points, as the player sized it.
   void GetWindowSize(int& width, int& height) const;
   // The picture the desktop shows for the window (RGBA, row 0 at the top).
@@ -60,6 +73,7 @@ class Window {
   std::string driver_;
   bool offscreen_ = false;
   bool vsync_ = false;
+  bool exclusive_ = false;
   bool videoStarted_ = false;
 };
 

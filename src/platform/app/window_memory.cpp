@@ -1,6 +1,7 @@
 #include "platform/app/window_memory.h"
 
 #include "platform/services/application.h"
+#include "platform/services/display.h"
 #include "platform/store/prefs.h"
 
 namespace platform {
@@ -22,7 +23,9 @@ WindowOptions RememberedWindowOptions(const CommandLine& o) {
     wo.width = w;
     wo.height = h;
   }
-  if (!o.fullscreen) wo.fullscreen = Prefs::GetInt(Application::kFullscreenKey) == 1;
+  if (!o.fullscreen && !o.windowed) wo.fullscreen = Prefs::GetInt(Application::kFullscreenKey) == 1;
+  wo.exclusive = Prefs::GetInt(Display::kModeKey) == 1;
+  wo.vsync = !Prefs::HasKey(Display::kVsyncKey) || Prefs::GetInt(Display::kVsyncKey) == 1;
   return wo;
 }
 

@@ -6,11 +6,12 @@
 // them, so screenshots and benchmarks keep the size they ask for.
 #include "platform/app/command_line.h"
 #include "platform/app/window.h"
+#include "platform/services/display.h"
 
 namespace platform {
 
-inline constexpr const char* kWindowWidthKey = "WindowWidth";
-inline constexpr const char* kWindowHeightKey = "WindowHeight";
+inline constexpr const char* kWindowWidthKey = Display::kWidthKey;
+inline constexpr const char* kWindowHeightKey = Display::kHeightKey;
 
 // The window to open for `options`, with what the store remembers filled in.
 WindowOptions RememberedWindowOptions(const CommandLine& options);

@@ -29,7 +29,9 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/services/application.h"
+#include "platform/services/display.h"
 #include "platform/services/scene_manager.h"
+#include "platform/store/prefs.h"
 
 namespace platform {
 namespace {
@@ -126,9 +128,24 @@ int RunWindowed(const CommandLine& options) {
     if (TexturePtr icon = paint(64)) window.SetIcon(*icon);
   // An offscreen window is nobody's: it keeps no size or fullscreen for the next run.
   const bool remembers = !window.offscreen();
-  if (remembers) Application::NoteFullscreen(window.fullscreen());
+  // A --fullscreen or --windowed is for this run: the store keeps what it had.
+  if (remembers) Application::NoteFullscreen(window.fullscreen(), !options.fullscreen && !options.windowed);
   Application::SetFocused(true);
   Application::fullscreenHandler = [&window](bool on) { window.SetFullscreen(on); };
+  Display::SetUsableArea(window.usableArea());
+  {
+    Display::Wish opened;
+    opened.exclusive = wo.exclusive;
+    window.GetWindowSize(opened.width, opened.height);
+    opened.vsync = wo.vsync;
+    opened.frameCap = Prefs::HasKey(Display::kFrameCapKey) ? Prefs::GetInt(Display::kFrameCapKey) : 60;
+    Display::Note(opened);
+  }
+  Display::handler = [&window](const Display::Wish& wish) {
+    window.SetExclusive(wish.exclusive);
+    window.SetSize(wish.width, wish.height);
+    window.SetVsync(wish.vsync);
+  };
   Renderer& renderer = Renderer::Instance();
   renderer.SetProgramCacheFolder(ProgramCacheFolder());
   std::string error;
@@ -222,7 +239,8 @@ int RunWindowed(const CommandLine& options) {
       // display's vsync already holds frames to about that rate, the swap waits
       // and sleeping as well would only drop frames.
       const int refresh = window.refreshRate();
-      const int fps = PacedFrameRate(Application::targetFrameRate, refresh, Time::timeScale == 0);
+      const int fps =
+          PacedFrameRate(Application::targetFrameRate, refresh, Time::timeScale == 0, Display::wish().frameCap);
       const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       const auto now = Clock::now();
       const bool vsyncPaces = window.vsync() && std::abs(refresh - fps) <= 2;
@@ -235,6 +253,7 @@ int RunWindowed(const CommandLine& options) {
     }
   }
   Application::fullscreenHandler = nullptr;
+  Display::handler = nullptr;
   stats.Print(dw, dh);
   // A screenshot asked for and not written is a failed run, whatever else went well.
   if (renderer.failedScreenshots() > 0 && exitCode == 0) exitCode = 1;

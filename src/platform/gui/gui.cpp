@@ -178,6 +178,19 @@ Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s) {
   return glm::translate(Matrix4x4(1.0f), t) * glm::mat4_cast(r) * glm::scale(Matrix4x4(1.0f), s);
 }
 
+bool PointOnRect(Vector2 p, const Rect& r, const Matrix4x4& m) { return PointInMappedRect(p, r, m); }
+
+Matrix4x4 UiScaledAbout(const Matrix4x4& matrix, Vector2 pivot) {
+  const Vector3 p(pivot, 0);
+  return matrix * glm::translate(Matrix4x4(1.0f), p) *
+         glm::scale(Matrix4x4(1.0f), Vector3(GUI::uiScale, GUI::uiScale, 1)) * glm::translate(Matrix4x4(1.0f), -p);
+}
+
+Rect UiScaledRect(const Rect& r, Vector2 pivot) {
+  const float u = GUI::uiScale;
+  return {pivot.x + (r.x - pivot.x) * u, pivot.y + (r.y - pivot.y) * u, r.width * u, r.height * u};
+}
+
 Matrix4x4 CanvasMatrix(float w, float h) {
   return ScaleMatrix({static_cast<float>(Screen::width) / w, static_cast<float>(Screen::height) / h, 1.0f});
 }

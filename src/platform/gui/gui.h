@@ -50,6 +50,10 @@ class GUI {
   static inline Matrix4x4 matrix{1.0f};
   // Tints everything drawn after it. White at the start of every pass.
   static inline Color color = Color::white();
+  // The player's UI scale, 0.9 to 1.5: how large the hunt's HUD is drawn. One
+  // factor, applied on top of whatever canvas matrix a screen uses, about the
+  // corner or edge each HUD item keeps to (UiScaledAbout, UiScaledRect).
+  static inline float uiScale = 1.0f;
 
   static void DrawTexture(const Rect& rect, const TexturePtr& texture, ScaleMode mode = ScaleMode::StretchToFill);
   static void Label(const Rect& rect, std::string_view text);
@@ -71,6 +75,16 @@ class GUIUtility {
   static void RotateAroundPivot(float degrees, Vector2 pivot);
   static void ScaleAroundPivot(Vector2 scale, Vector2 pivot);
 };
+
+// `matrix` with what is drawn through it scaled by GUI::uiScale about `pivot`
+// (canvas units of `matrix`): a HUD item grows from the corner it keeps to.
+Matrix4x4 UiScaledAbout(const Matrix4x4& matrix, Vector2 pivot);
+// The same for one rect: `rect` scaled by GUI::uiScale about `pivot`.
+Rect UiScaledRect(const Rect& rect, Vector2 pivot);
+
+// Whether a point in screen pixels (top-left origin) lies on a canvas rect
+// drawn through `matrix`, as the GUI's own buttons test the pointer.
+bool PointOnRect(Vector2 screenPoint, const Rect& canvasRect, const Matrix4x4& matrix);
 
 Matrix4x4 ScaleMatrix(Vector3 scale);
 Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);

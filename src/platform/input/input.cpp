@@ -71,6 +71,8 @@ struct State {
   std::bitset<kGamepadButtonCount> padHeld, padDown, padUp;
   float padAxes[kGamepadAxisCount] = {};
   std::set<std::string, std::less<>> warnedAxes;
+  Input::Rumble rumble;
+  std::function<void(float, float)> rumbleSink;
 };
 
 State& S() {
@@ -337,6 +339,17 @@ float Input::GetGamepadAxis(GamepadAxis a) {
   return i >= 0 && i < kGamepadAxisCount && S().padConnected ? S().padAxes[i] : 0.0f;
 }
 
+void Input::RumbleGamepad(float strength, float seconds) {
+  State& s = S();
+  if (!s.padConnected) return;
+  s.rumble = {std::clamp(strength, 0.0f, 1.0f), std::max(0.0f, seconds), Time::frameCount};
+  if (s.rumbleSink) s.rumbleSink(s.rumble.strength, s.rumble.seconds);
+}
+
+Input::Rumble Input::lastRumble() { return S().rumble; }
+
+void InputModule::SetRumbleSink(std::function<void(float, float)> sink) { S().rumbleSink = std::move(sink); }
+
 // --- source side ---
 
 InputModule& InputModule::Install() {
@@ -360,8 +373,10 @@ void InputModule::Clear() {
   State& s = S();
   std::set<std::string, std::less<>> warned;
   warned.swap(s.warnedAxes);
+  auto sink = std::move(s.rumbleSink);  // the source's, which outlives a fresh engine
   s = State{};
   s.warnedAxes.swap(warned);
+  s.rumbleSink = std::move(sink);
 }
 
 std::size_t InputModule::queuedEvents() const { return S().queue.size(); }

@@ -22,6 +22,7 @@
 //     touch is listed for that one frame and gone the next.
 //   - Finger ids are small integers: each new touch takes the lowest id free.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,15 @@ class Input {
   // Sticks -1..1 (right and down positive), triggers 0..1, as the pad reports
   // them: no dead zone here, the game's response curves decide.
   static float GetGamepadAxis(GamepadAxis axis);
+  // Shakes the pad, where it has motors: strength 0..1 for `seconds` of real
+  // time. Nothing without a pad. The last request is kept for tests and
+  // scripts (its frame, or -1 before any).
+  struct Rumble {
+    float strength = 0, seconds = 0;
+    long long frame = -1;
+  };
+  static void RumbleGamepad(float strength, float seconds);
+  static Rumble lastRumble();
 };
 
 // The engine module behind Input, and the feed for input sources.
@@ -125,6 +135,8 @@ class InputModule : public EngineModule {
   void GamepadButtonUp(GamepadButton button);
   // Sticks -1..1, triggers 0..1; values outside are clamped.
   void GamepadAxisMoved(GamepadAxis axis, float value);
+  // Where rumble requests go (the SDL source sets it; none headless).
+  void SetRumbleSink(std::function<void(float strength, float seconds)> sink);
   // The window lost focus: every held key and button goes up, every touch is
   // canceled, the gamepad's buttons go up and its axes centre.
   void ReleaseAll();

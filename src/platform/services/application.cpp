@@ -53,9 +53,9 @@ std::string FindProgram(const std::string& name, const char* search) {
   return {};
 }
 
-void Application::NoteFullscreen(bool on) {
+void Application::NoteFullscreen(bool on, bool keep) {
   fullscreen_ = on;
-  if (Prefs::IsOpen()) Prefs::SetInt(kFullscreenKey, on ? 1 : 0);
+  if (keep && Prefs::IsOpen()) Prefs::SetInt(kFullscreenKey, on ? 1 : 0);
 }
 
 void Application::SetFullscreen(bool on) {

@@ -39,8 +39,9 @@ class Application {
   // The runner's: called with the new wish; the runner's window follows it.
   static inline std::function<void(bool)> fullscreenHandler;
   // The runner says how the window came up (or toggled with F11), so the wish
-  // follows what the player sees; it is kept as SetFullscreen keeps it.
-  static void NoteFullscreen(bool on);
+  // follows what the player sees; it is kept as SetFullscreen keeps it, unless
+  // `keep` is false (a one-off from the command line).
+  static void NoteFullscreen(bool on, bool keep = true);
   // Focused and windowed again, nothing written (a fresh engine in tests).
   static void ResetWindowState() { focused_ = true, fullscreen_ = false; }
 

@@ -5,4 +5,5 @@
 #include "platform/services/activity_indicator.h"
 #include "platform/services/adverts.h"
 #include "platform/services/application.h"
+#include "platform/services/display.h"
 #include "platform/services/scene_manager.h"

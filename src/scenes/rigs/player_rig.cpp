@@ -15,6 +15,7 @@
 #include "player/hunt_touch_controls.h"
 #include "player/rifle.h"
 #include "player/rifle_holder.h"
+#include "player/captions.h"
 #include "player/hurt_feedback.h"
 #include "player/shell_drop.h"
 #include "content/content_cache.h"
@@ -22,6 +23,8 @@
 #include "content/rifle_models.h"
 #include "content/rifle_view_model.h"
 #include "content/sound_kit.h"
+#include "content/ui/menu_art.h"
+#include "content/ui/ui_art.h"
 #include "content/ui/ui_look.h"
 #include "scenes/rigs/action_camera_rig.h"
 #include "scenes/rigs/bullet_prefab.h"
@@ -189,6 +192,7 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
     gun->ZoomFOVLists = RifleZoomList(info.number);
     gun->CrosshairImg = crosshair;
     gun->CrosshairZoom = scope;
+    gun->CrosshairZoomAid = ScopeOverlayAidTexture();
     gun->ScopePicture = scopePicture;
     // Heavier rifles kick harder.
     gun->KickPower = 8.0f * info.weight;
@@ -218,6 +222,10 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   hurt->view = view;
   hurt->edgeFlash = flashPicture;
   hurt->heartbeat = ContentCache::Get().GetAudioClip("Heartbeat");
+  // After the touch controls, so the captions are drawn over the scope and FIRE's row.
+  auto* captions = player->AddComponent<Captions>();
+  captions->style = MakeTextStyle("caption", Look().bodySize, Look().text, platform::TextAnchor::MiddleCenter, true);
+  captions->backing = MakeShade("hud.captionbacking", {0, 0, 0, 0.6f});
 
   rig.actionCamera = BuildActionCameraRig(view->cullingMask);
   return rig;

@@ -139,9 +139,29 @@ TexturePtr CrosshairTexture() {
   return t;
 }
 
+namespace {
+void PaintScope(Texture& picture, bool aid);
+}  // namespace
+
 TexturePtr ScopeOverlayTexture() {
   // Painted when the scope first goes up (or a few frames into the level).
-  static TexturePtr t = Texture::Deferred("player.scope", 1024, 768, [](Texture& picture) {
+  static TexturePtr t =
+      Texture::Deferred("player.scope", 1024, 768, [](Texture& picture) { PaintScope(picture, false); });
+  return t;
+}
+
+TexturePtr ScopeOverlayAidTexture() {
+  static TexturePtr t =
+      Texture::Deferred("player.scope.aid", 1024, 768, [](Texture& picture) { PaintScope(picture, true); });
+  return t;
+}
+
+namespace {
+// The scope's picture. With the colour aid the red dot, which reads as dark
+// to a red-blind eye against the ground, sits in a white diamond with a black
+// edge: the aim point is told by its shape, not its colour alone.
+void PaintScope(Texture& picture, bool aid) {
+  {
     Texture* tex = &picture;
     const int w = 1024, h = 768;
     const float cx = w * 0.5f, cy = h * 0.5f;
@@ -172,13 +192,18 @@ TexturePtr ScopeOverlayTexture() {
             const float dv = std::sqrt((ay - m) * (ay - m) + px * px);
             Over(col, wire, Cover(std::min(dh, dv), 1.8f));
           }
+          if (aid) {
+            const float diamond = std::abs(ax + ay - 9.0f);
+            Over(col, black, Cover(diamond, 2.6f));
+            Over(col, {1, 1, 1, 1}, Cover(diamond, 1.2f));
+          }
           Over(col, dot, Cover(r, 1.6f));
         }
         tex->SetPixel(x, y, col);
       }
-  });
-  return t;
+  }
 }
+}  // namespace
 
 TexturePtr HurtFlashTexture() {
   static TexturePtr t;

@@ -15,6 +15,8 @@ platform::GUIStyle ShootStyle();
 platform::GUIStyle ZoomStyle();
 platform::TexturePtr CrosshairTexture();
 platform::TexturePtr ScopeOverlayTexture();
+// The same with the colour aid: the red dot in a white, black-edged diamond.
+platform::TexturePtr ScopeOverlayAidTexture();
 // The flash of a wound, stretched over the whole screen: deep red at the
 // edges, fading to clear a fifth of the way in.
 platform::TexturePtr HurtFlashTexture();
