@@ -121,8 +121,9 @@ void GUI_Controller::Update() {
   } else if (pause && padPauseDown && !settingsOpen) {
     Resume();
   }
-  // 1. While the start panel is up the clock holds, its start point following game time.
-  if (start) {
+  // 1. While the start panel is up (or the first hunt's tips wait for the
+  // player) the clock holds, its start point following game time.
+  if (start || clockHeld) {
     a = WholeSecondsOfGameTime();
     return;
   }

@@ -32,6 +32,8 @@ class GUI_Controller : public platform::Behaviour {
   static inline int adcount = 0;        // Upgrade and Retry presses on the failure screen
   // The settings screen is up over the pause screen (its Back clears this).
   static inline bool settingsOpen = false;
+  // The first hunt's tips hold the clock while they wait for the first look and zoom.
+  static inline bool clockHeld = false;
 
   // --- the design canvas ---
   float originalWidth = 1024;

@@ -26,6 +26,7 @@ void RegisterMissionFields() {
   SharedState::Register("GUI_Controller.Reward", &GUI_Controller::Reward);
   SharedState::Register("GUI_Controller.adcount", &GUI_Controller::adcount);
   SharedState::Register("GUI_Controller.settingsOpen", &GUI_Controller::settingsOpen);
+  SharedState::Register("GUI_Controller.clockHeld", &GUI_Controller::clockHeld);
   // The campaign level being played (0 for a track level): the result screen pays its reward.
   SharedState::Register("Campaign.levelInPlay", &progress::campaignLevelInPlay);
 

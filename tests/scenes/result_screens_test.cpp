@@ -48,6 +48,8 @@ class ResultScreensTest : public ::testing::TestWithParam<ResultCase> {
     platform::PhysicsModule::Install();
     platform::AnimationModule::Install();
     InstallGame();
+    // A player past his first hunt: no tips hold the clock.
+    game.SetPref("CoachDone", 1);
   }
   testkit::TestGame game;
 };

@@ -16,6 +16,7 @@
 #include "player/rifle.h"
 #include "player/rifle_holder.h"
 #include "player/captions.h"
+#include "player/coach_marks.h"
 #include "player/hurt_feedback.h"
 #include "player/shell_drop.h"
 #include "content/content_cache.h"
@@ -24,6 +25,7 @@
 #include "content/rifle_view_model.h"
 #include "content/sound_kit.h"
 #include "content/ui/menu_art.h"
+#include "content/ui/painter.h"
 #include "content/ui/ui_art.h"
 #include "content/ui/ui_look.h"
 #include "scenes/rigs/action_camera_rig.h"
@@ -226,6 +228,19 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   auto* captions = player->AddComponent<Captions>();
   captions->style = MakeTextStyle("caption", Look().bodySize, Look().text, platform::TextAnchor::MiddleCenter, true);
   captions->backing = MakeShade("hud.captionbacking", {0, 0, 0, 0.6f});
+  // The first hunt's tips, over the captions.
+  auto* coach = player->AddComponent<CoachMarks>();
+  coach->card = MakePanel("hud.coachcard", 380, 76);
+  {
+    Painter arrow(24, 26);
+    arrow.FillPolygon({{12, 26}, {24, 8}, {16, 8}, {16, 0}, {8, 0}, {8, 8}, {0, 8}}, Paint::Solid(Look().gold));
+    coach->arrow = arrow.Finish("hud.coacharrow");
+  }
+  coach->textstyle =
+      MakeTextStyle("coach", Look().bodySize * 0.85f, Look().text, platform::TextAnchor::MiddleCenter, true, true);
+  coach->skipstyle = MakeButtonStyle("coach.skip", 160, 44, "SKIP TIPS", ButtonTone::Secondary);
+  // The look keys are the arrows: a focus ring on it would follow the aim.
+  coach->skipstyle.focusable = false;
 
   rig.actionCamera = BuildActionCameraRig(view->cullingMask);
   return rig;
