@@ -55,9 +55,10 @@ void Captions::OnGUI() {
               shown.end());
   if (shown.empty() || !settings::Read().captions) return;
   const platform::Matrix4x4 saved = GUI::matrix;
-  // Between ZOOM (x 30..150) and FIRE (x 883..1003), above their tops (y 597),
-  // growing with the UI scale from the bottom of the lines.
-  GUI::matrix = platform::UiScaledAbout(platform::CanvasMatrix(1024, 768), {512, 580});
+  // Between ZOOM (x 30..150) and FIRE (x 883..1003), above their tops (y 597);
+  // with the UI scale they grow from the screen's bottom edge as the buttons
+  // do from their corners, so the lines stay above them.
+  GUI::matrix = platform::UiScaledAbout(platform::CanvasMatrix(1024, 768), {512, 768});
   const float lineH = 34, width = 560, x = (1024 - width) / 2;
   float y = 580 - lineH * static_cast<float>(shown.size());
   platform::GUIStyle s = style;
