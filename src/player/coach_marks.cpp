@@ -26,7 +26,7 @@ using platform::Vector2;
 namespace {
 
 constexpr float kCanvasW = 1024, kCanvasH = 768;
-constexpr float kCardW = 380, kCardH = 76;
+constexpr float kCardW = 420, kCardH = 76;
 // The crosshair's square, which no card covers.
 const Rect kCrosshair{kCanvasW / 2 - 40, kCanvasH / 2 - 40, 80, 80};
 

@@ -230,7 +230,7 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   captions->backing = MakeShade("hud.captionbacking", {0, 0, 0, 0.6f});
   // The first hunt's tips, over the captions.
   auto* coach = player->AddComponent<CoachMarks>();
-  coach->card = MakePanel("hud.coachcard", 380, 76);
+  coach->card = MakePanel("hud.coachcard", 420, 76);
   {
     Painter arrow(24, 26);
     arrow.FillPolygon({{12, 26}, {24, 8}, {16, 8}, {16, 0}, {8, 0}, {8, 8}, {0, 8}}, Paint::Solid(Look().gold));
