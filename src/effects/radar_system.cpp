@@ -47,7 +47,6 @@ float RadarSystem::PlayerYaw() const {
 Vector2 RadarSystem::RadarPoint(Vector3 world) const {
   const Vector3 player = PlayerPosition();
   const float scale = Scale > 0 ? Scale : 1;
-  const bool aid = settings::Read().colourAid;
   return {inposition.x + Size / 2 + (world.x - player.x) / scale,
           inposition.y + Size / 2 - (world.z - player.z) / scale};
 }

@@ -33,7 +33,9 @@ TEST(ControlBindings, BindingAKeyOrButtonTakesItOffTheActionThatHadIt) {
     const ControlBinding& lost = b[c.loser];
     EXPECT_NE(lost.key, c.code);
     EXPECT_NE(lost.altKey, c.code);
-    if (c.slot == Slot::Pad) EXPECT_EQ(lost.pad, pad::None);
+    if (c.slot == Slot::Pad) {
+      EXPECT_EQ(lost.pad, pad::None);
+    }
     // Nothing else moved.
     int changed = 0;
     for (int i = 0; i < kControlActionCount; ++i) changed += !(b.of[i] == d.of[i]);
