@@ -113,9 +113,20 @@ struct BirdPoser {
         break;
       }
       case BirdMotion::Perch: {
-        Wings(p, -70, -150, 60);
-        p[L.head].rotation = Rot(5 * Cycle(ph * 2), 30 * Cycle(ph));
-        p[L.tail].rotation = Rot(15);
+        // Standing on its feet, chest up a little: the legs stay upright under
+        // it, the wings fold back along the flanks (the outer part tucked
+        // forward over the inner) and the tail is held clear of the ground.
+        const float chest = -18;
+        p[L.body].rotation = Rot(chest);
+        p[L.leg[0]].rotation = Rot(-chest);
+        p[L.leg[1]].rotation = Rot(-chest);
+        p[L.wing[0]].rotation = Rot(0, -84, 12);
+        p[L.wing[1]].rotation = Rot(0, 84, -12);
+        p[L.outer[0]].rotation = Rot(0, 168, -6);
+        p[L.outer[1]].rotation = Rot(0, -168, 6);
+        p[L.neck].rotation = Rot(-chest * 0.5f);
+        p[L.head].rotation = Rot(-chest * 0.5f + 5 * Cycle(ph * 2), 30 * Cycle(ph));
+        p[L.tail].rotation = Rot(-chest * 0.6f);
         break;
       }
     }

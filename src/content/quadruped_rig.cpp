@@ -52,19 +52,22 @@ struct Layout {
 };
 
 // Solves for the neck pitch that lowers the muzzle to just above the ground.
+// Antlers rise from the crown and lean back: a head hung nearer upright than
+// this would point them, and their tines, down into the grass.
 void SolveGraze(Layout& L, float neckBaseHeight, float neckLength, float headLength) {
-  const float target = neckBaseHeight - 0.04f * L.shape.hipHeight;
+  const float target = neckBaseHeight - 0.07f * L.shape.hipHeight;
+  const float headMost = Has(L.shape.extras, QuadrupedExtra::Antlers) ? 50.0f : 95.0f;
   float lo = 0, hi = 100;
   for (int i = 0; i < 30; ++i) {
     float a = (lo + hi) * 0.5f;  // degrees below horizontal
-    float b = std::min(a + 25.0f, 95.0f);
+    float b = std::min(a + 25.0f, headMost);
     float drop = neckLength * std::sin(a * kDeg) + headLength * std::sin(b * kDeg);
     (drop < target ? lo : hi) = a;
   }
   float a = std::min((lo + hi) * 0.5f, 88.0f);
   L.grazeNeck = L.neckRaise + a;
   // The head hangs from the neck: its own pitch is what is left after the neck's.
-  L.grazeHead = std::min(a + 25.0f, 95.0f) - L.grazeNeck;
+  L.grazeHead = std::min(a + 25.0f, headMost) - L.grazeNeck;
 }
 
 // ------------------------------------------------------------------ meshes

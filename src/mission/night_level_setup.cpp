@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "content/sky_presets.h"
 #include "mission/mission_controller.h"
 #include "platform/gui/gui.h"
 #include "platform/store/prefs.h"
@@ -29,6 +30,18 @@ void NightLevelSetup::ApplyDay(const MaterialPtr& sky) {
   RenderSettings::ambientLight = kDayAmbient;
   if (GameObject* light = mainlight.get()) light->SetActive(true);
   RenderSettings::fog = true;
+  if (daySky.empty()) return;
+  const SkyPreset& preset = GetSkyPreset(daySky);
+  RenderSettings::fogColor = preset.fogColor;
+  RenderSettings::fogDensity = preset.fogDensity;
+  if (GameObject* go = mainlight.get()) {
+    if (auto* sun = go->GetComponent<Light>()) {
+      sun->transform()->SetRotation(LookRotation(preset.lightDirection));
+      sun->color = preset.lightColor;
+      sun->intensity = preset.lightIntensity;
+      RenderSettings::sun = Ref<Light>(sun);
+    }
+  }
 }
 
 void NightLevelSetup::OnGUI() {

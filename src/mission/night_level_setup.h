@@ -9,6 +9,7 @@
 // camera, so the shot is seen in the dark too) on or off together, and the
 // label goes while they are on. It is not drawn while play is halted
 // (`gameover`: paused, result screens).
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -25,6 +26,10 @@ class NightLevelSetup : public platform::Behaviour {
   float originalWidth = 1024, originalHeight = 768;
   platform::Vector3 scale{1, 1, 1};
   platform::Ref<platform::GameObject> mainlight;
+  // The sky preset a day level takes its haze and sunlight from, for a scene
+  // built under another sky (the forest is built for the night, so its fog is
+  // near black and its main light dark). Empty: the haze and light as built.
+  std::string daySky;
   platform::GUIStyle nightstyle, textstyle;
   bool nightmode = false;
   // The two night-vision image effects; held as plain behaviours, since all
@@ -48,7 +53,8 @@ class NightLevelSetup : public platform::Behaviour {
   // Night: the night sky, the dim ambient light, the main light off, and fog
   // off when `fogOff` (otherwise fog as the scene has it).
   void ApplyNight(const platform::MaterialPtr& sky, bool fogOff);
-  // Day: the day sky, daylight ambient, the main light on and fog on.
+  // Day: the day sky, daylight ambient, the main light on and fog on; with a
+  // `daySky`, that preset's fog colour, fog density and sunlight too.
   void ApplyDay(const platform::MaterialPtr& sky);
 
  private:

@@ -1,6 +1,7 @@
 // "AnimalSelection": the six animals of the hunting tracks, one at a time on a
 // meadow, each playing its idle clip while the camera circles it. Arrows page
 // through them, Hunt picks the one on show, Back returns to the main menu.
+#include <algorithm>
 #include <string>
 
 #include "menus/animal_showcase_screen.h"
@@ -12,6 +13,7 @@
 #include "menus/showcase_orbit_camera.h"
 #include "content/content_cache.h"
 #include "content/creature_spawner.h"
+#include "content/rig.h"
 #include "content/ui/menu_art.h"
 #include "content/ui/ui_art.h"
 #include "content/ui/ui_look.h"
@@ -43,6 +45,20 @@ const ShowcaseAnimal kAnimals[6] = {
     {"Eagle", "idle", "EAGLE", "Soars high over the ridges: lead your shot.", 0.4f, 3.4f},
     {"Duck", "idle", "DUCK", "Takes off from the lake in a rush of wings.", 0.2f, 2.2f},
 };
+
+// How far above the ground a rig's origin stands so that its lowest point in
+// the clip's pose rests on it: nothing for an animal built standing on its
+// feet, a bird's legs for a bird (whose origin is its body's centre).
+float StandingLift(const char* rigName, const char* clip) {
+  auto rig = ContentCache::Get().GetRig(rigName);
+  if (!rig) return 0;
+  Pose pose;
+  rig->Evaluate(rig->FindClip(clip), 0, pose);
+  const MeshData baked = BakePose(*rig, pose);
+  float lowest = 0;
+  for (const Vector3& v : baked.positions) lowest = std::min(lowest, v.y);
+  return -lowest;
+}
 
 // The showcase's own touches: the camera draws nearer to small animals, and
 // the animal's name and a word on it sit in the frame's top band.
@@ -103,7 +119,7 @@ void BuildAnimalSelection(Scene&) {
     GameObject* marker = GameObject::Create(std::string("Marker") + std::to_string(i));
     marker->tag = std::to_string(i);
     marker->transform()->SetPosition(at + Vector3(0, a.markerHeight, 0));
-    GameObject* animal = SpawnCreature(a.rig, a.rig, at, Euler(0, 150, 0));
+    GameObject* animal = SpawnCreature(a.rig, a.rig, at + Vector3(0, StandingLift(a.rig, a.clip), 0), Euler(0, 150, 0));
     if (!animal) continue;
     if (auto* clips = animal->GetComponent<Animation>()) clips->Play(a.clip);
     *slots[i] = animal;

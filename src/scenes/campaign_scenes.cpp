@@ -61,6 +61,7 @@ void AddForestCampaign(const HuntingGround& ground, const HunterStand& stand, Le
                              &track.boar3, &track.boar4, &track.boar5, &track.boar6})
     Add(setup->objects, {r->get()});
   setup->skyboxday = track.skyboxday;
+  setup->daySky = track.daySky;
   setup->skyboxnight = track.skyboxnight;
   setup->mainlight = track.mainlight;
   // A wolf stands lower than a bear or a lion: the pair is hunted from the

@@ -76,6 +76,7 @@ void BuildLevel1(Scene&) {
   auto* setup = GameObject::Create("LevelController")->AddComponent<LevelController>();
   setup->skyboxnight = SkyMaterial(GetSkyPreset("Night"));
   setup->skyboxday = SkyMaterial(GetSkyPreset("Day"));
+  setup->daySky = "Day";  // built for the night: by day the forest takes the day's haze and sun
   if (ground.lights.main) setup->mainlight = ground.lights.main->gameObject();
 
   const HunterStand stand = PlaceHunter(ground);

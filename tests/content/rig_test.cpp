@@ -103,6 +103,70 @@ TEST(CreatureRigs, PosesKeepEveryPartAttached) {
   }
 }
 
+// A four-legged creature's head, antlers and all, stays out of the ground in
+// every clip it plays on its feet (a grazing stag once drove its tines into
+// the grass). Deaths lie down and may rest the head on the ground.
+TEST(CreatureRigs, HeadsAndAntlersStayAboveTheGround) {
+  for (const std::string& name : game::CreatureNames()) {
+    for (std::uint64_t seed : {0ull, 3ull, 7ull}) {
+      game::Rig rig = game::BuildCreature(name, seed);
+      const int head = rig.FindPart("Head");
+      if (head < 0 || rig.FindPart("LegFL") < 0) continue;
+      SCOPED_TRACE(name + " seed " + std::to_string(seed));
+      const platform::MeshData& mesh = rig.parts[static_cast<std::size_t>(head)].mesh;
+      game::Pose pose;
+      for (std::size_t c = 0; c < rig.clips.size(); ++c) {
+        if (!rig.clips[c].loop) continue;
+        float lowest = 1e9f, at = 0;
+        for (int k = 0; k <= 60; ++k) {
+          const float t = rig.clips[c].length * static_cast<float>(k) / 60.0f;
+          rig.Evaluate(static_cast<int>(c), t, pose);
+          const game::PartPlacement p = game::SolvePose(rig, pose)[static_cast<std::size_t>(head)];
+          for (const Vector3& v : mesh.positions) {
+            const float y = (p.position + p.rotation * v).y;
+            if (y < lowest) {
+              lowest = y;
+              at = t;
+            }
+          }
+        }
+        EXPECT_GE(lowest, -0.01f) << rig.clips[c].name << " puts the head " << -lowest << " m into the ground at " << at
+                                  << " s";
+      }
+    }
+  }
+}
+
+// A bird at rest stands on its feet: through its resting clip the lowest point
+// of the whole bird is a foot, the body rides above its legs (level enough to
+// be upright, not lying on its back or side), and no wing or tail hangs below
+// the feet (the showcase's eagle and duck once lay flat, wings in the ground).
+TEST(CreatureRigs, BirdsAtRestStandOnTheirFeet) {
+  for (const char* name : {"Eagle", "Duck"}) {
+    SCOPED_TRACE(name);
+    game::Rig rig = game::BuildCreature(name, 0);
+    const int clip = rig.FindClip("idle");
+    ASSERT_GE(clip, 0);
+    game::Pose pose;
+    for (int k = 0; k <= 20; ++k) {
+      const float t = rig.clips[static_cast<std::size_t>(clip)].length * static_cast<float>(k) / 20.0f;
+      rig.Evaluate(clip, t, pose);
+      const std::vector<game::PartPlacement> at = game::SolvePose(rig, pose);
+      float feet = 1e9f, rest = 1e9f;
+      for (std::size_t i = 0; i < rig.parts.size(); ++i) {
+        const bool leg = rig.parts[i].name.rfind("Leg", 0) == 0;
+        for (const Vector3& v : rig.parts[i].mesh.positions) {
+          const float y = (at[i].position + at[i].rotation * v).y;
+          (leg ? feet : rest) = std::min(leg ? feet : rest, y);
+        }
+      }
+      EXPECT_GE(rest, feet + 0.005f) << "something hangs below the feet at " << t << " s";
+      const Vector3 up = at[static_cast<std::size_t>(rig.FindPart("Body"))].rotation * Vector3(0, 1, 0);
+      EXPECT_GT(up.y, 0.8f) << "the body is not upright at " << t << " s";
+    }
+  }
+}
+
 // Death clips: the body ends low and on its side, and holds that pose after the clip ends.
 TEST(CreatureRigs, DeathsLieDownAndStayDown) {
   struct Case {

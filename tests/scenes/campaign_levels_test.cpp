@@ -3,7 +3,8 @@
 // scene's campaign set-up has applied that key, and the animals out are the
 // level's quarry and no other, at least as many as the mission asks for, each
 // in clear sight of the hunter and at least 40 pixels tall at 1024 x 768
-// through the first rifle's scope at its first step.
+// through the first rifle's scope at its first step; and its fog, if on, takes
+// the sky's haze.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +73,16 @@ TEST_P(CampaignLevelsTest, StartsWithItsQuarryAloneInSightAndReadable) {
   const auto* setup = setupObject->GetComponent<CampaignLevelSetup>();
   ASSERT_TRUE(setup && setup->applied());
   EXPECT_EQ(setup->applied()->key, level.variantKey);
+  // The far hills fade into the sky's own haze: with fog on, its colour is the
+  // horizon's (a forest built for the night once hunted by day in black fog).
+  if (RenderSettings::fog && RenderSettings::skybox) {
+    const Color horizon = RenderSettings::skybox->GetColor("_HorizonColor");
+    const Color fog = RenderSettings::fogColor;
+    const float apart =
+        std::max({std::abs(fog.r - horizon.r), std::abs(fog.g - horizon.g), std::abs(fog.b - horizon.b)});
+    EXPECT_LT(apart, 0.2f) << "fog " << fog.r << " " << fog.g << " " << fog.b << " under a horizon of " << horizon.r
+                           << " " << horizon.g << " " << horizon.b;
+  }
 
   GameObject* cam = GameObject::FindWithTag("MainCamera");
   ASSERT_NE(cam, nullptr);
