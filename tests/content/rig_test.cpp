@@ -3,6 +3,7 @@
 // cross-fades blend, and the dinosaurs' animator graphs follow their bools.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -163,6 +164,77 @@ TEST(CreatureRigs, BirdsAtRestStandOnTheirFeet) {
       EXPECT_GE(rest, feet + 0.005f) << "something hangs below the feet at " << t << " s";
       const Vector3 up = at[static_cast<std::size_t>(rig.FindPart("Body"))].rotation * Vector3(0, 1, 0);
       EXPECT_GT(up.y, 0.8f) << "the body is not upright at " << t << " s";
+    }
+  }
+}
+
+// Open edges of a mesh: corners welded by position, each edge a->b of a face
+// wants a face with b->a beside it. A hole in a surface seen up close (the
+// scope, the bullet's camera) shows as a run of such edges.
+int OpenEdges(const platform::MeshData& m) {
+  std::map<std::array<long, 3>, int> ids;
+  auto id = [&](const Vector3& v) {
+    const std::array<long, 3> key{std::lround(v.x * 1e4f), std::lround(v.y * 1e4f), std::lround(v.z * 1e4f)};
+    return ids.emplace(key, static_cast<int>(ids.size())).first->second;
+  };
+  std::map<std::pair<int, int>, int> edges;
+  for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const int c[3] = {id(m.positions[m.indices[t]]), id(m.positions[m.indices[t + 1]]),
+                      id(m.positions[m.indices[t + 2]])};
+    for (int e = 0; e < 3; ++e) {
+      if (c[e] != c[(e + 1) % 3]) ++edges[{c[e], c[(e + 1) % 3]}];
+    }
+  }
+  int open = 0;
+  for (const auto& [edge, count] : edges) {
+    auto back = edges.find({edge.second, edge.first});
+    if (back == edges.end() || back->second != count) ++open;
+  }
+  return open;
+}
+
+// Pieces of a mesh that enclose negative volume: turned inside out, so the
+// renderer culls their outside and shows their inside, a hole in the surface.
+int InsideOutPieces(const platform::MeshData& m) {
+  std::map<std::array<long, 3>, int> ids;
+  std::vector<int> up;
+  auto find = [&](int a) {
+    while (up[static_cast<std::size_t>(a)] != a)
+      a = up[static_cast<std::size_t>(a)] = up[static_cast<std::size_t>(up[static_cast<std::size_t>(a)])];
+    return a;
+  };
+  auto id = [&](const Vector3& v) {
+    const std::array<long, 3> key{std::lround(v.x * 1e4f), std::lround(v.y * 1e4f), std::lround(v.z * 1e4f)};
+    auto [it, added] = ids.emplace(key, static_cast<int>(ids.size()));
+    if (added) up.push_back(it->second);
+    return it->second;
+  };
+  std::vector<std::array<int, 3>> faces;
+  for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    faces.push_back(
+        {id(m.positions[m.indices[t]]), id(m.positions[m.indices[t + 1]]), id(m.positions[m.indices[t + 2]])});
+    up[static_cast<std::size_t>(find(faces.back()[1]))] = find(faces.back()[0]);
+    up[static_cast<std::size_t>(find(faces.back()[2]))] = find(faces.back()[0]);
+  }
+  std::map<int, double> volume;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    const Vector3 a = m.positions[m.indices[f * 3]], b = m.positions[m.indices[f * 3 + 1]],
+                  c = m.positions[m.indices[f * 3 + 2]];
+    volume[find(faces[f][0])] += glm::dot(a, glm::cross(b - a, c - a)) / 6.0;
+  }
+  int inside = 0;
+  for (const auto& [piece, v] : volume) inside += v < -1e-9 ? 1 : 0;
+  return inside;
+}
+
+// Every creature's parts are closed surfaces: no hole to see through up close.
+TEST(CreatureRigs, CreatureMeshesAreClosed) {
+  for (const std::string& name : game::CreatureNames()) {
+    game::Rig rig = game::BuildCreature(name, 0);
+    for (const game::RigPart& part : rig.parts) {
+      if (part.mesh.positions.empty()) continue;
+      EXPECT_EQ(OpenEdges(part.mesh), 0) << name << " " << part.name;
+      EXPECT_EQ(InsideOutPieces(part.mesh), 0) << name << " " << part.name;
     }
   }
 }
