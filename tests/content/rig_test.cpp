@@ -105,8 +105,9 @@ TEST(CreatureRigs, PosesKeepEveryPartAttached) {
 }
 
 // A four-legged creature's head, antlers and all, stays out of the ground in
-// every clip it plays on its feet (a grazing stag once drove its tines into
-// the grass). Deaths lie down and may rest the head on the ground.
+// every clip it plays on its feet, and what rises above the skull (antlers)
+// stands well clear of the grass: a grazing stag once laid its tines along
+// the ground, through any slope. Deaths lie down and may rest the head there.
 TEST(CreatureRigs, HeadsAndAntlersStayAboveTheGround) {
   for (const std::string& name : game::CreatureNames()) {
     for (std::uint64_t seed : {0ull, 3ull, 7ull}) {
@@ -114,11 +115,13 @@ TEST(CreatureRigs, HeadsAndAntlersStayAboveTheGround) {
       const int head = rig.FindPart("Head");
       if (head < 0 || rig.FindPart("LegFL") < 0) continue;
       SCOPED_TRACE(name + " seed " + std::to_string(seed));
-      const platform::MeshData& mesh = rig.parts[static_cast<std::size_t>(head)].mesh;
+      const game::RigPart& part = rig.parts[static_cast<std::size_t>(head)];
+      const platform::MeshData& mesh = part.mesh;
+      const float crown = part.zoneMax.y;  // the skull's top in the head's space
       game::Pose pose;
       for (std::size_t c = 0; c < rig.clips.size(); ++c) {
         if (!rig.clips[c].loop) continue;
-        float lowest = 1e9f, at = 0;
+        float lowest = 1e9f, at = 0, lowestAntler = 1e9f, antlerAt = 0;
         for (int k = 0; k <= 60; ++k) {
           const float t = rig.clips[c].length * static_cast<float>(k) / 60.0f;
           rig.Evaluate(static_cast<int>(c), t, pose);
@@ -129,10 +132,18 @@ TEST(CreatureRigs, HeadsAndAntlersStayAboveTheGround) {
               lowest = y;
               at = t;
             }
+            if (crown > 0 && v.y > crown + 0.02f && y < lowestAntler) {
+              lowestAntler = y;
+              antlerAt = t;
+            }
           }
         }
         EXPECT_GE(lowest, -0.01f) << rig.clips[c].name << " puts the head " << -lowest << " m into the ground at " << at
                                   << " s";
+        if (lowestAntler < 1e9f) {
+          EXPECT_GE(lowestAntler, 0.4f) << rig.clips[c].name << " brings the antlers down to " << lowestAntler
+                                        << " m at " << antlerAt << " s";
+        }
       }
     }
   }
