@@ -136,8 +136,11 @@ MeshData BuildHead(const QuadrupedShape& s, ContentRng& rng) {
   Vector3 muzzleFrom{0, -hh * 0.08f, skull * 0.5f}, muzzleTo{0, -hh * 0.18f, hl};
   const float rootR = hh * 0.38f * s.muzzleRoot, tipR = hh * 0.24f * s.muzzleTip;
   Append(m, Tube(muzzleFrom, muzzleTo, rootR, tipR, 7, Mix(s.coat, s.belly, 0.3f)));
-  Append(m, Blob(muzzleTo + Vector3(0, hh * 0.02f, -tipR * 0.1f), {tipR * 0.85f, tipR * 0.7f, tipR * 0.45f}, s.dark, 6,
-                 4));
+  // The nose keeps a pointed muzzle's size on a blunt one, high on its tip: a
+  // dark disc filling a bear's whole muzzle end read as a hole in the face.
+  const float noseR = std::min(tipR, hh * 0.24f);
+  Append(m, Blob(muzzleTo + Vector3(0, hh * 0.02f + (tipR - noseR) * 0.6f, -noseR * 0.1f),
+                 {noseR * 0.85f, noseR * 0.7f, noseR * 0.45f}, s.dark, 6, 4));
   for (float side : {-1.0f, 1.0f}) {
     Append(m,
            Blob({side * hw * 0.44f, hh * 0.14f, skull * 0.55f}, Vector3(hh * 0.09f), Color(0.05f, 0.04f, 0.04f), 5, 3));
