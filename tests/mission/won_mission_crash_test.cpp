@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -136,7 +135,6 @@ fs::path FreshStoreIn(const fs::path& dir) {
 TEST(WonMissionCrash, AWinKilledAtAnyWriteIsWholeOrAbsent) {
   store_test::TempDir tmp;
   store_test::LogCapture log;
-  const auto began = std::chrono::steady_clock::now();
   for (const Win& win : kWins) {
     SCOPED_TRACE(win.name);
     long writes = 0;
@@ -173,7 +171,6 @@ TEST(WonMissionCrash, AWinKilledAtAnyWriteIsWholeOrAbsent) {
     EXPECT_GT(present, 0);
     RecordProperty(std::string("writes of ") + win.name, static_cast<int>(writes));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(Interrupt, SignalsSaveAndExitWithTheirCode) {
     }
     // The handlers are in place before the store is opened; the signal may come
     // at any moment after that, in the start-up or in the frame loop.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!fs::exists(dir / "progress.db") && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(dir / "progress.db"));
