@@ -80,6 +80,9 @@ class Texture {
     int tilesX = 0, tilesY = 0;
     std::vector<Kind> tiles;
     std::vector<std::uint32_t> tileColor;  // RGBA of a Solid tile
+    // When every texel row is of one colour (a top-to-bottom shade), each row's
+    // RGBA, top first; empty otherwise.
+    std::vector<std::uint32_t> rowColor;
   };
   mutable Cover cover;
 

@@ -31,7 +31,19 @@ void OverlayPainter::SetClip(std::optional<platform::Rect> clip) { clip_ = clip;
 
 void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, platform::Rect source, Color color,
                           bool opaque) {
-  if (color.a <= 0.0f) return;
+  const Color colors[4] = {color, color, color, color};
+  Quad(corners, texture, source, colors, opaque);
+}
+
+void OverlayPainter::Gradient(const platform::Rect& r, Color top, Color bottom, bool opaque) {
+  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  const Color colors[4] = {top, top, bottom, bottom};
+  Quad(corners, nullptr, {0, 0, 1, 1}, colors, opaque);
+}
+
+void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, platform::Rect source,
+                          const Color colors[4], bool opaque) {
+  if (colors[0].a <= 0.0f && colors[1].a <= 0.0f && colors[2].a <= 0.0f && colors[3].a <= 0.0f) return;
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_ ||
       batches_.back().opaque != opaque)
     batches_.push_back({texture, clip_, opaque, vertices_.size(), 0});
@@ -39,10 +51,10 @@ void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, plat
   const float u0 = source.x, u1 = source.x + source.width;
   const float v0 = 1.0f - source.y, v1 = 1.0f - (source.y + source.height);
   const float uvs[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  const std::uint8_t c[4] = {To8(color.r), To8(color.g), To8(color.b), To8(color.a)};
   static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
   for (int i : kOrder) {
-    Vertex v{corners[i].x, corners[i].y, {c[0], c[1], c[2], c[3]}, uvs[i][0], uvs[i][1]};
+    const Color& c = colors[i];
+    Vertex v{corners[i].x, corners[i].y, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, uvs[i][0], uvs[i][1]};
     vertices_.push_back(v);
   }
   batches_.back().count += 6;
@@ -56,8 +68,12 @@ void OverlayPainter::Rect(const platform::Rect& r, const Texture* texture, Color
 
 void OverlayPainter::Flush(GlDevice& device) {
   if (vertices_.empty()) return;
+  // Quads of no picture take a program that samples none: on a software
+  // renderer a texture lookup is much of a pixel's cost.
   const Shader* shader = Shader::Find("Hidden/GUI");
   GlProgram* program = shader ? device.Program(*shader, true) : nullptr;
+  GlProgram* plain = shader ? device.Program(*shader, false) : nullptr;
+  if (!plain) plain = program;
   if (!program) {
     vertices_.clear();
     batches_.clear();
@@ -83,9 +99,10 @@ void OverlayPainter::Flush(GlDevice& device) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
 
-  device.Use(*program);
-  if (program->screenSize >= 0)
-    glUniform2f(program->screenSize, static_cast<float>(width_), static_cast<float>(height_));
+  for (GlProgram* p : {plain, program}) {
+    device.Use(*p);
+    if (p->screenSize >= 0) glUniform2f(p->screenSize, static_cast<float>(width_), static_cast<float>(height_));
+  }
   device.SetDepth(false, false);
   device.SetCull(false, false);
   glActiveTexture(GL_TEXTURE0);
@@ -105,6 +122,7 @@ void OverlayPainter::Flush(GlDevice& device) {
       scissor = false;
     }
     device.SetBlend(b.opaque ? BlendMode::Opaque : BlendMode::Alpha);
+    device.Use(b.texture ? *program : *plain);
     glBindTexture(GL_TEXTURE_2D, b.texture ? device.TextureName(*b.texture) : device.WhiteTexture());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++device.drawCalls;

@@ -25,8 +25,12 @@ class OverlayPainter {
   // the part of the picture shown, in 0..1 with the origin at its top-left.
   // An opaque quad is drawn without blending, which spares reading the pixels under it.
   void Quad(const Vector2 corners[4], const Texture* texture, Rect source, Color color, bool opaque = false);
+  // The same with a colour per corner, blended across the quad.
+  void Quad(const Vector2 corners[4], const Texture* texture, Rect source, const Color colors[4], bool opaque);
   void Rect(const platform::Rect& r, const Texture* texture, Color color, platform::Rect source = {0, 0, 1, 1},
             bool opaque = false);
+  // A rectangle of no picture whose colour runs from `top` to `bottom`.
+  void Gradient(const platform::Rect& r, Color top, Color bottom, bool opaque = false);
   // Draws everything added since Begin, then forgets it.
   void Flush(GlDevice& device);
   void Release();

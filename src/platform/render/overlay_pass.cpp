@@ -65,12 +65,47 @@ bool DrawTiled(OverlayPainter& overlay, const DrawItem& item) {
   return true;
 }
 
+// A picture whose rows are each of one colour (a shade over the screen) drawn
+// without it: a band from each texel row's centre to the next one's, its
+// colours at both ends, which is what filtering the picture gives.
+bool DrawRowShades(OverlayPainter& overlay, const DrawItem& item) {
+  const Texture& t = *item.texture;
+  const auto& k = item.corners;
+  const Rect& r = item.rect;
+  if (k[0].x != k[3].x || k[1].x != k[2].x || k[0].y != k[1].y || k[3].y != k[2].y) return false;
+  if (k[0].x > k[1].x || k[0].y > k[3].y) return false;
+  if (item.uv.x != 0 || item.uv.y != 0 || item.uv.width != 1 || item.uv.height != 1) return false;
+  if (r.width * r.height < 256.0f * 256.0f || t.height() > 256) return false;
+  const Texture::Cover& c = CoverOf(t);
+  if (c.rowColor.empty()) return false;
+  const Color tint = item.color;
+  auto colour = [&](int row) {
+    const auto* rgba = reinterpret_cast<const std::uint8_t*>(&c.rowColor[static_cast<std::size_t>(row)]);
+    return Color{rgba[0] / 255.0f * tint.r, rgba[1] / 255.0f * tint.g, rgba[2] / 255.0f * tint.b,
+                 rgba[3] / 255.0f * tint.a};
+  };
+  const int h = t.height();
+  const float sy = r.height / static_cast<float>(h);
+  const bool opaque = tint.a >= 1.0f;
+  auto band = [&](float y0, float y1, int a, int b) {
+    if (y1 <= y0) return;
+    const bool solid = opaque && c.rowColor[static_cast<std::size_t>(a)] >> 24 == 255 &&
+                       c.rowColor[static_cast<std::size_t>(b)] >> 24 == 255;
+    overlay.Gradient({r.x, y0, r.width, y1 - y0}, colour(a), colour(b), solid);
+  };
+  // Half a texel at each end is the edge row's own colour (the picture is clamped there).
+  band(r.y, r.y + 0.5f * sy, 0, 0);
+  for (int y = 0; y + 1 < h; ++y) band(r.y + (y + 0.5f) * sy, r.y + (y + 1.5f) * sy, y, y + 1);
+  band(r.y + (h - 0.5f) * sy, r.y + r.height, h - 1, h - 1);
+  return true;
+}
+
 }  // namespace
 
 void RendererImpl::DrawGui() {
   const DrawRecord& record = LastDrawRecord();
   for (const DrawItem& item : record.items) {
-    if (item.texture && !DrawTiled(overlay, item))
+    if (item.texture && !DrawRowShades(overlay, item) && !DrawTiled(overlay, item))
       overlay.Quad(item.corners.data(), item.texture.get(), item.uv, item.color);
     if (item.text.empty()) continue;
     TextLayout layout = LayoutText(item);

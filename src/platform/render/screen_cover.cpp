@@ -38,6 +38,21 @@ void ClassifyTiles(const Texture& t, Texture::Cover& c) {
     }
 }
 
+void FindRowColours(const Texture& t, Texture::Cover& c) {
+  const int w = t.width(), h = t.height();
+  const auto& px = t.pixels();
+  c.rowColor.resize(static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = &px[static_cast<std::size_t>(y) * w * 4];
+    for (int x = 1; x < w; ++x)
+      if (std::memcmp(row, row + x * 4, 4) != 0) {
+        c.rowColor.clear();
+        return;
+      }
+    std::memcpy(&c.rowColor[static_cast<std::size_t>(y)], row, 4);
+  }
+}
+
 }  // namespace
 
 const Texture::Cover& CoverOf(const Texture& t) {
@@ -58,6 +73,7 @@ const Texture::Cover& CoverOf(const Texture& t) {
       }
   }
   ClassifyTiles(t, c);
+  FindRowColours(t, c);
   if (x0 >= x1) x0 = y0 = x1 = y1 = 0;  // opaque all over
   // Only worth it when the opaque part is a real share of the picture.
   const long long seeThrough = static_cast<long long>(x1 - x0) * (y1 - y0);

@@ -340,7 +340,13 @@ in vec4 v_Color;
 in vec2 v_UV;
 uniform sampler2D _MainTex;
 out vec4 o_Color;
-void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }
+void main() {
+#ifdef HAS_TEXTURE
+  o_Color = texture(_MainTex, v_UV) * v_Color;
+#else
+  o_Color = v_Color;
+#endif
+}
 )";
 
 #undef RL_MESH_INPUTS

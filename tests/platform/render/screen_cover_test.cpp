@@ -1,6 +1,8 @@
 // A full-screen picture opaque but for a box (the scope) hides the 3D view
 // round that box: the cameras draw only inside it and the overlay draws the
 // picture by tiles. The frame must look exactly as if all were drawn.
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/gui/screen_picture.h"
 #include "platform/render/render_fixture.h"
@@ -57,6 +59,13 @@ TEST(ScreenCover, TexturesKnowWhereTheyAreSeeThrough) {
   EXPECT_EQ(c.tiles[0], Texture::Cover::Solid);
   EXPECT_EQ(c.tiles[2 * 6 + 2], Texture::Cover::Clear);
   EXPECT_EQ(c.tiles[1 * 6 + 1], Texture::Cover::Mixed);
+  // Every row of one colour: a shade from top to bottom, drawn without the picture.
+  auto shade = std::make_shared<Texture>("shade", 8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) shade->SetPixel(x, y, Color(0, 0, 0, 0.2f * static_cast<float>(y + 1)));
+  ASSERT_EQ(CoverOf(*shade).rowColor.size(), 4u);
+  EXPECT_EQ(CoverOf(*shade).rowColor[3] >> 24, 204u);  // alpha 0.8
+  EXPECT_TRUE(c.rowColor.empty());                     // the frame's rows cross its hole
   // Changed pixels are looked at again.
   for (int y = 0; y < 192; ++y)
     for (int x = 0; x < 192; ++x) t->SetPixel(x, y, Color(1, 1, 1, 0.5f));
@@ -102,6 +111,32 @@ TEST_F(ScreenCoverFrames, TheViewShowsThroughTheHoleAndTheFrameIsDrawnOverTheRes
   picture->SetEnabled(false);
   game.Frames(1);
   EXPECT_LT(Distance(Px(*Pixels(), 2, 2), Color(1, 0, 0)), 0.01f);
+}
+
+// A veil over the whole screen that darkens from top to bottom (the pause
+// screen's) is drawn as bands of colour, not from its picture: each pixel must
+// still get the filtered picture's shade.
+TEST_F(ScreenCoverFrames, AShadeOverTheScreenBlendsAsItsPictureWould) {
+  picture->SetEnabled(false);
+  constexpr int kRows = 16;
+  auto veil = std::make_shared<Texture>("veil", 4, kRows);
+  auto alphaOfRow = [](int y) { return 0.2f + 0.6f * static_cast<float>(y) / (kRows - 1); };
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < 4; ++x) veil->SetPixel(x, y, Color(0, 0, 1, alphaOfRow(y)));
+  veil->MarkChanged();
+  auto* shade = game.Create("Veil")->AddComponent<ScreenPicture>();
+  shade->texture = veil;
+  shade->pixelRect = {0, 0, kW, kH};
+  game.Frames(1);
+  auto f = Pixels();
+  for (int y : {0, 5, kH / 3, kH / 2, kH - 20, kH - 1}) {
+    SCOPED_TRACE(y);
+    // Where the pixel's centre falls between the texel rows' centres.
+    const float v = std::clamp((static_cast<float>(y) + 0.5f) / kH * kRows - 0.5f, 0.0f, kRows - 1.0f);
+    const int r = std::min(static_cast<int>(v), kRows - 2);
+    const float a = alphaOfRow(r) + (alphaOfRow(r + 1) - alphaOfRow(r)) * (v - static_cast<float>(r));
+    EXPECT_LT(Distance(Px(*f, kW / 2, y), Color(1 - a, 0, a)), 0.02f);
+  }
 }
 
 // Takes the cover away while the cameras draw, after the renderer looked for it.
