@@ -15,6 +15,7 @@
 
 #include "platform/app/frame_pacing.h"
 #include "platform/app/game_app.h"
+#include "platform/app/heap_keeping.h"
 #include "platform/app/interrupt.h"
 #include "platform/app/script_session.h"
 #include "platform/app/sdl_input.h"
@@ -115,6 +116,7 @@ std::string ProgramCacheFolder() {
 }  // namespace
 
 int RunWindowed(const CommandLine& options) {
+  KeepHeapBetweenFrames();
   const WindowOptions wo = RememberedWindowOptions(options);
   Window window;
   std::string message;
