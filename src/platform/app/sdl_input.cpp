@@ -127,6 +127,9 @@ SdlPumpResult SdlInput::Pump(InputModule& input) {
         }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) r.focusGained = true;
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          r.exposed = true;
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;

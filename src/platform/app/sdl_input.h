@@ -17,6 +17,7 @@ class InputModule;
 struct SdlPumpResult {
   bool quit = false;     // the window was closed
   bool resized = false;  // the drawable size may have changed
+  bool exposed = false;  // the window's picture was lost and must be drawn again
   bool focusLost = false, focusGained = false;
   bool fullscreenToggled = false;  // F11
 };

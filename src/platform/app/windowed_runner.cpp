@@ -169,6 +169,8 @@ int RunWindowed(const CommandLine& options) {
   }
   // Offscreen the swap does not wait for the frame; this does, as a display's swap would.
   renderer.SetFinishEachFrame(window.offscreen());
+  // A still screen in a window is not drawn again; offscreen every frame is (benchmarks, shots).
+  renderer.SetSkipUnchangedFrames(!window.offscreen());
 
   std::optional<ScriptSession> script;
   if (options.script) script.emplace(ScriptSession::FromFile(*options.script));
@@ -196,6 +198,7 @@ int RunWindowed(const CommandLine& options) {
     if (pumped.focusLost) Application::SetFocused(false);
     if (pumped.focusGained) Application::SetFocused(true);
     if (pumped.fullscreenToggled && remembers) Application::NoteFullscreen(window.fullscreen());
+    if (pumped.resized || pumped.exposed) renderer.InvalidateWindow();
     if (pumped.resized) {
       window.GetDrawableSize(dw, dh);
       renderer.SetDrawableSize(dw, dh);
@@ -230,7 +233,7 @@ int RunWindowed(const CommandLine& options) {
     }
     last = start;
     engine.Frame(frames60);
-    window.Swap();
+    if (!renderer.frameSkipped()) window.Swap();
     ++frames;
     stats.SceneShown(SceneManager::GetActiveScene().name);
     stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
@@ -245,7 +248,8 @@ int RunWindowed(const CommandLine& options) {
           PacedFrameRate(Application::targetFrameRate, refresh, Time::timeScale == 0, Display::wish().frameCap);
       const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       const auto now = Clock::now();
-      const bool vsyncPaces = window.vsync() && std::abs(refresh - fps) <= 2;
+      // An undrawn frame is not swapped, so no vsync holds it back.
+      const bool vsyncPaces = window.vsync() && std::abs(refresh - fps) <= 2 && !renderer.frameSkipped();
       if (!vsyncPaces || now - start < period / 2) {
         deadline = std::max(deadline + period, now - period);
         if (deadline > now) std::this_thread::sleep_until(deadline);

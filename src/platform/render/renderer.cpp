@@ -62,6 +62,7 @@ bool Renderer::AttachContext(int w, int h, std::string* error) {
   gpu_garbage::SetCurrentContext(context);
   impl_ = std::make_unique<RendererImpl>(context, w, h, programFolder_);
   impl_->finishEachFrame = finishEachFrame_;
+  impl_->skipUnchanged = skipUnchanged_;
   Debug::Log("render", std::string("GL ") + version + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
@@ -91,6 +92,17 @@ void Renderer::SetDrawableSize(int width, int height) {
 void Renderer::SetFinishEachFrame(bool on) {
   finishEachFrame_ = on;
   if (impl_) impl_->finishEachFrame = on;
+}
+
+void Renderer::SetSkipUnchangedFrames(bool on) {
+  skipUnchanged_ = on;
+  if (impl_) impl_->skipUnchanged = on;
+}
+
+bool Renderer::frameSkipped() const { return impl_ && impl_->skipped; }
+
+void Renderer::InvalidateWindow() {
+  if (impl_) impl_->windowValid = false;
 }
 
 TexturePtr Renderer::ReadPixels() {
@@ -188,11 +200,19 @@ void RendererImpl::RenderFrame() {
   GatherText3D();
   terrainItems_.clear();
   GatherTerrains();
+  skipped = false;
+  worldHeld_ = false;
+  if (skipUnchanged) {
+    const std::optional<std::uint64_t> world = WorldSignature();
+    if (!world) windowValid = false;
+    if (world && windowValid && *world == lastWorld_ && pendingShots.empty()) worldHeld_ = true;
+    lastWorld_ = world.value_or(0);
+  }
 
   // A screen picture that hides most of the screen (the scope's surround) spares
   // the cameras every pixel it covers.
   cover_ = FindScreenCover(drawableW, drawableH);
-  RenderCameras();
+  if (!worldHeld_) RenderCameras();
 }
 
 void RendererImpl::RenderCameras() {
@@ -239,6 +259,18 @@ bool RendererImpl::CoverMissing() const {
 }
 
 void RendererImpl::PresentFrame() {
+  if (skipUnchanged) {
+    const std::uint64_t gui = GuiSignature();
+    const bool same = gui == lastGui_;
+    lastGui_ = gui;
+    if (worldHeld_ && same) {
+      skipped = true;
+      Texture::PaintOneWaiting();
+      return;
+    }
+    if (worldHeld_) RenderCameras();  // only the GUI changed: the whole frame is drawn
+    worldHeld_ = false;
+  }
   if (CoverMissing()) {
     // Something took the cover away after the cameras drew: draw them again in full.
     cover_.reset();
@@ -272,6 +304,7 @@ void RendererImpl::PresentFrame() {
     pendingShots.clear();
   }
   if (finishEachFrame) glFinish();
+  windowValid = skipUnchanged && lastWorld_ != 0;
   // Art made on first use: once the first frame is out, get one more picture
   // ready each frame so the screens to come do not wait for theirs.
   if (presented_++ > 0) Texture::PaintOneWaiting();

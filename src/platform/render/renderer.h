@@ -31,6 +31,16 @@ class Renderer : public EngineModule {
   // that by itself; the offscreen driver's does not, so without this frames
   // queue up in the driver (memory grows with each) and timings read too fast.
   void SetFinishEachFrame(bool on);
+  // Leaves a frame undrawn when it would show just what the window shows now
+  // (a pause screen, a menu whose backdrop stands still), so a still screen
+  // costs next to nothing; the runner then does not swap either. Off unless
+  // asked for: offscreen runs and tests draw every frame.
+  void SetSkipUnchangedFrames(bool on);
+  // This frame was left undrawn: the window still shows the one before.
+  bool frameSkipped() const;
+  // The window lost its picture (uncovered, resized, shown again): the next
+  // frame is drawn whatever it shows.
+  void InvalidateWindow();
   // Where linked shader programs are kept between runs (empty: nowhere). Takes
   // effect at the next AttachContext.
   void SetProgramCacheFolder(std::string folder) { programFolder_ = std::move(folder); }
@@ -65,6 +75,7 @@ class Renderer : public EngineModule {
   Renderer();
   std::unique_ptr<RendererImpl> impl_;
   bool finishEachFrame_ = false;
+  bool skipUnchanged_ = false;
   std::string programFolder_;
 };
 

@@ -76,10 +76,22 @@ class RendererImpl {
   int failedShots = 0;
   OverlayPainter overlay;
   bool finishEachFrame = false;
+  // Frames that would show what the window shows are left undrawn (see
+  // Renderer::SetSkipUnchangedFrames); `windowValid`: the window shows the
+  // frame of `lastWorld_` and `lastGui_`.
+  bool skipUnchanged = false, skipped = false, windowValid = false;
   long long presented_ = 0;
 
  private:
   void GatherEnvironment();
+  // What the cameras would show this frame, as one number, none when that
+  // cannot be told; and what the GUI pass drew (frame_signature.cpp).
+  std::optional<std::uint64_t> WorldSignature() const;
+  std::uint64_t GuiSignature() const;
+  std::uint64_t lastWorld_ = 0, lastGui_ = 0;
+  // The cameras were not drawn yet: the world is as the window shows it, and
+  // the GUI pass after them decides whether the frame is drawn at all.
+  bool worldHeld_ = false;
   // Overlay, in this order: the GUI's draw record (screen elements first), the spinner.
   void DrawGui();
   void DrawSpinner();

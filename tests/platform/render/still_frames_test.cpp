@@ -1,0 +1,106 @@
+// A window whose picture would not change (a pause screen, a still menu) is
+// not drawn again: the renderer tells, frame by frame, whether anything the
+// cameras or the GUI show has changed since the frame the window holds.
+#include <functional>
+
+#include "platform/core/game_object.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/screen_picture.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_fixture.h"
+
+namespace rendertest {
+namespace {
+
+using namespace platform;
+
+constexpr int kW = 160, kH = 120;
+
+class StillFrames : public RenderFixture {
+ protected:
+  void SetUp() override {
+    OpenWindow(kW, kH);
+    if (HasFatalFailure()) return;
+    RenderSettings::skybox = nullptr;
+    GameObject* cam = game.Create("Cam");
+    cam->transform()->SetPosition({0, 0, -5});
+    camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 0.4f);
+    box = game.Create("Box")->AddComponent<MeshRenderer>(Mesh::Create(primitives::Box({1, 1, 1})),
+                                                         Material::Create("Unlit"));
+    box->sharedMaterial->SetColor(Color(0, 1, 0));
+    auto picture = std::make_shared<Texture>("badge", 4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Color(1, 1, 1, 1));
+    badge = game.Create("Badge")->AddComponent<ScreenPicture>();
+    badge->texture = picture;
+    badge->pixelRect = {4, 4, 16, 16};
+    Renderer::Instance().SetSkipUnchangedFrames(true);
+  }
+  void TearDown() override {
+    Renderer::Instance().SetSkipUnchangedFrames(false);
+    RenderFixture::TearDown();
+  }
+  // Runs one frame: true when it was drawn.
+  bool Drawn() {
+    game.Frames(1);
+    return !Renderer::Instance().frameSkipped();
+  }
+  Camera* camera = nullptr;
+  MeshRenderer* box = nullptr;
+  ScreenPicture* badge = nullptr;
+};
+
+TEST_F(StillFrames, OnlyFramesThatChangeThePictureAreDrawn) {
+  EXPECT_TRUE(Drawn());
+  game.Frames(1);
+  EXPECT_FALSE(Drawn());
+  EXPECT_FALSE(Drawn());
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"the box moves",
+       [&] {
+         box->transform()->SetPosition({0.5f, 0, 0});
+       }},
+      {"the box's colour", [&] { box->sharedMaterial->SetColor(Color(1, 0, 0)); }},
+      {"the box is hidden", [&] { box->gameObject()->SetActive(false); }},
+      {"the camera turns", [&] { camera->transform()->SetRotation(Euler(0, 10, 0)); }},
+      {"the clear colour", [&] { camera->backgroundColor = Color(0.3f, 0, 0); }},
+      {"the picture moves",
+       [&] {
+         badge->pixelRect = {30, 4, 16, 16};
+       }},
+      {"the picture's pixels",
+       [&] {
+         badge->texture->SetPixel(0, 0, Color(1, 0, 0, 1));
+         badge->texture->MarkChanged();
+       }},
+      {"the window lost its picture", [&] { Renderer::Instance().InvalidateWindow(); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_TRUE(Drawn());
+    EXPECT_FALSE(Drawn());  // once drawn, the same picture is not drawn again
+  }
+  // A frame left undrawn leaves the last picture in the window.
+  auto f = Pixels();
+  EXPECT_LT(Distance(f->GetPixel(kW / 2, kH / 2), Color(0.3f, 0, 0)), 0.02f);  // the box is hidden
+  EXPECT_LT(Distance(f->GetPixel(31, 5), Color(1, 0, 0)), 0.02f);              // the picture's changed texel
+  EXPECT_LT(Distance(f->GetPixel(40, 15), Color(1, 1, 1)), 0.02f);             // and the rest of it where it moved
+}
+
+TEST_F(StillFrames, AScreenshotIsAlwaysDrawn) {
+  game.Frames(3);
+  ASSERT_TRUE(Renderer::Instance().frameSkipped());
+  const std::string path = ::testing::TempDir() + "/still_frame.png";
+  Renderer::Instance().RequestScreenshot(path);
+  EXPECT_TRUE(Drawn());
+}
+
+}  // namespace
+}  // namespace rendertest
