@@ -35,22 +35,28 @@ Rect LevelSelectionScreen::LevelRect(int level) const {
 
 void LevelSelectionScreen::OnGUI() {
   const float W = originalWidth, H = originalHeight;
-  scale = {platform::Screen::width / W, platform::Screen::height / H, 1};
+  scale = {platform::CanvasScale(W, H), platform::CanvasScale(W, H), 1};
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix(scale);
+  GUI::matrix = platform::CanvasMatrix(W, H);
 
-  GUI::DrawTexture({0, 0, W, H}, map1);
-  GUI::DrawTexture({40, 100, 305, 64}, tovrin);
+  platform::DrawCanvasBackdrop(W, H, map1);
+  {
+    platform::AnchoredCanvas edge(W, H, platform::kAnchorTopLeft);
+    GUI::DrawTexture({40, 100, 305, 64}, tovrin);
+  }
   GUI::DrawTexture({W / 2 - 238, 200, 476, 67}, labelBG);
-  GUI::DrawTexture({W - 282, 120, 282, 70}, cashbg);
-  GUI::DrawTexture({W - 240, 100, 220, 103}, cashtexture);
-  GUI::Label({W - 160, 140, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
+  {
+    platform::AnchoredCanvas edge(W, H, platform::kAnchorTopRight);
+    GUI::DrawTexture({W - 282, 120, 282, 70}, cashbg);
+    GUI::DrawTexture({W - 240, 100, 220, 103}, cashtexture);
+    GUI::Label({W - 160, 140, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
+  }
   for (int k = 1; k <= keys::kLevelsPerTrack; ++k) {
     const bool open = k == 1 || keys::IsLevelOpen(completedlevels, k);
     const platform::GUIStyle& style = open ? levelstyle[static_cast<std::size_t>(k - 1)] : lockedstyle;
     if (GUI::Button(LevelRect(k), "", style) && open) StartLevel(k);
   }
-  if (GUI::Button(BackRect(), "", menustyle)) Back();
+  if (auto edge = platform::AtEdge(BackRect(), W, H); GUI::Button(BackRect(), "", menustyle)) Back();
   GUI::matrix = saved;
 }
 

@@ -11,6 +11,7 @@
 namespace game {
 
 using platform::GUI;
+using platform::Rect;
 
 void AnimalSecletion::Awake() {
   progress::DefaultGun();
@@ -40,32 +41,35 @@ platform::Routine AnimalSecletion::waitforsound() {
 
 void AnimalSecletion::OnGUI() {
   const float W = originalWidth, H = originalHeight;
-  scale = {platform::Screen::width / W, platform::Screen::height / H, 1};
+  scale = {platform::CanvasScale(W, H), platform::CanvasScale(W, H), 1};
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix(scale);
+  GUI::matrix = platform::CanvasMatrix(W, H);
 
-  GUI::DrawTexture({0, 0, W, H}, bg);
+  platform::DrawCanvasBackdrop(W, H, bg);
   ObjectRef* shows[keys::kAnimalCount] = {&stag, &rabbit, &wolf, &boar, &eagle, &duck};
   for (int i = 0; i < keys::kAnimalCount; ++i)
     if (auto* go = shows[i]->get()) go->SetActive(i == counter);
 
-  if (GUI::Button({W - 280, H - 80, 200, 62}, "", huntbtn) && !hunting_) {
+  const Rect hunt{W - 280, H - 80, 200, 62};
+  if (auto edge = platform::AtEdge(hunt, W, H); GUI::Button(hunt, "", huntbtn) && !hunting_) {
     // One choice per visit: a second tap during the wait would load twice.
     hunting_ = true;
     platform::Prefs::SetInt(keys::SelectedAnimal, counter);
     StartCoroutine(waitforsound());
   }
-  if (counter < keys::kAnimalCount - 1 && GUI::Button({W - 100, H / 2 - 35.5f, 53, 71}, "", RightArrowStyle)) {
+  const Rect right{W - 100, H / 2 - 35.5f, 53, 71}, left{29, H / 2 - 35.5f, 53, 71}, back{30, H - 80, 196, 62};
+  if (auto edge = platform::AtEdge(right, W, H);
+      counter < keys::kAnimalCount - 1 && GUI::Button(right, "", RightArrowStyle)) {
     Click();
     ++counter;
     ShowAnimal();
   }
-  if (counter > 0 && GUI::Button({29, H / 2 - 35.5f, 53, 71}, "", LeftArrowStyle)) {
+  if (auto edge = platform::AtEdge(left, W, H); counter > 0 && GUI::Button(left, "", LeftArrowStyle)) {
     Click();
     --counter;
     ShowAnimal();
   }
-  if (GUI::Button({30, H - 80, 196, 62}, "", backbutton)) {
+  if (auto edge = platform::AtEdge(back, W, H); GUI::Button(back, "", backbutton)) {
     Click();
     platform::SceneManager::LoadScene("Newmenu");
   }

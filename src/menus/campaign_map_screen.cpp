@@ -53,6 +53,13 @@ Rect SelectLevelScript::LevelRect(int level) const {
   return {s.fromMiddle ? W / 2 + s.x : s.x, H / 2 + s.y, small ? 67.0f : 72.0f, small ? 93.0f : 98.0f};
 }
 
+int SelectLevelScript::CurrentMapLastLevel() const {
+  if (completedlevels <= 6) return 6;
+  if (completedlevels <= 16) return 16;
+  if (completedlevels <= 21) return 21;
+  return kCampaignLevelCount;
+}
+
 const platform::TexturePtr& SelectLevelScript::CurrentMap() const {
   if (completedlevels <= 6) return map1;
   if (completedlevels <= 16) return map2;
@@ -62,12 +69,18 @@ const platform::TexturePtr& SelectLevelScript::CurrentMap() const {
 
 void SelectLevelScript::OnGUI() {
   const float W = originalWidth, H = originalHeight;
-  scale = {platform::Screen::width / W, platform::Screen::height / H, 1};
+  scale = {platform::CanvasScale(W, H), platform::CanvasScale(W, H), 1};
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix(scale);
+  GUI::matrix = platform::CanvasMatrix(W, H);
 
-  GUI::DrawTexture({0, 0, W, H}, CurrentMap());
-  GUI::Label({W - 210, 25, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
+  platform::DrawCanvasBackdrop(W, H, CurrentMap());
+  {
+    auto edge = platform::AtEdge({W - 210, 25, 158, 36}, W, H);
+    // The cash on its plaque, its coin at the left (the figure keeps its place).
+    if (cashplaque) GUI::DrawTexture({W - 262, 14, 250, 58}, cashplaque);
+    if (coinbadge) GUI::DrawTexture({W - 256, 19, 48, 48}, coinbadge);
+    GUI::Label({W - 210, 25, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
+  }
   if (!leveldes && !buypopup) DrawMap();
   if (coinbox) {
     DrawCashBox();
@@ -82,15 +95,32 @@ void SelectLevelScript::OnGUI() {
 void SelectLevelScript::DrawMap() {
   const float W = originalWidth;
   coinbox = false;
-  GUI::Label({W / 2 - 200, 5, 300, 80}, "Select Level", headlinestyle);
+  // Centred on the canvas: the rect reaches as far right of the middle as left.
+  GUI::Label({W / 2 - 200, 5, 400, 80}, "Select Level", headlinestyle);
   for (int k = 1; k <= kCampaignLevelCount; ++k) {
-    if (!IsShown(k)) continue;
+    if (!IsShown(k)) {
+      if (k <= CurrentMapLastLevel()) DrawLockedLevel(k);
+      continue;
+    }
     if (GUI::Button(LevelRect(k), "", levelstyle[static_cast<std::size_t>(k - 1)])) {
       levelchoose = k;
       leveldes = true;
     }
   }
-  if (GUI::Button({5, 5, 91, 78}, "", menustyle)) GoToMenu();
+  if (auto edge = platform::AtEdge({5, 5, 91, 78}, W, originalHeight); GUI::Button({5, 5, 91, 78}, "", menustyle))
+    GoToMenu();
+}
+
+void SelectLevelScript::DrawLockedLevel(int k) {
+  if (!lockedlevel) return;
+  // The stops lie close together: the number, the padlock and the price all
+  // stay on the level's own marker.
+  const Rect r = LevelRect(k);
+  GUI::DrawTexture(r, lockedlevel);
+  GUI::Label({r.x, r.y + 4, r.width, r.height * 0.5f}, std::to_string(k), lockedlevelstyle);
+  if (padlock) GUI::DrawTexture({r.x + r.width / 2 - 13, r.y + r.height * 0.5f, 26, 26}, padlock);
+  if (const CampaignLevel* level = FindCampaignLevel(k))
+    GUI::Label({r.x + 2, r.y + r.height * 0.5f + 22, r.width - 4, 20}, std::to_string(level->price), pricestyle);
 }
 
 void SelectLevelScript::GoToMenu() {
@@ -106,9 +136,9 @@ void SelectLevelScript::GoToMenu() {
 
 void SelectLevelScript::DrawDescription(int k) {
   const float W = originalWidth, H = originalHeight;
-  GUI::DrawTexture({0, 0, W, H}, lvldestex);
+  platform::DrawCanvasBackdrop(W, H, lvldestex);
   GUI::Label({W / 2 - 220, H / 2 - 180, 300, 100}, "Level " + std::to_string(k), headlinestyle);
-  if (GUI::Button({5, 5, 91, 78}, "", menustyle)) {
+  if (auto edge = platform::AtEdge({5, 5, 91, 78}, W, H); GUI::Button({5, 5, 91, 78}, "", menustyle)) {
     leveldes = false;
     return;
   }

@@ -28,6 +28,11 @@ class SelectLevelScript : public platform::Behaviour {
   std::array<platform::GUIStyle, 25> levelstyle;
   platform::GUIStyle headlinestyle, coinstyle, Labelstyle, rewardstyle, warningstyle, inappstyle;
   platform::GUIStyle menustyle, playstyle, buytyle, closestyle;
+  // The map's own look: a level not yet on the map is drawn locked (dimmed,
+  // its number and a padlock, its price under it), and the cash sits on a
+  // plaque with its coin. Without them a locked level is simply not drawn.
+  platform::GUIStyle lockedlevelstyle, pricestyle;
+  platform::TexturePtr lockedlevel, padlock, cashplaque, coinbadge;
   platform::AudioClipPtr btnaudio;
 
   static constexpr double kMenuWait = 1.0;
@@ -39,6 +44,8 @@ class SelectLevelScript : public platform::Behaviour {
   bool IsShown(int level) const { return level == 1 || completedlevels > level; }
   // The map picture for the progress so far.
   const platform::TexturePtr& CurrentMap() const;
+  // The last level the current map's trail reaches.
+  int CurrentMapLastLevel() const;
 
   void Awake() override;
   void OnGUI() override;
@@ -53,6 +60,7 @@ class SelectLevelScript : public platform::Behaviour {
 
  private:
   void DrawMap();
+  void DrawLockedLevel(int level);
   void DrawDescription(int level);
   void DrawSuccessPopup();
   void DrawCashBox();

@@ -73,28 +73,33 @@ void Gun_Select::Equip() {
 void Gun_Select::OnGUI() {
   const float W = originalWidth, H = originalHeight;
   cash = wallet::Cash();
-  scalegui = {platform::Screen::width / W, platform::Screen::height / H, 1};
+  scalegui = {platform::CanvasScale(W, H), platform::CanvasScale(W, H), 1};
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix(scalegui);
+  GUI::matrix = platform::CanvasMatrix(W, H);
 
-  GUI::Label({W - 140, 140, 158, 36}, std::to_string(cash), cashstyle);
+  {
+    auto edge = platform::AtEdge({W - 140, 140, 158, 36}, W, H);
+    GUI::Label({W - 140, 140, 158, 36}, std::to_string(cash), cashstyle);
+  }
   GUI::DrawTexture({W / 2 - 250, H / 2 - 150, 500, 90}, labelBG);
   GUI::DrawTexture({W / 2 - 410, H / 2 - 30, 230, 200}, DescriptionBG);
   static const char* captions[] = {"Zoom : ", "Power : ", "Capacity : ", "Stability : "};
   for (int i = 0; i < 4; ++i) GUI::Label({W / 2 - 400, H / 2 - 20 + 40.0f * i, 100, 50}, captions[i], Descriptionstyle);
 
   if (!coinbox) {
-    if (no != 1 && GUI::Button({25, H / 2, 53, 71}, "", previousbtn)) {
+    const Rect previous{25, H / 2, 53, 71}, next{W - 80, H / 2, 53, 71};
+    if (auto edge = platform::AtEdge(previous, W, H); no != 1 && GUI::Button(previous, "", previousbtn)) {
       PlaySound(buttonSound);
       no -= 1;
     }
-    if (no != 7 && GUI::Button({W - 80, H / 2, 53, 71}, "", nextbtn)) {
+    if (auto edge = platform::AtEdge(next, W, H); no != 7 && GUI::Button(next, "", nextbtn)) {
       PlaySound(buttonSound);
       no += 1;
     }
     if (no >= 1 && no <= 7) {
       const ShopRifle& rifle = ShopRifles()[static_cast<std::size_t>(no - 1)];
-      GUI::Label({W / 2 - 75, H / 2 - 138, 150, 100}, rifle.name, lblstyle);
+      // Across the banner it is written on, so a long name fits on it.
+      GUI::Label({W / 2 - 235, H / 2 - 150, 470, 90}, rifle.name, lblstyle);
       const char* values[] = {rifle.zoom, rifle.power, rifle.capacity, rifle.stability};
       for (int i = 0; i < 4; ++i)
         GUI::Label({W / 2 - 290, H / 2 - 20 + 40.0f * i, 100, 50}, values[i], DescriptionTextstyle);
@@ -111,10 +116,11 @@ void Gun_Select::OnGUI() {
         }
       } else {
         GUI::Label({W / 2 - 100, H - 155, 192, 68}, rifle.priceText, priceStyle);
-        if (GUI::Button({W - 280, H - 80, 192, 68}, "", buyStyle1)) Purchase();
+        const Rect buy{W - 280, H - 80, 192, 68};
+        if (auto edge = platform::AtEdge(buy, W, H); GUI::Button(buy, "", buyStyle1)) Purchase();
       }
     }
-    if (GUI::Button(BackRect(), "", backbtn) && !leaving_) {
+    if (auto edge = platform::AtEdge(BackRect(), W, H); GUI::Button(BackRect(), "", backbtn) && !leaving_) {
       leaving_ = true;
       StartCoroutine(waitforMenu());
     }

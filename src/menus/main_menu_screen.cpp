@@ -69,16 +69,21 @@ platform::Routine MenuScript::PlayAfterClick() {
 
 void MenuScript::OnGUI() {
   const float W = originalWidth, H = originalHeight;
-  scale = {platform::Screen::width / W, platform::Screen::height / H, 1};
+  scale = {platform::CanvasScale(W, H), platform::CanvasScale(W, H), 1};
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix(scale);
+  GUI::matrix = platform::CanvasMatrix(W, H);
 
-  GUI::DrawTexture({W / 2 - 271, logoanimation, 542, 300}, logo);
+  {
+    platform::AnchoredCanvas edge(W, H, platform::kAnchorTop);
+    GUI::DrawTexture({W / 2 - 271, logoanimation, 542, 300}, logo);
+  }
   if (exitdialogue) {
     GUI::DrawTexture({W / 2 - 281, H / 2 - 77, 562, 350}, exitbg);
     if (GUI::Button({W / 2 - 235, H / 2 + 150, 230, 70}, "", yesstyle)) OpenLink(Link::GameStore);
     if (GUI::Button({W / 2 + 5, H / 2 + 150, 230, 70}, "", nostyle)) platform::Application::Quit();
   } else {
+    // The buttons slide in from the right edge and keep to it.
+    platform::AnchoredCanvas edge(W, H, platform::kAnchorRight);
     if (GUI::Button({W - Buttonplay, H / 2 + 40, 342, 119}, "", playstyle)) {
       if (progress::EffectsOn()) {
         platform::Debug::Log("audio playstyle");

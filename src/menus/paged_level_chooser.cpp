@@ -23,11 +23,11 @@ void levelselect::Update() {
 
 void levelselect::OnGUI() {
   const float W = originalWidth, H = originalHeight;
-  scale = {platform::Screen::width / W, platform::Screen::height / H, 1};
+  scale = {platform::CanvasScale(W, H), platform::CanvasScale(W, H), 1};
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix(scale);
+  GUI::matrix = platform::CanvasMatrix(W, H);
 
-  GUI::DrawTexture({0, 0, W, H}, bg);
+  platform::DrawCanvasBackdrop(W, H, bg);
   GUI::Label({W / 1.48f, H / 4.3f - 42, 300, 100}, "SELECT LEVEL", SelectLevelStyle);
   if (no == 1 || no == 2) {
     const int first = no == 1 ? 0 : 4;

@@ -45,7 +45,7 @@ void StatisticsScreen::Row(float x, float y, float w, const std::string& name, c
 
 void StatisticsScreen::OnGUI() {
   const platform::Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = platform::ScaleMatrix({platform::Screen::width / kCanvasW, platform::Screen::height / kCanvasH, 1});
+  GUI::matrix = platform::CanvasMatrix(kCanvasW, kCanvasH);
   GUI::DrawTexture({292, 20, 440, 84}, banner);
   if (GUI::Button({40, 32, 170, 60}, "", back)) platform::SceneManager::LoadScene("Newmenu");
   DrawShooting({40, 124, 460, 300});

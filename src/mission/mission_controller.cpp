@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "mission/cash_mirror.h"
 #include "mission/kill_counter.h"
@@ -183,8 +184,9 @@ void GUI_Controller::LoadWithIndicator(const char* sceneName) {
 // pause and result screens over it. Every branch is tested in the same pass.
 void GUI_Controller::OnGUI() {
   platform::Matrix4x4 saved = GUI::matrix;
-  scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
-  GUI::matrix = platform::ScaleMatrix(scale);
+  scale = {platform::CanvasScale(originalWidth, originalHeight), platform::CanvasScale(originalWidth, originalHeight),
+           1};
+  GUI::matrix = platform::CanvasMatrix(originalWidth, originalHeight);
 
   // A replay holds the whole screen; the mission's screens come back as they were.
   if (ReplayDesk::playing) {
@@ -196,9 +198,11 @@ void GUI_Controller::OnGUI() {
   if (!start) {
     DrawHud();
     if (resume && !missionfailed && !missionsuccess) {
-      if (ClickButton(platform::UiScaledRect({originalWidth - 120, 100, 108, 96}, {originalWidth, 0}), pausebtn))
+      if (platform::AnchoredCanvas edge(originalWidth, originalHeight, platform::kAnchorTopRight);
+          ClickButton(platform::UiScaledRect({originalWidth - 120, 100, 108, 96}, {originalWidth, 0}), pausebtn))
         Pause();
       if (HuntFlags::firecount > 1 && upgradeshow) {
+        platform::AnchoredCanvas edge(originalWidth, originalHeight, platform::kAnchorLeft);
         GUI::DrawTexture({10, originalHeight / 2 - 70, 280, 140}, upgradeweapongtexture);
         // One reset per showing: a pile of them, one per pass, would go on
         // wiping the misses made for two seconds after the hint has gone.
@@ -235,6 +239,8 @@ void GUI_Controller::OnGUI() {
 
 void GUI_Controller::DrawStartPanel() {
   const float H = originalHeight;
+  // The panel keeps to the left edge, where the ZOOM button its clear corner leaves room for sits.
+  platform::AnchoredCanvas edge(originalWidth, H, platform::kAnchorLeft);
   GUI::DrawTexture({0, H / 2 - 275, 500, 550}, Startbg);
   GUI::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
   GUI::Label({15, H / 2 - 30, 600, 80}, "Upgrade your weapon for better\nperformance.", textstyle);
@@ -247,15 +253,19 @@ void GUI_Controller::DrawStartPanel() {
 
 void GUI_Controller::DrawHud() {
   const float W = originalWidth;
-  // The player's UI scale: the clock and health grow from the top left, the
-  // kills (with the pause button) from the top right.
-  const platform::Matrix4x4 canvas = GUI::matrix;
-  GUI::matrix = platform::UiScaledAbout(canvas, {0, 0});
+  // The clock and health panel keeps to the top-left corner, the kills to the
+  // top-right; the player's UI scale grows each from the corner it keeps to.
+  std::optional<platform::AnchoredCanvas> edge;
+  edge.emplace(W, originalHeight, platform::kAnchorTopLeft);
+  GUI::matrix = platform::UiScaledAbout(GUI::matrix, {0, 0});
   GUI::DrawTexture({10, 100, 236, 170}, counterbg);
   GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
-  GUI::Label({90, 195, 60, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",
+  // As wide as the panel leaves it, so "100 / 100" stays on one line on it.
+  GUI::Label({90, 195, 150, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",
              Timerstyle);
-  GUI::matrix = platform::UiScaledAbout(canvas, {W, 0});
+  edge.reset();
+  edge.emplace(W, originalHeight, platform::kAnchorTopRight);
+  GUI::matrix = platform::UiScaledAbout(GUI::matrix, {W, 0});
   GUI::DrawTexture({W / 2 + 170, 100, 236, 96}, healthbg);
   const int kills =
       rules::KillsShown(DragonCounter::headshoots, DragonCounter::bodyshoots, DragonCounter::killedanimals);
@@ -272,12 +282,11 @@ void GUI_Controller::DrawHud() {
   GUI::Label(killsAt, std::to_string(kills), killsStyle);
   GUI::Label(slashAt, "/", slashStyle);
   GUI::Label(targetAt, std::to_string(DragonCounter::totalanimals), targetStyle);
-  GUI::matrix = canvas;
 }
 
 void GUI_Controller::DrawPauseScreen() {
   const float W = originalWidth, H = originalHeight;
-  GUI::DrawTexture({0, 0, W, H}, pausedTexture);
+  GUI::DrawTexture(platform::ScreenRectOnCanvas(GUI::matrix), pausedTexture);
   GUI::DrawTexture({W / 2 - 239, 260, 478, 84}, tovrin);
   if (ClickButton({40, H - 270, 200, 64}, resumestyle)) {
     platform::Debug::Log("pause", "resumed from the pause screen");
@@ -341,6 +350,7 @@ void GUI_Controller::ProcessFailure() {
 void GUI_Controller::DrawSuccessScreen() {
   const float W = originalWidth, H = originalHeight;
   const bool campaign = progress::campaignLevelInPlay > 0;
+  DrawResultVeil();
   GUI::DrawTexture({0, 0, W, H}, campaign && campaignbackdrop ? campaignbackdrop : gameoverTexture);
   GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(headbonus), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(otherbonus), rewardstyle);
@@ -364,12 +374,21 @@ void GUI_Controller::DrawSuccessScreen() {
   if (ReplayDesk::lastKill && ClickButton({40, H - 250, 200, 64}, replaystyle)) ReplayDesk::requested = true;
 }
 
+void GUI_Controller::DrawResultVeil() {
+  // The boards dim the play behind them over the whole screen, not just the canvas.
+  GUI::DrawTexture(platform::ScreenRectOnCanvas(GUI::matrix), resultveil);
+}
+
 void GUI_Controller::DrawReplayCaption() {
   const float W = originalWidth, H = originalHeight;
   std::string caption = "REPLAY";
   if (const auto& shot = ReplayDesk::playing && ReplayDesk::staged ? ReplayDesk::staged : ReplayDesk::lastKill)
     caption += "   " + shot->species + "   " + std::to_string(record::WholeMetres(shot->distance)) + " m";
-  GUI::Label({24, 18, 600, 40}, caption, replaycaption);
+  {
+    platform::AnchoredCanvas edge(W, H, platform::kAnchorTopLeft);
+    GUI::Label({24, 18, 600, 40}, caption, replaycaption);
+  }
+  platform::AnchoredCanvas edge(W, H, platform::kAnchorBottomRight);
   if (ClickButton({W - 240, H - 80, 200, 64}, skipstyle)) ReplayDesk::skip = true;
 }
 
@@ -401,6 +420,7 @@ void GUI_Controller::DrawKillRows(bool campaign) {
 
 void GUI_Controller::DrawFailureScreen() {
   const float W = originalWidth, H = originalHeight;
+  DrawResultVeil();
   GUI::DrawTexture({0, 0, W, H}, failedbackdrop ? failedbackdrop : gameoverTexture);
   GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(failureKills), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);

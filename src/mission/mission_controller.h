@@ -65,6 +65,9 @@ class GUI_Controller : public platform::Behaviour {
   // The success screen's backdrop on a campaign level, with a row for the
   // level's reward above the total; gameoverTexture when unset.
   platform::TexturePtr campaignbackdrop;
+  // Dims the play behind a result board over the whole screen (the boards
+  // themselves are clear round their panel).
+  platform::TexturePtr resultveil;
   // The strip under the success board listing the mission's kills, and its text.
   platform::TexturePtr killsbackdrop;
   platform::GUIStyle killstyle;
@@ -116,6 +119,7 @@ class GUI_Controller : public platform::Behaviour {
   void DrawKillRows(bool campaign);
   // While a replay plays: a caption and Skip, nothing of the mission's screens.
   void DrawReplayCaption();
+  void DrawResultVeil();
   void ProcessSuccess();
   void ProcessFailure();
   // Plays `clip` once through the controller's own audio source when "FX" is 1.

@@ -68,8 +68,9 @@ void PlayerHealth::Update() {
 
 void PlayerHealth::OnGUI() {
   platform::Matrix4x4 saved = platform::GUI::matrix;
-  scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
-  platform::GUI::matrix = platform::ScaleMatrix(scale);
+  scale = {platform::CanvasScale(originalWidth, originalHeight), platform::CanvasScale(originalWidth, originalHeight),
+           1};
+  platform::GUI::matrix = platform::CanvasMatrix(originalWidth, originalHeight);
   if (!GUI_Controller::gameover) healthbarsize = playerhealth > 0 ? 2.86f * playerhealth : 0;
   platform::GUI::matrix = saved;
 }

@@ -45,9 +45,9 @@ void NightLevelSetup::ApplyDay(const MaterialPtr& sky) {
 }
 
 void NightLevelSetup::OnGUI() {
-  scale = {static_cast<float>(Screen::width) / originalWidth, static_cast<float>(Screen::height) / originalHeight, 1};
+  scale = {CanvasScale(originalWidth, originalHeight), CanvasScale(originalWidth, originalHeight), 1};
   const Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = ScaleMatrix(scale);
+  GUI::matrix = CanvasMatrix(originalWidth, originalHeight);
   if (!GUI_Controller::gameover) {
     for (const auto& group : NightKeys()) {
       for (const char* key : group) {

@@ -89,7 +89,10 @@ void FPSInputController::ApplyLayout(bool leftHanded) {
   leftHanded_ = leftHanded;
   const float W = static_cast<float>(platform::Screen::width), H = static_cast<float>(platform::Screen::height);
   touchMove.AreaTouch = rules::LookArea(leftHanded, W, H);
-  if (platform::ScreenPicture* button = btn_GUITexture.get()) button->pixelRect = FireRect();
+  if (platform::ScreenPicture* button = btn_GUITexture.get()) {
+    button->pixelRect = FireRect();
+    button->canvasAnchor = platform::EdgeAnchorOf(FireRect(), originalWidth, originalHeight);
+  }
 }
 
 void FPSInputController::Update() {
@@ -228,10 +231,18 @@ void FPSInputController::PressZoom() {
 void FPSInputController::OnGUI() {
   using platform::GUI;
   const platform::Matrix4x4 saved = GUI::matrix;
-  scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
-  GUI::matrix = platform::ScaleMatrix(scale);
+  scale = {platform::CanvasScale(originalWidth, originalHeight), platform::CanvasScale(originalWidth, originalHeight),
+           1};
+  GUI::matrix = platform::CanvasMatrix(originalWidth, originalHeight);
   if (!GUI_Controller::gameover && !AS_ActionCamera::viewTaken) {
-    GUI::Button(FireRect(), "", shootstyle);
+    // Each keeps to the corner it sits in, so a wide screen puts them under the thumbs.
+    {
+      platform::AnchoredCanvas edge(originalWidth, originalHeight,
+                                    platform::EdgeAnchorOf(FireRect(), originalWidth, originalHeight));
+      GUI::Button(FireRect(), "", shootstyle);
+    }
+    platform::AnchoredCanvas edge(originalWidth, originalHeight,
+                                  platform::EdgeAnchorOf(ZoomRect(), originalWidth, originalHeight));
     const bool pressed = GUI::Button(ZoomRect(), "", zoomButton);
     if (settings::Read().holdToScope) {
       zoomHeld_ = ControlsLive() && PointerHeldOn(ZoomRect());

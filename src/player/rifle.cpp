@@ -265,8 +265,18 @@ void Gun::LateUpdate() {
   if (!picture) return;
   picture->texture = CrosshairZoomAid && settings::Read().colourAid ? CrosshairZoomAid : CrosshairZoom;
   picture->canvas = platform::Vector2(originalWidth, originalHeight);
-  picture->pixelRect = {0, 0, 1024, 768};
+  picture->pixelRect = ScopeRect();
   picture->SetEnabled(ScopeShown());
+}
+
+platform::Rect Gun::ScopeRect() const {
+  // A picture larger than the canvas is centred on it at one texel per unit,
+  // so its black surround still covers a screen of another shape; a smaller
+  // one is stretched over the canvas.
+  const float w = CrosshairZoom ? static_cast<float>(CrosshairZoom->width()) : 0;
+  const float h = CrosshairZoom ? static_cast<float>(CrosshairZoom->height()) : 0;
+  if (w <= originalWidth || h <= originalHeight) return {0, 0, originalWidth, originalHeight};
+  return {(originalWidth - w) / 2, (originalHeight - h) / 2, w, h};
 }
 
 void Gun::OnDisable() {
@@ -283,9 +293,10 @@ void Gun::OnGUI() {
   if (ScopePicture) return;  // shown by the picture, beneath the buttons and the HUD
   using platform::GUI;
   const platform::Matrix4x4 saved = GUI::matrix;
-  scale = {platform::Screen::width / originalWidth, platform::Screen::height / originalHeight, 1};
-  GUI::matrix = platform::ScaleMatrix(scale);
-  GUI::DrawTexture({0, 0, 1024, 768}, CrosshairZoom);
+  scale = {platform::CanvasScale(originalWidth, originalHeight), platform::CanvasScale(originalWidth, originalHeight),
+           1};
+  GUI::matrix = platform::CanvasMatrix(originalWidth, originalHeight);
+  GUI::DrawTexture(ScopeRect(), CrosshairZoom);
   GUI::matrix = saved;
 }
 

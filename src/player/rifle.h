@@ -103,6 +103,8 @@ class Gun : public platform::Behaviour {
   void UpdateScope();
   // Whether the scope overlay shows: equipped, zoomed, and the view camera drawing.
   bool ScopeShown() const;
+  // Where the scope picture lies on the canvas.
+  platform::Rect ScopeRect() const;
   void EjectShell();
   // Rifle sounds play only while "FX" is 1.
   void PlaySound(const platform::AudioClipPtr& clip);

@@ -76,6 +76,13 @@ void BuildCampaignMap(Scene&) {
     map->levelstyle[static_cast<std::size_t>(k - 1)] =
         MakeButtonStyle("CampaignLevel" + std::to_string(k), small ? 67 : 72, small ? 93 : 98, std::to_string(k));
   }
+  // A level still to be reached: the level button's body in the locked grey, its number dim.
+  map->lockedlevelstyle = MakeTextStyle("CampaignLevelLocked", l.bodySize + 6, l.text, TextAnchor::MiddleCenter, true);
+  map->lockedlevel = MakeButtonPicture("campaign.lockedlevel", 72, 98, "", ButtonTone::Locked);
+  map->padlock = MakeIconPicture("campaign.padlock", Icon::Lock, 26, l.gold);
+  map->pricestyle = MakeTextStyle("CampaignPrice", l.smallSize - 2, l.gold, TextAnchor::MiddleCenter, true);
+  map->cashplaque = MakeCashPlaque("campaign.cashplaque", 250, 58);
+  map->coinbadge = MakeCoinBadge("campaign.coin", 48, 48);
   map->headlinestyle = MakeTextStyle("Headline", l.titleSize * 0.8f, l.text, TextAnchor::MiddleCenter, true);
   map->coinstyle = MakeTextStyle("Cash", l.bodySize + 6, l.gold, TextAnchor::MiddleLeft, true);
   map->Labelstyle = MakeTextStyle("Description", l.bodySize + 2, l.text, TextAnchor::MiddleLeft);

@@ -94,6 +94,7 @@ void BuildGunSelection(Scene&) {
   shop->cashstyle = MakeTextStyle("Cash", l.bodySize + 6, l.gold, TextAnchor::MiddleLeft, true);
   shop->lblstyle = MakeTextStyle("RifleName", l.bodySize + 4, l.text, TextAnchor::MiddleCenter, true);
   shop->Descriptionstyle = MakeTextStyle("Caption", l.smallSize, l.textDim, TextAnchor::MiddleLeft);
+  shop->Descriptionstyle.padding.left = 8;  // off the panel's edge, not on it
   shop->DescriptionTextstyle = MakeTextStyle("Value", l.smallSize + 2, l.text, TextAnchor::MiddleLeft, true);
   shop->priceStyle = MakeTextStyle("Price", l.bodySize + 8, l.gold, TextAnchor::MiddleCenter, true);
   shop->previousbtn = MakeIconButtonStyle("Previous", 64, Icon::Back);

@@ -33,6 +33,8 @@ GameObject* MakePictureObject(const std::string& name, platform::TexturePtr text
   GameObject* go = GameObject::Create(name, parent);
   auto* picture = go->AddComponent<platform::ScreenPicture>(std::move(texture), rect);
   picture->canvas = platform::Vector2(kMenuCanvasW, kMenuCanvasH);
+  // A shade over the whole canvas shades the whole screen, whatever its shape.
+  picture->canvasCover = rect.x <= 0 && rect.y <= 0 && rect.width >= kMenuCanvasW && rect.height >= kMenuCanvasH;
   return go;
 }
 

@@ -205,9 +205,12 @@ ScriptAction ParseZoom(const ScriptArgs& a, std::string& e) {
     if (!in) return c.Error("no input module is installed"), StepResult::Done;
     FPSInputController* input = Player(c);
     if (!input) return StepResult::Done;
-    // The zoom button on the controller's 1024 x 768 canvas, in screen pixels.
-    const float sx = Screen::width / input->originalWidth, sy = Screen::height / input->originalHeight;
-    const Vector2 at{(30 + 60) * sx, (600 + 70) * sy};
+    // The middle of the zoom button, through the controller's canvas kept to the button's corner.
+    const Rect zoom = input->ZoomRect();
+    const Matrix4x4 m = CanvasMatrix(input->originalWidth, input->originalHeight,
+                                     EdgeAnchorOf(zoom, input->originalWidth, input->originalHeight));
+    const Vector4 centre = m * Vector4(zoom.x + zoom.width / 2, zoom.y + zoom.height / 2, 0, 1);
+    const Vector2 at{centre.x, centre.y};
     if (call == 0) {
       *finger = c.NextFingerId();
       in->TouchDown(*finger, at.x, at.y);

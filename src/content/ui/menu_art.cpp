@@ -166,10 +166,13 @@ TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, c
         p.Line(from, to, fh * 0.012f, Paint::Solid(c.trail));
       }
     }
-    for (const Vector2& s : stops) p.FillCircle(s, fh * 0.085f, Paint::Solid({0, 0, 0, 0.22f}));
-    // A darker rim so the buttons and panels stand out from the map's edge.
-    p.StrokeRoundedRect({0, 0, fw, fh}, 0, fh * 0.05f, Paint::Solid({0, 0, 0, 0.22f}));
-    p.StrokeRoundedRect({fh * 0.02f, fh * 0.02f, fw - fh * 0.04f, fh - fh * 0.04f}, fh * 0.03f, 2,
+    // A shadow under each stop's marker, no wider than the marker, so a stop by
+    // the map's edge keeps its shadow inside the frame.
+    for (const Vector2& s : stops) p.FillCircle(s, fh * 0.062f, Paint::Solid({0, 0, 0, 0.22f}));
+    // A thin darker rim so the buttons and panels stand out from the map's
+    // edge; thin, since the first stops sit close to it.
+    p.StrokeRoundedRect({0, 0, fw, fh}, 0, fh * 0.024f, Paint::Solid({0, 0, 0, 0.22f}));
+    p.StrokeRoundedRect({fh * 0.008f, fh * 0.008f, fw - fh * 0.016f, fh - fh * 0.016f}, fh * 0.02f, 2,
                         Paint::Solid(WithAlpha(l.panelEdge, 0.8f)));
     return p.Finish(name);
   });

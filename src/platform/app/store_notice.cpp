@@ -20,7 +20,7 @@ bool DrawStoreNotice(const StoreNoticeLook& look) {
   const std::string notice = Prefs::Notice();
   if (notice.empty()) return false;
   const Matrix4x4 saved = GUI::matrix;
-  GUI::matrix = ScaleMatrix({static_cast<float>(Screen::width) / kW, static_cast<float>(Screen::height) / kH, 1});
+  GUI::matrix = CanvasMatrix(kW, kH);
   if (look.panel) GUI::DrawTexture(kPanel, look.panel);
   GUI::Label(kText, notice, look.text);
   if (GUI::Button(kOk, "", look.ok)) Prefs::DismissNotice();

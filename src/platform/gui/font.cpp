@@ -371,7 +371,8 @@ TextLayout LayoutText(const DrawItem& item) {
     if (axisAligned) {
       Vector2 tl = map(r.x, r.y);
       tl = {std::round(tl.x), std::round(tl.y)};
-      const float w = r.width * M[0][0], h = r.height * M[1][1];
+      // The bitmap was made at this size on screen: one texel to a pixel, wherever the text lies.
+      const float w = std::round(r.width * M[0][0]), h = std::round(r.height * M[1][1]);
       q.corners = {tl, tl + Vector2(w, 0), tl + Vector2(w, h), tl + Vector2(0, h)};
     } else {
       q.corners = {map(r.x, r.y), map(r.x + r.width, r.y), map(r.x + r.width, r.y + r.height),
@@ -427,6 +428,34 @@ TexturePtr RenderTextTexture(std::string name, std::string_view text, float pixe
     }
   tex->MarkChanged();
   return tex;
+}
+
+// Text never runs out of its rect: text too wide for one line is wrapped when
+// the rect has room for more lines, and what is still too big is drawn smaller
+// (down to half its size) until it fits. Sizes are in canvas units.
+void FitTextToRect(DrawItem& item) {
+  if (item.text.empty() || !Fonts::Available()) return;
+  const Rect box = item.padding.Remove(item.canvasRect);
+  if (box.width <= 0) return;
+  const float size = item.fontSize;
+  auto fits = [&](float f, bool wrap) {
+    const Vector2 m =
+        wrap ? Fonts::MeasureWrapped(item.text, f, item.bold, box.width) : Fonts::Measure(item.text, f, item.bold);
+    // A single line may stand taller than a thin rect (it is centred on it); more lines may not.
+    const float room = std::max(box.height, Fonts::LineHeight(f, item.bold) * 1.05f);
+    return m.x <= box.width + 0.5f && m.y <= room + 0.5f;
+  };
+  if (fits(size, item.wordWrap)) return;
+  if (!item.wordWrap && box.height >= 2 * Fonts::LineHeight(size, item.bold) && fits(size, true)) {
+    item.wordWrap = true;
+    return;
+  }
+  const bool wrap = item.wordWrap || box.height >= 2 * Fonts::LineHeight(size * 0.75f, item.bold);
+  float f = size;
+  while (f > size * 0.5f && !fits(f, wrap)) f -= size * 0.04f;
+  f = std::max(f, size * 0.5f);
+  item.wordWrap = wrap && Fonts::Measure(item.text, f, item.bold).x > box.width + 0.5f;
+  item.fontSize = f;
 }
 
 }  // namespace platform

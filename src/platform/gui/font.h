@@ -81,6 +81,12 @@ class Fonts {
   static std::vector<PlacedGlyph> Place(const TextBlock& block, float pixelSize);
 };
 
+// Makes a draw record item's text fit its rect (padding removed): text too
+// wide for one line is wrapped when the rect has room for more lines, and what
+// is still too big is made smaller, down to half its size. Labels, buttons and
+// screen texts are all fitted as they are recorded.
+void FitTextToRect(DrawItem& item);
+
 // The glyphs of a draw record item's text, in screen pixels through the item's
 // matrix; empty for an item without text or without fonts.
 TextLayout LayoutText(const DrawItem& item);

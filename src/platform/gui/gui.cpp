@@ -1,8 +1,10 @@
 #include "platform/gui/gui.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <string>
 
 #include "platform/core/log.h"
@@ -60,6 +62,23 @@ void ApplyStyle(DrawItem& item, const GUIStyle& style, ControlState state, std::
   item.wordWrap = style.wordWrap;
   item.padding = style.padding;
   item.state = state;
+  FitTextToRect(item);
+  item.pixelFontSize = item.fontSize * VerticalScale(item.matrix);
+}
+
+// The mean colour of a picture (sampled on a grid), kept per version of its pixels.
+Color MeanColor(const Texture& t) {
+  static std::map<const Texture*, std::pair<int, Color>> seen;
+  auto [it, fresh] = seen.try_emplace(&t);
+  if (!fresh && it->second.first == t.version()) return it->second.second;
+  float r = 0, g = 0, b = 0, n = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const Color c = t.GetPixel((2 * x + 1) * t.width() / 32, (2 * y + 1) * t.height() / 32);
+      r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, n += 1;
+    }
+  it->second = {t.version(), Color(r / n, g / n, b / n, 1)};
+  return it->second.second;
 }
 
 TexturePtr FlatTexture(const char* name, Color c) {
@@ -191,8 +210,52 @@ Rect UiScaledRect(const Rect& r, Vector2 pivot) {
   return {pivot.x + (r.x - pivot.x) * u, pivot.y + (r.y - pivot.y) * u, r.width * u, r.height * u};
 }
 
-Matrix4x4 CanvasMatrix(float w, float h) {
-  return ScaleMatrix({static_cast<float>(Screen::width) / w, static_cast<float>(Screen::height) / h, 1.0f});
+float CanvasScale(float w, float h) {
+  if (w <= 0 || h <= 0) return 1.0f;
+  return std::min(static_cast<float>(Screen::width) / w, static_cast<float>(Screen::height) / h);
+}
+
+Matrix4x4 CanvasMatrix(float w, float h, CanvasAnchor anchor) {
+  const float s = CanvasScale(w, h);
+  const float x = std::round((static_cast<float>(Screen::width) - w * s) * anchor.x);
+  const float y = std::round((static_cast<float>(Screen::height) - h * s) * anchor.y);
+  return glm::translate(Matrix4x4(1.0f), Vector3(x, y, 0)) * ScaleMatrix({s, s, 1.0f});
+}
+
+Matrix4x4 CanvasCoverMatrix(float w, float h) {
+  if (w <= 0 || h <= 0) return Matrix4x4(1.0f);
+  const float s = std::max(static_cast<float>(Screen::width) / w, static_cast<float>(Screen::height) / h);
+  const float x = std::round((static_cast<float>(Screen::width) - w * s) * 0.5f);
+  const float y = std::round((static_cast<float>(Screen::height) - h * s) * 0.5f);
+  return glm::translate(Matrix4x4(1.0f), Vector3(x, y, 0)) * ScaleMatrix({s, s, 1.0f});
+}
+
+void DrawCanvasBackdrop(float w, float h, const TexturePtr& picture) {
+  const Rect onCanvas = ScreenRectOnCanvas(GUI::matrix);
+  const bool margins = onCanvas.x < -0.5f || onCanvas.y < -0.5f || onCanvas.x + onCanvas.width > w + 0.5f ||
+                       onCanvas.y + onCanvas.height > h + 0.5f;
+  if (margins && picture) {
+    // The picture's own mean colour, dimmed: a copy of the picture there would
+    // show its markings again, enlarged, beside the real ones.
+    static const TexturePtr white = FlatTexture("gui.white", Color::white());
+    const Color mean = MeanColor(*picture), tint = GUI::color;
+    GUI::color = Color(tint.r * mean.r * 0.55f, tint.g * mean.g * 0.55f, tint.b * mean.b * 0.55f, tint.a);
+    GUI::DrawTexture(onCanvas, white);
+    GUI::color = tint;
+  }
+  GUI::DrawTexture({0, 0, w, h}, picture);
+}
+
+CanvasAnchor EdgeAnchorOf(const Rect& r, float w, float h) {
+  auto third = [](float centre, float size) { return centre < size / 3 ? 0.0f : centre > size * 2 / 3 ? 1.0f : 0.5f; };
+  return {third(r.x + r.width / 2, w), third(r.y + r.height / 2, h)};
+}
+
+Rect ScreenRectOnCanvas(const Matrix4x4& m) {
+  const float sx = m[0][0], sy = m[1][1];
+  if (sx == 0 || sy == 0) return {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+  const float x0 = -m[3][0] / sx, y0 = -m[3][1] / sy;
+  return {x0, y0, static_cast<float>(Screen::width) / sx, static_cast<float>(Screen::height) / sy};
 }
 
 }  // namespace platform

@@ -7,10 +7,17 @@
 // Rects are in canvas units, mapped to screen pixels (top-left origin) through
 // GUI::matrix. A screen laid out on a W x H design canvas sets
 //     Matrix4x4 saved = GUI::matrix;
-//     GUI::matrix = ScaleMatrix({Screen::width / W, Screen::height / H, 1});
+//     GUI::matrix = CanvasMatrix(W, H);
 //     ... draw ...
 //     GUI::matrix = saved;
 // Each pass starts with the identity matrix and a white GUI::color.
+//
+// A canvas is scaled by one factor on both axes, so a circle stays a circle
+// and text keeps its width on a screen of any shape: the factor that makes the
+// canvas just fit the screen. What belongs to an edge of the screen (HUD
+// corners, the fire and zoom buttons, Back) is drawn through the matrix of the
+// canvas anchored to that edge, so a wide screen shows more of the world
+// between them rather than wider buttons; backgrounds cover the screen.
 //
 // Press rule: a button reports a press in the pass in which the pointer (the
 // mouse, or the first touch) is released inside the rect it went down in.
@@ -21,6 +28,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/texture.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/draw_record.h"
 #include "platform/gui/font.h"
 #include "platform/gui/gui_style.h"
@@ -86,9 +94,37 @@ Rect UiScaledRect(const Rect& rect, Vector2 pivot);
 // drawn through `matrix`, as the GUI's own buttons test the pointer.
 bool PointOnRect(Vector2 screenPoint, const Rect& canvasRect, const Matrix4x4& matrix);
 
+// Draws what follows, until it goes out of scope, through the W x H canvas
+// anchored to an edge of the screen (see CanvasMatrix), then puts the matrix
+// back: for the items of a screen that belong to that edge.
+class AnchoredCanvas {
+ public:
+  AnchoredCanvas(float canvasWidth, float canvasHeight, CanvasAnchor anchor) : saved_(GUI::matrix) {
+    GUI::matrix = CanvasMatrix(canvasWidth, canvasHeight, anchor);
+  }
+  ~AnchoredCanvas() { GUI::matrix = saved_; }
+  AnchoredCanvas(const AnchoredCanvas&) = delete;
+  AnchoredCanvas& operator=(const AnchoredCanvas&) = delete;
+
+ private:
+  Matrix4x4 saved_;
+};
+
+// Draws a picture made for the whole W x H canvas (a map, a board) at
+// {0, 0, W, H} through the current matrix. On a screen of another shape the
+// bare margins beside the canvas show the same picture enlarged to cover the
+// screen and dimmed, so no edge is empty and nothing on the canvas moves.
+void DrawCanvasBackdrop(float canvasWidth, float canvasHeight, const TexturePtr& picture);
+
+// The edge or corner a rect of a W x H canvas belongs to: per axis, the third
+// of the canvas its centre lies in (the middle third is centred).
+CanvasAnchor EdgeAnchorOf(const Rect& rect, float canvasWidth, float canvasHeight);
+// The canvas kept to the edge `rect` belongs to, for drawing that rect:
+//     if (auto edge = AtEdge(backRect, W, H); GUI::Button(backRect, "", back)) ...
+inline AnchoredCanvas AtEdge(const Rect& rect, float canvasWidth, float canvasHeight) {
+  return AnchoredCanvas(canvasWidth, canvasHeight, EdgeAnchorOf(rect, canvasWidth, canvasHeight));
+}
+
 Matrix4x4 ScaleMatrix(Vector3 scale);
 Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
-// The matrix that lays a W x H design canvas over the whole screen.
-Matrix4x4 CanvasMatrix(float canvasWidth, float canvasHeight);
-
 }  // namespace platform

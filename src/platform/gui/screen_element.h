@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/gui/canvas.h"
 
 namespace platform {
 
@@ -21,6 +22,11 @@ class ScreenElement : public Behaviour {
   // screen (so the element scales with the screen like the GUI screens do).
   Rect pixelRect;
   std::optional<Vector2> canvas;
+  // On a screen of another shape than the canvas: the edge the element keeps
+  // to (centred by default), or, with `canvasCover`, the canvas scaled to
+  // cover the whole screen (for backgrounds).
+  CanvasAnchor canvasAnchor = kAnchorCentre;
+  bool canvasCover = false;
 
   // The element's rect in screen pixels, top-left origin.
   Rect GetScreenRect() const;

@@ -35,7 +35,9 @@ void Insert(std::vector<T*>& list, T* item) {
 }
 
 Matrix4x4 ElementMatrix(const ScreenElement& e) {
-  return e.canvas ? CanvasMatrix(e.canvas->x, e.canvas->y) : Matrix4x4(1.0f);
+  if (!e.canvas) return Matrix4x4(1.0f);
+  return e.canvasCover ? CanvasCoverMatrix(e.canvas->x, e.canvas->y)
+                       : CanvasMatrix(e.canvas->x, e.canvas->y, e.canvasAnchor);
 }
 
 DrawItem& Add(DrawRecord& record, const ScreenElement& e, DrawKind kind) {
@@ -100,10 +102,11 @@ void ScreenText::Record(DrawRecord& record) const {
   item.styleName = name();
   item.textColor = color;
   item.fontSize = fontSize > 0 ? static_cast<float>(fontSize) : GUIStyle::kDefaultFontSize;
-  item.pixelFontSize = item.fontSize * glm::length(Vector3(item.matrix[1]));
   item.bold = bold;
   item.alignment = alignment;
   item.wordWrap = wordWrap;
+  FitTextToRect(item);
+  item.pixelFontSize = item.fontSize * glm::length(Vector3(item.matrix[1]));
 }
 
 // --- Text3D ---

@@ -35,7 +35,6 @@ TexturePtr PaintResultBoard(const std::string& name, const std::vector<const cha
                             int h) {
   const UiLook& look = Look();
   Painter p(w, h, Color::clear());
-  p.FillRect({0, 0, float(w), float(h)}, Paint::Solid({0, 0, 0, 0.55f}));
   // Five rows fill the board; each further row makes it one row taller.
   const float extraRows = rows.size() > 5 ? float(rows.size() - 5) : 0.0f;
   platform::Rect board{w / 2.0f - layout::kBoardHalfWidth, layout::kBoardTop, 2 * layout::kBoardHalfWidth,
@@ -108,6 +107,7 @@ void DressMissionController(GUI_Controller& c) {
   c.counterbg = MakeCaptionedPanel("mission.counterpanel", 236, 170, {{"TIME", 15}, {"HP", 95}});
   c.healthbg = MakeCaptionedPanel("mission.healthpanel", 236, 96, {{"KILLS", 20}});
   c.upgradeweapongtexture = MakeTitle("mission.upgradehint", "UPGRADE YOUR RIFLE", 280, 140);
+  c.resultveil = MakeVeil("mission.resultveil", {0, 0, 0, 0.55f}, {0, 0, 0, 0.55f});
   c.pausedTexture = MakeVeil("mission.pauseveil", {0.02f, 0.04f, 0.03f, 0.55f}, {0.02f, 0.04f, 0.03f, 0.8f});
   c.tovrin = MakeTitle("mission.pausedtitle", "PAUSED", 478, 84);
   c.completedtext = MakeTitle("mission.completedtitle", "MISSION COMPLETE", 471, 65);

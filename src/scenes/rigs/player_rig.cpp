@@ -174,12 +174,13 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   // One scope picture for whichever rifle is up, made before the fire button's
   // picture so that the button (and every GUI pass) is drawn over it.
   GameObject* scopeGo = GameObject::Create("ScopeOverlay");
-  auto* scopePicture = scopeGo->AddComponent<ScreenPicture>(scope, Rect{0, 0, 1024, 768});
+  auto* scopePicture = scopeGo->AddComponent<ScreenPicture>(scope, kScopeRect);
   scopePicture->canvas = Vector2(1024, 768);
   scopePicture->SetEnabled(false);
   GameObject* flashGo = GameObject::Create("HurtFlash");
   auto* flashPicture = flashGo->AddComponent<ScreenPicture>(HurtFlashTexture(), Rect{0, 0, 1024, 768});
   flashPicture->canvas = Vector2(1024, 768);
+  flashPicture->canvasCover = true;  // the flash runs along the screen's own edges
   flashPicture->SetEnabled(false);
   for (const RifleInfo& info : RifleTable()) {
     GameObject* r = SpawnRifleViewModel(info.number, player->transform(), kRifleLayer);

@@ -145,14 +145,14 @@ void PaintScope(Texture& picture, bool aid);
 
 TexturePtr ScopeOverlayTexture() {
   // Painted when the scope first goes up (or a few frames into the level).
-  static TexturePtr t =
-      Texture::Deferred("player.scope", 1024, 768, [](Texture& picture) { PaintScope(picture, false); });
+  static TexturePtr t = Texture::Deferred("player.scope", kScopeSize.x, kScopeSize.y,
+                                          [](Texture& picture) { PaintScope(picture, false); });
   return t;
 }
 
 TexturePtr ScopeOverlayAidTexture() {
-  static TexturePtr t =
-      Texture::Deferred("player.scope.aid", 1024, 768, [](Texture& picture) { PaintScope(picture, true); });
+  static TexturePtr t = Texture::Deferred("player.scope.aid", kScopeSize.x, kScopeSize.y,
+                                          [](Texture& picture) { PaintScope(picture, true); });
   return t;
 }
 
@@ -163,7 +163,7 @@ namespace {
 void PaintScope(Texture& picture, bool aid) {
   {
     Texture* tex = &picture;
-    const int w = 1024, h = 768;
+    const int w = kScopeSize.x, h = kScopeSize.y;
     const float cx = w * 0.5f, cy = h * 0.5f;
     const float R = 370;           // the lens
     const float post = R * 0.42f;  // where the thin wires turn into posts

@@ -14,6 +14,11 @@ platform::TexturePtr FirePicture(bool pressed);
 platform::GUIStyle ShootStyle();
 platform::GUIStyle ZoomStyle();
 platform::TexturePtr CrosshairTexture();
+// The scope's picture reaches past the 1024 x 768 canvas on every side, one
+// texel per canvas unit, so that its black surround still covers a wide or a
+// tall screen where the canvas is centred at one scale (the lens stays round).
+inline constexpr platform::Rect kScopeRect{-512, -384, 2048, 1536};
+inline constexpr struct { int x, y; } kScopeSize{2048, 1536};
 platform::TexturePtr ScopeOverlayTexture();
 // The same with the colour aid: the red dot in a white, black-edged diamond.
 platform::TexturePtr ScopeOverlayAidTexture();

@@ -243,7 +243,11 @@ TEST_F(GuiTest, TheDrawRecordListsWhatWasDrawnInOrder) {
   EXPECT_EQ(label->styleName, "title");
   ExpectRect(label->rect, {624, 200, 800, 128});
   ExpectRect(label->canvasRect, {312, 100, 400, 64});
-  EXPECT_FLOAT_EQ(label->pixelFontSize, 60);
+  // Too wide for its 400 at 30, the line is drawn a little smaller; on screen
+  // at twice its canvas size.
+  EXPECT_LT(label->fontSize, 30);
+  EXPECT_GT(label->fontSize, 24);
+  EXPECT_FLOAT_EQ(label->pixelFontSize, label->fontSize * 2);
   EXPECT_TRUE(label->bold);
   EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
   EXPECT_EQ(label->textColor, Color(1, 0.8f, 0.2f, 1));
@@ -274,6 +278,42 @@ TEST_F(GuiTest, ScaleModesAndMissingTextures) {
   ExpectRect(record().items[1].uv, {0.25f, 0, 0.5f, 1});
   ASSERT_EQ(log.size(), 1u) << "logged once, not every frame";
   EXPECT_NE(log[0].find("gui"), std::string::npos);
+}
+
+// Text is made to fit its rect: left alone when it fits, wrapped when the rect
+// has room for lines, drawn smaller when it has not, never below half size.
+TEST_F(GuiTest, TextIsFittedToItsRect) {
+  if (!Fonts::Available()) GTEST_SKIP() << "no fonts";
+  const std::string line = "Mission 1: the dinosaurs won this time";
+  const float width = Fonts::Measure(line, 20, false).x, lineHeight = Fonts::LineHeight(20, false);
+  struct Case {
+    const char* what;
+    Rect rect;
+    bool wrapped;  // drawn on more lines
+    float sizeAtMost, sizeAtLeast;
+  } cases[] = {
+      {"room to spare", {0, 0, width + 20, 30}, false, 20, 20},
+      {"one line's height, too narrow", {0, 0, width * 0.8f, 30}, false, 20 * 0.8f, 20 * 0.7f},
+      {"room for three lines", {0, 0, width * 0.6f, lineHeight * 3}, true, 20, 20},
+      {"far too small", {0, 0, width * 0.2f, 24}, false, 10, 10},
+  };
+  GUIStyle style("fit");
+  style.fontSize = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.Frames(1);  // a fresh pass
+    auto* probe = Probe([&] { GUI::Label(c.rect, line, style); }, c.what);
+    game.Frames(1);
+    const DrawItem* item = record().FindText(line);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->wordWrap, c.wrapped);
+    EXPECT_LE(item->fontSize, c.sizeAtMost + 1e-3f);
+    EXPECT_GE(item->fontSize, c.sizeAtLeast - 1e-3f);
+    const Vector2 need = c.wrapped ? Fonts::MeasureWrapped(line, item->fontSize, false, c.rect.width)
+                                   : Fonts::Measure(line, item->fontSize, false);
+    if (c.sizeAtLeast > 10) EXPECT_LE(need.x, c.rect.width + 0.5f) << "the text fits across";
+    probe->gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(GuiTest, RotatedDrawingKeepsItsCornersAndHitArea) {
