@@ -84,7 +84,7 @@ void Gun_Select::OnGUI() {
   GUI::DrawTexture({W / 2 - 250, H / 2 - 150, 500, 90}, labelBG);
   GUI::DrawTexture({W / 2 - 410, H / 2 - 30, 230, 200}, DescriptionBG);
   static const char* captions[] = {"Zoom : ", "Power : ", "Capacity : ", "Stability : "};
-  for (int i = 0; i < 4; ++i) GUI::Label({W / 2 - 400, H / 2 - 20 + 40.0f * i, 100, 50}, captions[i], Descriptionstyle);
+  for (int i = 0; i < 4; ++i) GUI::Label({W / 2 - 400, H / 2 - 20 + 40.0f * i, 110, 50}, captions[i], Descriptionstyle);
 
   if (!coinbox) {
     const Rect previous{25, H / 2, 53, 71}, next{W - 80, H / 2, 53, 71};
@@ -126,6 +126,7 @@ void Gun_Select::OnGUI() {
     }
   }
   if (coinbox) {
+    if (inappshade) GUI::DrawTexture(platform::ScreenRectOnCanvas(GUI::matrix), inappshade);
     GUI::DrawTexture({W / 2 - 275, H / 2 - 162, 550, 324}, inappbox);
     if (GUI::Button({W / 2 - 57, H / 2 - 30, 120, 120}, "", closestyle)) {
       PlaySound(buttonSound);

@@ -45,6 +45,9 @@ class Gun_Select : public platform::Behaviour {
   bool coinbox = false;
 
   platform::TexturePtr labelBG, DescriptionBG, inappbox;
+  // Laid over the whole screen under the cash box, so the rifle and the
+  // panels behind it do not show through it.
+  platform::TexturePtr inappshade;
   platform::GUIStyle cashstyle, lblstyle, Descriptionstyle, DescriptionTextstyle, priceStyle;
   platform::GUIStyle previousbtn, nextbtn, equipStyle, equipedStyle, buyStyle1, closestyle, backbtn;
   platform::AudioClipPtr buttonSound, weaponEquipSound;

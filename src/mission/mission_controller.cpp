@@ -224,12 +224,14 @@ void GUI_Controller::OnGUI() {
       gameover = true;
       missionfailed = false;
       if (adstatus) ProcessSuccess();
+      if (processed_ == Result::None) resultShownAt_ = platform::Time::unscaledTime;
       processed_ = Result::Success;
       DrawSuccessScreen();
     }
     if (missionfailed) {
       gameover = true;
       if (adstatus) ProcessFailure();
+      if (processed_ == Result::None) resultShownAt_ = platform::Time::unscaledTime;
       processed_ = Result::Failure;
       DrawFailureScreen();
     }
@@ -245,7 +247,7 @@ void GUI_Controller::DrawStartPanel() {
   GUI::Label({15, H / 2 - 120, 600, 80}, hint, textstyle);
   GUI::Label({15, H / 2 - 30, 600, 80}, "Upgrade your weapon for better\nperformance.", textstyle);
   // No click here: the panel just goes.
-  if (GUI::Button({100, H - 180, 242, 64}, "", startstyle)) {
+  if (GUI::Button(kStartButton, "", startstyle)) {
     Invoke(&GUI_Controller::overmethod, 0.5);
     hidestart = true;
   }
@@ -358,8 +360,12 @@ void GUI_Controller::DrawSuccessScreen() {
   // A campaign level's reward has a row of its own, so the rows below move down one.
   const float shift = campaign ? 55.0f : 0.0f;
   if (campaign) GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(campaignReward), rewardstyle);
-  GUI::Label({W / 2 + 60, H / 2 + 120 + shift, 130, 20}, std::to_string(total), rewardstyle);
-  GUI::Label({W / 2 + 60, H / 2 + 175 + shift, 130, 20}, std::to_string(earn), rewardstyle);
+  // The total and the cash count up as the board comes in.
+  const double shown = SecondsShown();
+  GUI::Label({W / 2 + 60, H / 2 + 120 + shift, 130, 20}, std::to_string(rules::CountedUp(0, total, shown)),
+             rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 175 + shift, 130, 20}, std::to_string(rules::CountedUp(earn - total, earn, shown)),
+             rewardstyle);
   GUI::DrawTexture({W / 2 - 235.5f, H / 2 - 130, 471, 65}, completedtext);
   DrawKillRows(campaign);
   // Next goes on along the road the level came from.
@@ -373,6 +379,8 @@ void GUI_Controller::DrawSuccessScreen() {
   // Opposite Home, once the last kill shot's camera work is on film.
   if (ReplayDesk::lastKill && ClickButton({40, H - 250, 200, 64}, replaystyle)) ReplayDesk::requested = true;
 }
+
+double GUI_Controller::SecondsShown() const { return platform::Time::unscaledTime - resultShownAt_; }
 
 void GUI_Controller::DrawResultVeil() {
   // The boards dim the play behind them over the whole screen, not just the canvas.
@@ -424,8 +432,10 @@ void GUI_Controller::DrawFailureScreen() {
   GUI::DrawTexture({0, 0, W, H}, failedbackdrop ? failedbackdrop : gameoverTexture);
   GUI::Label({W / 2 + 60, H / 2 - 45, 130, 20}, std::to_string(failureKills), rewardstyle);
   GUI::Label({W / 2 + 60, H / 2 + 10, 130, 20}, std::to_string(bonus), rewardstyle);
-  GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(total), rewardstyle);
-  GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(earn), rewardstyle);
+  const double shown = SecondsShown();
+  GUI::Label({W / 2 + 60, H / 2 + 65, 130, 20}, std::to_string(rules::CountedUp(0, total, shown)), rewardstyle);
+  GUI::Label({W / 2 + 60, H / 2 + 120, 130, 20}, std::to_string(rules::CountedUp(earn - total, earn, shown)),
+             rewardstyle);
   GUI::DrawTexture({W / 2 - 185, H / 2 - 130, 370, 60}, failedtext);
   // Why, on the board's free row under the figures.
   if (!failureReason.empty()) GUI::Label({W / 2 - 185, H / 2 + 170, 370, 30}, failureReason, reasonstyle);

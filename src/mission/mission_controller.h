@@ -29,7 +29,10 @@ class GUI_Controller : public platform::Behaviour {
   static inline bool gameover = true;   // play is halted: animals and controls stand still
   static inline bool adstatus = false;  // the result is still to be processed
   static inline int Reward = 0;         // the reward the campaign map announced
-  static inline int adcount = 0;        // Upgrade and Retry presses on the failure screen
+  // Start, on the 1024 x 728 canvas: just below the briefing card, clear of
+  // its edge, its pill right of the ZOOM button.
+  static constexpr platform::Rect kStartButton{100, 728 - 180, 242, 64};
+  static inline int adcount = 0;  // Upgrade and Retry presses on the failure screen
   // The settings screen is up over the pause screen (its Back clears this).
   static inline bool settingsOpen = false;
   // The first hunt's tips hold the clock while they wait for the first look and zoom.
@@ -132,6 +135,8 @@ class GUI_Controller : public platform::Behaviour {
   // The result this controller has processed, held on every later pass.
   enum class Result { None, Success, Failure } processed_ = Result::None;
   bool hintResetPending_ = false;  // one waittoshow at a time
+  double resultShownAt_ = 0;       // real time the result board first showed: its figures count up from it
+  double SecondsShown() const;
   bool wasFocused_ = true;
   bool padWasThere_ = false;
 };

@@ -1,6 +1,7 @@
 #include "mission/mission_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -43,6 +44,13 @@ std::string FailureReason(float playerhealth, int timeCount) {
   if (!(playerhealth > 0)) return "You were killed";
   if (timeCount <= 0) return "Time is up";
   return "";
+}
+
+int CountedUp(int from, int to, double secondsShown) {
+  if (!(secondsShown < kCountUpSeconds)) return to;
+  const double t = std::max(0.0, secondsShown) / kCountUpSeconds;
+  const double eased = 1 - (1 - t) * (1 - t) * (1 - t);  // quick at first, settling on the figure
+  return Saturated(static_cast<long long>(std::llround(from + (static_cast<double>(to) - from) * eased)));
 }
 
 const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName) {

@@ -41,6 +41,11 @@ Reward FailureReward(int kills, int timeCount);
 // else the clock ("Time is up"); empty when neither (a failure raised by hand).
 std::string FailureReason(float playerhealth, int timeCount);
 
+// A figure on a result board counting up from FROM to TO as it is shown:
+// eased, reaching TO after kCountUpSeconds of real time and staying there.
+inline constexpr double kCountUpSeconds = 0.8;
+int CountedUp(int from, int to, double secondsShown);
+
 // The level keys a success in `sceneName` tests, in order (empty for scenes with none).
 const std::vector<std::string>& LevelKeysTestedIn(std::string_view sceneName);
 

@@ -32,7 +32,10 @@ TexturePtr CashBoxPicture(int w, int h) {
   Painter p(w, h);
   const Rect body{10, 10, w - 20.0f, h - 20.0f};
   p.DropShadow(body, l.cornerRadius, 14, {0, 6}, l.shadow);
-  p.FillRoundedRect(body, l.cornerRadius, Paint::Vertical(body, l.panelTop, l.panelBottom));
+  // Solid, unlike the see-through panels: nothing of the shop shows through a question.
+  p.FillRoundedRect(body, l.cornerRadius,
+                    Paint::Vertical(body, Color(l.panelTop.r, l.panelTop.g, l.panelTop.b, 1),
+                                    Color(l.panelBottom.r, l.panelBottom.g, l.panelBottom.b, 1)));
   p.StrokeRoundedRect(body, l.cornerRadius, l.edgeWidth, Paint::Solid(l.panelEdge));
   // Words above the middle: the close button sits over the lower half.
   p.Text("NOT ENOUGH CASH", {20, 22, w - 40.0f, 50}, l.titleSize * 0.6f, true, Paint::Solid(l.gold));
@@ -91,6 +94,7 @@ void BuildGunSelection(Scene&) {
   shop->labelBG = MakePanel("shop.banner", 500, 90);
   shop->DescriptionBG = MakePanel("shop.description", 230, 200);
   shop->inappbox = CashBoxPicture(550, 324);
+  shop->inappshade = MakeShade("shop.cashshade", {0, 0, 0, 0.7f});
   shop->cashstyle = MakeTextStyle("Cash", l.bodySize + 6, l.gold, TextAnchor::MiddleLeft, true);
   shop->lblstyle = MakeTextStyle("RifleName", l.bodySize + 4, l.text, TextAnchor::MiddleCenter, true);
   shop->Descriptionstyle = MakeTextStyle("Caption", l.smallSize, l.textDim, TextAnchor::MiddleLeft);

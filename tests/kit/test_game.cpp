@@ -59,8 +59,9 @@ void TestGame::Tap(float x, float y) {
 }
 
 platform::Vector2 TestGame::CanvasPoint(const platform::Rect& r, float canvasWidth, float canvasHeight) {
-  float sx = platform::Screen::width / canvasWidth, sy = platform::Screen::height / canvasHeight;
-  return {(r.x + r.width / 2) * sx, (r.y + r.height / 2) * sy};
+  const platform::Vector4 p = platform::CanvasMatrix(canvasWidth, canvasHeight) *
+                              platform::Vector4(r.x + r.width / 2, r.y + r.height / 2, 0, 1);
+  return {p.x, p.y};
 }
 
 void TestGame::Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }

@@ -45,7 +45,8 @@ class TestGame {
   void Frames(int n = 1);
   // A touch at screen pixel (x, y), top-left origin: down this frame, up the next.
   void Tap(float x, float y);
-  // The centre of a rect given on a W x H design canvas, in screen pixels.
+  // The centre of a rect given on a W x H design canvas, in screen pixels
+  // (the canvas centred on the screen; an item kept to an edge lies nearer it).
   static platform::Vector2 CanvasPoint(const platform::Rect& canvasRect, float canvasWidth, float canvasHeight);
   // `seconds` of real time at 60 frames per second (rounded to whole frames).
   void Seconds(double seconds);

@@ -27,7 +27,7 @@ using platform::Rect;
 namespace {
 
 constexpr float W = 1024, H = 728;
-const Rect kStartButton{100, H - 180, 242, 64};
+const Rect kStartButton = GUI_Controller::kStartButton;
 const Rect kPauseButton{W - 120, 100, 108, 96};
 const Rect kResumeButton{40, H - 270, 200, 64};
 
@@ -219,7 +219,10 @@ TEST_F(MissionTest, SuccessPaysHeadKillAndTimeBonusOnce) {
   EXPECT_EQ(controller->bonus, 120);
   EXPECT_EQ(controller->total, 245);
   EXPECT_EQ(game.Pref("Earnings"), 1245);
+  EXPECT_FALSE(LastDrawRecord().HasText("1245")) << "the cash counts up as the board comes in";
+  game.Seconds(1);
   EXPECT_TRUE(LastDrawRecord().HasText("245"));
+  EXPECT_TRUE(LastDrawRecord().HasText("1245"));
   EXPECT_NE(LastDrawRecord().FindNamed("mission.completedtitle"), nullptr);
   game.Seconds(5);
   EXPECT_EQ(game.Pref("Earnings"), 1245) << "processed once however long the screen stays";

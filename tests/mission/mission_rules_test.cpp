@@ -66,6 +66,39 @@ TEST(MissionRules, AFailureSaysWhy) {
   }
 }
 
+TEST(MissionRules, BoardFiguresCountUpAndSettle) {
+  const int max = std::numeric_limits<int>::max();
+  struct Case {
+    const char* what;
+    int from, to;
+    double seconds;
+    int lowest, highest;  // what may show
+  } cases[] = {
+      {"at first sight", 0, 220, 0, 0, 0},
+      {"half way", 0, 220, kCountUpSeconds / 2, 111, 219},  // eased: past the middle by half time
+      {"done", 0, 220, kCountUpSeconds, 220, 220},
+      {"long after", 0, 220, 60, 220, 220},
+      {"cash from what was there", 5000, 5220, kCountUpSeconds / 4, 5001, 5219},
+      {"nothing to count", 300, 300, 0.1, 300, 300},
+      {"a clock gone back", 0, 220, -1, 0, 0},
+      {"to the top of the range", 0, max, kCountUpSeconds * 0.9, max / 2, max},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int shown = CountedUp(c.from, c.to, c.seconds);
+    EXPECT_GE(shown, c.lowest);
+    EXPECT_LE(shown, c.highest);
+  }
+  // It never goes back down as time passes.
+  int last = 0;
+  for (double t = 0; t <= kCountUpSeconds + 0.1; t += 1.0 / 60) {
+    const int now = CountedUp(0, 977, t);
+    EXPECT_GE(now, last) << t;
+    last = now;
+  }
+  EXPECT_EQ(last, 977);
+}
+
 TEST(MissionRules, EveryTrackLevelIsTestedInExactlyOneScene) {
   std::map<std::string, int> seen;
   for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6"})

@@ -144,9 +144,8 @@ TEST_F(RangeTest, ZoomIsAPressOfTheZoomButton) {
 // the scope is drawn first, everything else over it.
 TEST_F(RangeTest, TheScopeLiesBeneathTheButtonsAndTheHud) {
   game.SetPref("Gun", 1);
-  // Start: canvas (100, 548, 242, 64) of the mission's 1024 x 728 canvas.
   ASSERT_EQ(Run("state set GUI_Controller.time_Limit 30\nstate set DragonCounter.totalanimals 2\n"
-                "scene Level5\nframes 1\ntap 221 612\nseconds 1\nzoom\nframes 2\n"),
+                "scene Level5\nframes 1\npress mission.start\nseconds 1\nzoom\nframes 2\n"),
             0)
       << err.str();
   const std::vector<platform::DrawItem>& items = platform::LastDrawRecord().items;

@@ -43,7 +43,10 @@ TEST_F(MissionPanels, TheStartPanelLeavesTheZoomButtonInSight) {
   // ZOOM: (30, 600, 120, 140) on the controls' 1024 x 768 canvas.
   const Rect zoom{30, 600 * H / 768, 120, 140 * H / 768};
   EXPECT_EQ(MostInk(controller->Startbg, {0, H / 2 - 275, 500, 550}, zoom), 0.0f);
-  EXPECT_EQ(MostInk(controller->startstyle.normal.background, {100, H - 180, 242, 64}, zoom), 0.0f);
+  EXPECT_EQ(MostInk(controller->startstyle.normal.background, GUI_Controller::kStartButton, zoom), 0.0f);
+  // Start lies below the card, clear of its edge: no part of the card reaches it.
+  const Rect card{0, H / 2 - 275, 500, 550};
+  EXPECT_LT(MostInk(controller->Startbg, card, GUI_Controller::kStartButton), 0.5f) << "the card ends above Start";
   // And the panel is there: its card holds the mission text.
   EXPECT_GT(MostInk(controller->Startbg, {0, H / 2 - 275, 500, 550}, {15, H / 2 - 120, 400, 80}), 0.9f);
 }

@@ -16,10 +16,10 @@ inline constexpr float kRow = 55;  // the pitch of a result board's rows
 // The ZOOM button (30, 600, 120, 140 on the controls' 768-high canvas).
 inline constexpr platform::Rect kZoom{30, 600 * kCanvasH / 768, 120, 140 * kCanvasH / 768};
 
-// The start panel's card: above the ZOOM button with a gap, a title band at its
-// top, the mission text and the advice inside; the Start button sits on its
-// lower edge, its pill to the right of the ZOOM button.
-inline constexpr platform::Rect kStartCard{8, 150, 470, kZoom.y - kGap - 150};
+// The start panel's card: a title band at its top, the mission text and the
+// advice inside; it ends a gap above the Start button (100, H - 180, 242, 64),
+// whose pill lies to the right of the ZOOM button.
+inline constexpr platform::Rect kStartCard{8, 150, 470, kCanvasH - 180 - kGap - 150};
 inline constexpr float kStartTitleH = 56;
 inline constexpr float kStartPillLeft = kZoom.x + kZoom.width + kGap;  // canvas x where Start's pill begins
 

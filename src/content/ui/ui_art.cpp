@@ -83,8 +83,15 @@ Rect PaintButtonBody(Painter& p, const Rect& area, ButtonTone tone, ControlState
   radius = std::min(radius, body.height * 0.5f);
   p.DropShadow(body, radius, 4, {0, drop}, l.shadow);
   p.FillRoundedRect(body, radius, Paint::Vertical(body, t.top, t.bottom));
-  const Rect gloss{body.x + 4, body.y + 3, body.width - 8, body.height * 0.42f};
-  p.FillRoundedRect(gloss, std::max(0.0f, radius - 4), Paint::Vertical(gloss, {1, 1, 1, 0.28f}, {1, 1, 1, 0.04f}));
+  // The gloss on the upper part. On a round body a full-width band would
+  // stick out past the curve at its top corners (a pale slab round the
+  // circle): there it is a narrower band that stays inside the curve.
+  const bool round = radius * 2 >= std::min(body.width, body.height) - 1;
+  const float inset = round ? body.width * 0.2f : 4;
+  const Rect gloss{body.x + inset, body.y + (round ? body.height * 0.08f : 3), body.width - 2 * inset,
+                   body.height * (round ? 0.36f : 0.42f)};
+  p.FillRoundedRect(gloss, round ? gloss.height * 0.5f : std::max(0.0f, radius - 4),
+                    Paint::Vertical(gloss, {1, 1, 1, 0.28f}, {1, 1, 1, 0.04f}));
   p.StrokeRoundedRect(body, radius, l.edgeWidth, Paint::Solid(t.edge));
   return body;
 }

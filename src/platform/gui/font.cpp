@@ -430,9 +430,10 @@ TexturePtr RenderTextTexture(std::string name, std::string_view text, float pixe
   return tex;
 }
 
-// Text never runs out of its rect: text too wide for one line is wrapped when
-// the rect has room for more lines, and what is still too big is drawn smaller
-// (down to half its size) until it fits. Sizes are in canvas units.
+// Text never runs out of its rect: a little too big, it is drawn a little
+// smaller; much too wide for one line, it is wrapped where the rect has room
+// for more lines; what is still too big is drawn smaller, down to half its
+// size. Sizes are in canvas units.
 void FitTextToRect(DrawItem& item) {
   if (item.text.empty() || !Fonts::Available()) return;
   const Rect box = item.padding.Remove(item.canvasRect);
@@ -446,12 +447,17 @@ void FitTextToRect(DrawItem& item) {
     return m.x <= box.width + 0.5f && m.y <= room + 0.5f;
   };
   if (fits(size, item.wordWrap)) return;
-  if (!item.wordWrap && box.height >= 2 * Fonts::LineHeight(size, item.bold) && fits(size, true)) {
-    item.wordWrap = true;
+  // A little smaller on the line it was given first: a caption or a figure
+  // broken over two lines reads worse than one slightly smaller.
+  float f = size;
+  while (f > size * 0.8f && !fits(f, item.wordWrap)) f -= size * 0.04f;
+  if (fits(f, item.wordWrap)) {
+    item.fontSize = f;
     return;
   }
+  // Then over more lines where the rect has room for them, smaller still if need be.
   const bool wrap = item.wordWrap || box.height >= 2 * Fonts::LineHeight(size * 0.75f, item.bold);
-  float f = size;
+  f = size;
   while (f > size * 0.5f && !fits(f, wrap)) f -= size * 0.04f;
   f = std::max(f, size * 0.5f);
   item.wordWrap = wrap && Fonts::Measure(item.text, f, item.bold).x > box.width + 0.5f;

@@ -81,9 +81,10 @@ class Fonts {
   static std::vector<PlacedGlyph> Place(const TextBlock& block, float pixelSize);
 };
 
-// Makes a draw record item's text fit its rect (padding removed): text too
-// wide for one line is wrapped when the rect has room for more lines, and what
-// is still too big is made smaller, down to half its size. Labels, buttons and
+// Makes a draw record item's text fit its rect (padding removed): a little
+// too big, it is made a little smaller (to 80 %); much too wide for one line,
+// it is wrapped where the rect has room for more lines; what is still too big
+// is made smaller, down to half its size. Labels, buttons and
 // screen texts are all fitted as they are recorded.
 void FitTextToRect(DrawItem& item);
 

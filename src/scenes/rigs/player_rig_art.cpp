@@ -40,7 +40,15 @@ TexturePtr RoundButton(const std::string& name, Color top, Color bottom, Color e
                Paint::Radial({c.x, c.y - r * 0.7f}, r * 0.6f, {1, 1, 1, 0.22f}, {1, 1, 1, 0.0f}));
   const float s = r * 1.05f;
   DrawIcon(p, icon, {c.x - s / 2, c.y - s / 2, s, s}, look.text);
-  p.Text(caption, {0, 110, float(kFireButtonW), 28}, look.FontSize(20), true, Paint::Solid(look.text));
+  // The caption sits on the world itself (snow, sky): a dark outline keeps it
+  // readable on the brightest ground.
+  const Rect line{0, 110, float(kFireButtonW), 28};
+  for (int dx = -2; dx <= 2; dx += 2)
+    for (int dy = -2; dy <= 2; dy += 2)
+      if (dx || dy)
+        p.Text(caption, {line.x + dx, line.y + dy, line.width, line.height}, look.FontSize(20), true,
+               Paint::Solid({0.02f, 0.04f, 0.03f, 0.75f}));
+  p.Text(caption, line, look.FontSize(20), true, Paint::Solid(look.text));
   return p.Finish(name);
 }
 
