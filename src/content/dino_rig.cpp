@@ -129,8 +129,11 @@ struct WalkerPoser {
 Rig BuildWalker(std::uint64_t seed) {
   ContentRng rng(seed + 101);
   const float k = seed ? rng.Range(0.92f, 1.08f) : 1.0f;
-  const Color skin = seed ? Shade(Color(0.36f, 0.45f, 0.24f), rng.Range(0.85f, 1.15f)) : Color(0.36f, 0.45f, 0.24f);
-  const Color back = Shade(skin, 0.6f);
+  // A rust-brown hide: an olive one all but vanished into the jungle's green
+  // through the scope; this one stands apart from it by its hue.
+  const Color hide(0.58f, 0.34f, 0.17f);
+  const Color skin = seed ? Shade(hide, rng.Range(0.88f, 1.12f)) : hide;
+  const Color back = Shade(skin, 0.5f);
   const Color belly(0.78f, 0.72f, 0.52f);
   const Color mouth(0.55f, 0.12f, 0.1f);
   const Color claw(0.15f, 0.12f, 0.1f);

@@ -137,7 +137,8 @@ void SelectLevelScript::GoToMenu() {
 void SelectLevelScript::DrawDescription(int k) {
   const float W = originalWidth, H = originalHeight;
   platform::DrawCanvasBackdrop(W, H, lvldestex);
-  GUI::Label({W / 2 - 220, H / 2 - 180, 300, 100}, "Level " + std::to_string(k), headlinestyle);
+  // On the title band of the briefing's card.
+  GUI::Label({62, H / 2 - 164, 576, 68}, "Level " + std::to_string(k), headlinestyle);
   if (auto edge = platform::AtEdge({5, 5, 91, 78}, W, H); GUI::Button({5, 5, 91, 78}, "", menustyle)) {
     leveldes = false;
     return;

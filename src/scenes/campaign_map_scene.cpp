@@ -37,21 +37,43 @@ std::vector<Vector2> TrailStops(const SelectLevelScript& map, int last) {
   return stops;
 }
 
-// The description's board, painted at half the canvas: a solid panel with the
-// captions of the three figures the screen writes at its right.
+// The level's briefing, in the look of the mission's own panels: a board
+// over the whole canvas with, on it, a card for the level's name and its
+// lines (where the screen writes them, from y = H/2 - 80), and a card at the
+// right for the three figures with their captions beside them (at canvas y
+// H/2 - 170, - 137, - 102, 20 high).
 TexturePtr DescriptionBoard() {
   const UiLook& l = Look();
-  Painter p(512, 384);
-  const Rect body{4, 4, 504, 376};
-  p.FillRoundedRect(body, l.cornerRadius * 0.5f,
-                    Paint::Vertical(body, {0.12f, 0.17f, 0.14f, 1}, {0.06f, 0.09f, 0.08f, 1}));
-  p.StrokeRoundedRect(body, l.cornerRadius * 0.5f, 2, Paint::Solid(l.panelEdge));
-  // Beside the count, the reward and the time (canvas y H/2 - 170, - 137, - 102, 20 high).
+  constexpr float W = 1024, H = 768;
+  Painter p(static_cast<int>(W), static_cast<int>(H));
+  const Rect board{8, 8, W - 16, H - 16};
+  p.FillRoundedRect(board, l.cornerRadius, Paint::Vertical(board, {0.10f, 0.14f, 0.12f, 1}, {0.05f, 0.07f, 0.06f, 1}));
+  p.StrokeRoundedRect(board, l.cornerRadius, 2, Paint::Solid(l.panelEdge));
+  auto card = [&](const Rect& r) {
+    p.DropShadow(r, l.cornerRadius * 0.7f, 10, {0, 5}, l.shadow);
+    p.FillRoundedRect(r, l.cornerRadius * 0.7f, Paint::Vertical(r, l.panelTop, l.panelBottom));
+    p.StrokeRoundedRect(r, l.cornerRadius * 0.7f, l.edgeWidth, Paint::Solid(l.panelEdge));
+  };
+  // The name and the lines: the title band the name is written on, a rule under it.
+  const Rect lines{48, H / 2 - 196, 604, 330};
+  card(lines);
+  const Rect band{lines.x + 14, H / 2 - 164, lines.width - 28, 68};
+  p.FillRoundedRect(band, band.height * 0.5f,
+                    Paint::Vertical(band, Color(0.2f, 0.27f, 0.22f, 1), Color(0.1f, 0.14f, 0.12f, 1)));
+  p.StrokeRoundedRect(band, band.height * 0.5f, 2, Paint::Solid(l.panelEdge));
+  p.Line({lines.x + 28, H / 2 - 84}, {lines.x + lines.width - 28, H / 2 - 84}, 1, Paint::Solid({1, 1, 1, 0.14f}));
+  // The figures, each on a row of its own with its caption.
+  const Rect figures{W - 344, H / 2 - 196, 328, 128};
+  card(figures);
   const char* captions[] = {"TARGET", "REWARD", "TIME"};
-  const float ys[] = {384 / 2 - 170 / 2.0f, 384 / 2 - 137 / 2.0f, 384 / 2 - 102 / 2.0f};
-  for (int i = 0; i < 3; ++i)
-    p.Text(captions[i], {512 - 212 / 2.0f - 60, ys[i] - 2, 56, 14}, l.smallSize * 0.5f, true, Paint::Solid(l.textDim),
-           TextAnchor::MiddleRight);
+  const float ys[] = {H / 2 - 170, H / 2 - 137, H / 2 - 102};
+  for (int i = 0; i < 3; ++i) {
+    p.Text(captions[i], {figures.x + 24, ys[i] - 4, 150, 28}, l.FontSize(l.smallSize), true, Paint::Solid(l.textDim),
+           TextAnchor::MiddleLeft);
+    if (i < 2)
+      p.Line({figures.x + 20, ys[i] + 24}, {figures.x + figures.width - 20, ys[i] + 24}, 1,
+             Paint::Solid({1, 1, 1, 0.10f}));
+  }
   return p.Finish("campaign.description");
 }
 
@@ -86,7 +108,8 @@ void BuildCampaignMap(Scene&) {
   map->headlinestyle = MakeTextStyle("Headline", l.titleSize * 0.8f, l.text, TextAnchor::MiddleCenter, true);
   map->coinstyle = MakeTextStyle("Cash", l.bodySize + 6, l.gold, TextAnchor::MiddleLeft, true);
   map->Labelstyle = MakeTextStyle("Description", l.bodySize + 2, l.text, TextAnchor::MiddleLeft);
-  map->rewardstyle = MakeTextStyle("Figure", l.bodySize, l.gold, TextAnchor::MiddleLeft, true);
+  map->rewardstyle = MakeTextStyle("Figure", l.bodySize, l.gold, TextAnchor::MiddleRight, true);
+  map->rewardstyle.padding.right = 24;  // off the figures' card edge
   map->warningstyle = MakeTextStyle("PopupLine", l.bodySize, l.text, TextAnchor::MiddleCenter);
   map->inappstyle = MakeTextStyle("CashLine", l.bodySize + 4, l.text, TextAnchor::MiddleLeft, true);
   map->menustyle = MakeIconButtonStyle("Back", 78, Icon::Back);

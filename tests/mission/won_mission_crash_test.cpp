@@ -77,7 +77,7 @@ Saved ReadBack(const fs::path& dir, const Win& win) {
   game.LoadBuilder("Level3", 3, [](platform::Scene&) { BuildMissionRig(); });
   game.Frames(1);
   platform::store_detail::DieAtWrite(dieAt);
-  const auto start = testkit::TestGame::CanvasPoint({100, 728 - 180, 242, 64}, 1024, 728);
+  const auto start = testkit::TestGame::CanvasPoint(GUI_Controller::kStartButton, 1024, 728);
   game.Tap(start.x, start.y);
   game.Seconds(1);
   HuntRecord::CountKill("Stag", record::KillZone::Head);
