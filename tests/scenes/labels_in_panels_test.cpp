@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,7 +34,7 @@ using game::GUI_Controller;
 
 // The part of a picture at least half opaque, as a rect of 0..1 of its size.
 Rect OpaqueShare(const Texture& t) {
-  static std::map<const Texture*, std::pair<int, Rect>> seen;
+  static std::map<const Texture*, std::pair<std::uint64_t, Rect>> seen;
   auto [it, fresh] = seen.try_emplace(&t);
   if (!fresh && it->second.first == t.version()) return it->second.second;
   const int w = t.width(), h = t.height();
@@ -119,7 +120,9 @@ class LabelsInPanels : public ::testing::Test {
     game.Frames(2);
     SCOPED_TRACE(screen + " at " + std::to_string(Screen::width) + "x" + std::to_string(Screen::height));
     const DrawRecord& record = LastDrawRecord();
-    if (texts) ASSERT_FALSE(record.Texts().empty()) << "the screen drew no text";
+    if (texts) {
+      ASSERT_FALSE(record.Texts().empty()) << "the screen drew no text";
+    }
     for (const std::string& fault : TextsOffTheirPanels(record)) ADD_FAILURE() << fault;
   }
   template <class T>

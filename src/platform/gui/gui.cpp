@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
@@ -68,7 +69,7 @@ void ApplyStyle(DrawItem& item, const GUIStyle& style, ControlState state, std::
 
 // The mean colour of a picture (sampled on a grid), kept per version of its pixels.
 Color MeanColor(const Texture& t) {
-  static std::map<const Texture*, std::pair<int, Color>> seen;
+  static std::map<const Texture*, std::pair<std::uint64_t, Color>> seen;
   auto [it, fresh] = seen.try_emplace(&t);
   if (!fresh && it->second.first == t.version()) return it->second.second;
   float r = 0, g = 0, b = 0, n = 0;

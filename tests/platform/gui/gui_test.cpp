@@ -311,7 +311,9 @@ TEST_F(GuiTest, TextIsFittedToItsRect) {
     EXPECT_GE(item->fontSize, c.sizeAtLeast - 1e-3f);
     const Vector2 need = c.wrapped ? Fonts::MeasureWrapped(line, item->fontSize, false, c.rect.width)
                                    : Fonts::Measure(line, item->fontSize, false);
-    if (c.sizeAtLeast > 10) EXPECT_LE(need.x, c.rect.width + 0.5f) << "the text fits across";
+    if (c.sizeAtLeast > 10) {
+      EXPECT_LE(need.x, c.rect.width + 0.5f) << "the text fits across";
+    }
     probe->gameObject()->SetActive(false);
   }
 }
