@@ -30,7 +30,7 @@ bool SetText(std::optional<std::string>& field, const std::string& v) {
 }
 
 // Help paragraphs are plain text: --help wraps them, the manual page sets them.
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"--help", "-h", "", "show the options and exit",
      [](CommandLine& o, std::span<const std::string>) { return o.help = true; }},
     {"--version", "", "", "print the version and the licence and exit",
@@ -101,16 +101,16 @@ constexpr OptionSpec kOptions[] = {
 };
 
 // The number of values an option takes: the words of its value.
-std::size_t ValueCount(const OptionSpec& spec) {
-  if (spec.value.empty()) return 0;
+std::size_t ValueCount(const OptionEntry& entry) {
+  if (entry.value.empty()) return 0;
   std::size_t n = 1;
-  for (char c : spec.value) n += c == ' ';
+  for (char c : entry.value) n += c == ' ';
   return n;
 }
 
-const OptionSpec* Find(std::string_view arg) {
-  for (const OptionSpec& spec : kOptions)
-    if (arg == spec.name || (!spec.alias.empty() && arg == spec.alias)) return &spec;
+const OptionEntry* Find(std::string_view arg) {
+  for (const OptionEntry& entry : kOptions)
+    if (arg == entry.name || (!entry.alias.empty() && arg == entry.alias)) return &entry;
   return nullptr;
 }
 
@@ -132,7 +132,7 @@ std::vector<std::string> Wrap(std::string_view text, std::size_t width) {
 
 }  // namespace
 
-std::span<const OptionSpec> Options() { return kOptions; }
+std::span<const OptionEntry> Options() { return kOptions; }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
@@ -145,16 +145,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       arg = arg.substr(0, eq);
       inlineValue = true;
     }
-    const OptionSpec* spec = Find(arg);
-    const std::size_t count = spec ? ValueCount(*spec) : 0;
+    const OptionEntry* entry = Find(arg);
+    const std::size_t count = entry ? ValueCount(*entry) : 0;
     // "--headless=yes" is no switch this game knows; "--mission=stag 3" cannot be split.
-    if (!spec || (inlineValue && count != 1)) {
+    if (!entry || (inlineValue && count != 1)) {
       r.error = "unknown option '" + args[i] + "'";
       return r;
     }
     while (values.size() < count) {
       if (i + 1 >= args.size()) {
-        r.error = "option '" + arg + "' needs " + (count == 1 ? "a value" : std::string(spec->value));
+        r.error = "option '" + arg + "' needs " + (count == 1 ? "a value" : std::string(entry->value));
         if (count > 1) r.error += ", for example " + arg + " stag 3";
         return r;
       }
@@ -167,7 +167,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
     }
-    if (!spec->apply(r.options, values)) {
+    if (!entry->apply(r.options, values)) {
       std::string given;
       for (const std::string& value : values) given += (given.empty() ? "" : " ") + value;
       r.error = "bad value '" + given + "' for " + arg;
@@ -182,10 +182,10 @@ std::string UsageText(const std::string& program) {
   // Names in a column of 25, help to the 100th.
   constexpr std::size_t kColumn = 25, kWidth = 100;
   std::string out = "Usage: " + program + " [options]\n\nRidgeline, a first-person sniper hunting game.\n\nOptions:\n";
-  for (const OptionSpec& spec : kOptions) {
-    std::string head = "  " + (spec.alias.empty() ? "" : std::string(spec.alias) + ", ") + std::string(spec.name);
-    if (!spec.value.empty()) head += " " + std::string(spec.value);
-    const std::vector<std::string> lines = Wrap(spec.help, kWidth - kColumn);
+  for (const OptionEntry& entry : kOptions) {
+    std::string head = "  " + (entry.alias.empty() ? "" : std::string(entry.alias) + ", ") + std::string(entry.name);
+    if (!entry.value.empty()) head += " " + std::string(entry.value);
+    const std::vector<std::string> lines = Wrap(entry.help, kWidth - kColumn);
     for (std::size_t k = 0; k < lines.size(); ++k) {
       std::string lead = k == 0 ? head : "";
       if (lead.size() + 1 > kColumn) {

@@ -47,7 +47,7 @@ struct ParseResult {
 };
 
 // One option as the parser takes it and the help and manual page describe it.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;   // "--data-dir"
   std::string_view alias;  // "-h", or empty
   // The value's words after the name ("DIR", "ANIMAL N"): one word per value
@@ -59,7 +59,7 @@ struct OptionSpec {
 };
 
 // Every option, in the order --help and the manual page list them.
-std::span<const OptionSpec> Options();
+std::span<const OptionEntry> Options();
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // The --help text: the options of Options() with their help wrapped to the terminal.

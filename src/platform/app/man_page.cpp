@@ -86,12 +86,12 @@ std::string ManPage(const std::string& version, const std::string& date) {
              "dinosaur mode. Everything seen and heard is made by the game at start-up.") +
          "\n";
   out += ".SH OPTIONS\n";
-  for (const OptionSpec& spec : Options()) {
+  for (const OptionEntry& entry : Options()) {
     out += ".TP\n.B ";
-    if (!spec.alias.empty()) out += Roff(spec.alias) + ", ";
-    out += Roff(spec.name);
-    if (!spec.value.empty()) out += " \\fI" + Roff(spec.value) + "\\fR";
-    out += "\n" + Roff(spec.help) + "\n";
+    if (!entry.alias.empty()) out += Roff(entry.alias) + ", ";
+    out += Roff(entry.name);
+    if (!entry.value.empty()) out += " \\fI" + Roff(entry.value) + "\\fR";
+    out += "\n" + Roff(entry.help) + "\n";
   }
   Section(out, "FILES", kFiles);
   Section(out, "ENVIRONMENT", kEnvironment);
