@@ -41,16 +41,26 @@ Rect SelectLevelScript::LevelRect(int level) const {
     bool fromMiddle;
     float x, y;
   };
+  // Level 15 stands 12 units in from where it once stood, across the map's frame.
   static const Spot spots[25] = {
       {false, 20, -200},  {false, 100, -120}, {false, 80, -20},   {true, -350, -200}, {false, 180, -20},
       {true, -240, -110}, {true, 50, -195},   {true, 70, -70},    {true, 140, -130},  {true, 175, -230},
-      {true, 250, -120},  {true, 300, -250},  {true, 340, -100},  {true, 410, -210},  {true, 435, -90},
+      {true, 250, -120},  {true, 300, -250},  {true, 340, -100},  {true, 410, -210},  {true, 423, -90},
       {true, -275, -280}, {true, -180, -320}, {true, -100, -300}, {true, -200, -200}, {true, -130, -200},
       {true, -270, 45},   {true, -300, 140},  {true, -220, 110},  {true, -150, 140},  {true, -190, 230},
   };
   const Spot& s = spots[level - 1];
   const bool small = level >= 21;
   return {s.fromMiddle ? W / 2 + s.x : s.x, H / 2 + s.y, small ? 67.0f : 72.0f, small ? 93.0f : 98.0f};
+}
+
+const std::vector<TrailLeg>& SelectLevelScript::Trail() {
+  if (trail_.empty()) {
+    std::vector<Rect> nodes;
+    for (int k = 1; k <= kCampaignLevelCount; ++k) nodes.push_back(LevelRect(k));
+    trail_ = CampaignTrail(nodes, {14, 14, originalWidth - 28, originalHeight - 28}, kTrailSpacing);
+  }
+  return trail_;
 }
 
 int SelectLevelScript::CurrentMapLastLevel() const {
@@ -97,6 +107,7 @@ void SelectLevelScript::DrawMap() {
   coinbox = false;
   // Centred on the canvas: the rect reaches as far right of the middle as left.
   GUI::Label({W / 2 - 200, 5, 400, 80}, "Select Level", headlinestyle);
+  DrawTrail();
   for (int k = 1; k <= kCampaignLevelCount; ++k) {
     if (!IsShown(k)) {
       if (k <= CurrentMapLastLevel()) DrawLockedLevel(k);
@@ -109,6 +120,18 @@ void SelectLevelScript::DrawMap() {
   }
   if (auto edge = platform::AtEdge({5, 5, 91, 78}, W, originalHeight); GUI::Button({5, 5, 91, 78}, "", menustyle))
     GoToMenu();
+}
+
+void SelectLevelScript::DrawTrail() {
+  if (!trailDot || !trailDotAhead) return;
+  const int last = CurrentMapLastLevel();
+  for (const TrailLeg& leg : Trail()) {
+    if (leg.toLevel > last) break;
+    const bool walked = IsShown(leg.toLevel);
+    const float size = walked ? kTrailDotSize : kTrailDotSize * 0.8f;
+    for (const platform::Vector2& at : leg.dots)
+      GUI::DrawTexture({at.x - size / 2, at.y - size / 2, size, size}, walked ? trailDot : trailDotAhead);
+  }
 }
 
 void SelectLevelScript::DrawLockedLevel(int k) {

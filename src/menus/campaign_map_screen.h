@@ -4,6 +4,9 @@
 // a press opens the level's description, from which the player plays it or,
 // for levels 2 to 25, first unlocks it with cash. Back returns to "Newmenu".
 #include <array>
+#include <vector>
+
+#include "menus/campaign_trail.h"
 
 #include "platform/audio/audio.h"
 #include "platform/core/component.h"
@@ -33,10 +36,14 @@ class SelectLevelScript : public platform::Behaviour {
   // plaque with its coin. Without them a locked level is simply not drawn.
   platform::GUIStyle lockedlevelstyle, pricestyle;
   platform::TexturePtr lockedlevel, padlock, cashplaque, coinbadge;
+  // The trail's dots: bright up to the levels reached, dim on to the map's last.
+  platform::TexturePtr trailDot, trailDotAhead;
   platform::AudioClipPtr btnaudio;
 
   static constexpr double kMenuWait = 1.0;
   static constexpr double kSuccessWait = 2.0;
+  // The trail's dots: their size and the step between them, in canvas units.
+  static constexpr float kTrailDotSize = 14, kTrailSpacing = 19;
 
   // Level k's button on the W x H canvas (1..25).
   platform::Rect LevelRect(int level) const;
@@ -46,6 +53,8 @@ class SelectLevelScript : public platform::Behaviour {
   const platform::TexturePtr& CurrentMap() const;
   // The last level the current map's trail reaches.
   int CurrentMapLastLevel() const;
+  // The trail from level 1 to 25 on the W x H canvas (computed once).
+  const std::vector<TrailLeg>& Trail();
 
   void Awake() override;
   void OnGUI() override;
@@ -65,6 +74,8 @@ class SelectLevelScript : public platform::Behaviour {
   void DrawSuccessPopup();
   void DrawCashBox();
   void GoToMenu();
+  void DrawTrail();
+  std::vector<TrailLeg> trail_;
   bool leaving_ = false;
   bool successPending_ = false;
 };

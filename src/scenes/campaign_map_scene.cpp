@@ -1,5 +1,5 @@
-// "CampaignMap": the campaign's 25 levels as numbered markers along a trail over
-// a painted country. The map grows with the campaign: its first picture shows
+// "CampaignMap": the campaign's 25 levels as numbered markers along a dotted
+// trail over a painted country. The map grows with the campaign: its first picture shows
 // the trail through the first six levels, the later ones carry it on into the
 // hills, the woods and the snowfields. A marker opens the level's description
 // on a dark board, with its goal, reward, count and time, and Play or Unlock.
@@ -26,7 +26,7 @@ namespace {
 // The maps are painted at half the canvas and drawn stretched over it.
 constexpr int kMapW = 512, kMapH = 384;
 
-// The trail through levels 1 .. last, in map pixels.
+// The markers of levels 1 .. last, in map pixels.
 std::vector<Vector2> TrailStops(const SelectLevelScript& map, int last) {
   std::vector<Vector2> stops;
   for (int k = 1; k <= last; ++k) {
@@ -35,6 +35,17 @@ std::vector<Vector2> TrailStops(const SelectLevelScript& map, int last) {
         {(r.x + r.width / 2) * kMapW / map.originalWidth, (r.y + r.height / 2) * kMapH / map.originalHeight});
   }
   return stops;
+}
+
+// The screen's trail up to level `last`, in map pixels: the worn ground under it.
+std::vector<Vector2> TrailPath(SelectLevelScript& map, int last) {
+  std::vector<Vector2> path;
+  for (const TrailLeg& leg : map.Trail()) {
+    if (leg.toLevel > last) break;
+    for (const Vector2& at : leg.path)
+      path.push_back({at.x * kMapW / map.originalWidth, at.y * kMapH / map.originalHeight});
+  }
+  return path;
 }
 
 // The level's briefing, in the look of the mission's own panels: a board
@@ -85,10 +96,14 @@ void BuildCampaignMap(Scene&) {
   auto* map = go->AddComponent<SelectLevelScript>();
 
   // Each stage's picture shows the trail as far as the levels it is used for.
-  map->map1 = MakeLevelMap("campaign.map1", MapTheme::Meadow, kMapW, kMapH, TrailStops(*map, 6));
-  map->map2 = MakeLevelMap("campaign.map2", MapTheme::Hills, kMapW, kMapH, TrailStops(*map, 16));
-  map->map3 = MakeLevelMap("campaign.map3", MapTheme::Forest, kMapW, kMapH, TrailStops(*map, 21));
-  map->map4 = MakeLevelMap("campaign.map4", MapTheme::Peaks, kMapW, kMapH, TrailStops(*map, 25));
+  const int lasts[4] = {6, 16, 21, 25};
+  const char* names[4] = {"campaign.map1", "campaign.map2", "campaign.map3", "campaign.map4"};
+  const MapTheme themes[4] = {MapTheme::Meadow, MapTheme::Hills, MapTheme::Forest, MapTheme::Peaks};
+  TexturePtr* maps[4] = {&map->map1, &map->map2, &map->map3, &map->map4};
+  for (int i = 0; i < 4; ++i)
+    *maps[i] = MakeLevelMap(names[i], themes[i], kMapW, kMapH, TrailStops(*map, lasts[i]), TrailPath(*map, lasts[i]));
+  map->trailDot = MakeTrailDot("campaign.trail", 32, Color(0.96f, 0.88f, 0.62f, 1));
+  map->trailDotAhead = MakeTrailDot("campaign.trailahead", 32, Color(0.72f, 0.7f, 0.64f, 0.85f));
   map->lvldestex = DescriptionBoard();
   map->warningpopup = MakePanel("campaign.popup", 450, 300);
   map->success = MakeTitle("campaign.success", "UNLOCKED", 300, 40);

@@ -8,6 +8,7 @@
 #include "progress/campaign_progress.h"
 
 using namespace game;
+using game::TrailLeg;
 using platform::Rect;
 
 namespace {
@@ -31,6 +32,8 @@ struct Map {
     map->playstyle.name = "play";
     map->buytyle.name = "unlock";
     map->menustyle.name = "back";
+    map->trailDot = std::make_shared<platform::Texture>("dot", 4, 4);
+    map->trailDotAhead = std::make_shared<platform::Texture>("dot ahead", 4, 4);
     game.Frames(1);
   }
   void Tap(const Rect& r) {
@@ -59,6 +62,48 @@ TEST(SelectLevelScript, LevelsAndMapPictureFollowLastLevel) {
       EXPECT_EQ(m.Drawn("level" + std::to_string(k)), k <= c.lastShown) << c.lastLevel << " level " << k;
     EXPECT_TRUE(m.Drawn(c.picture)) << c.lastLevel;
   }
+}
+
+// Every marker stands inside the map's frame, and the trail joins each to the
+// next with dots wherever the markers leave room: bright as far as the player
+// has come, dim on to the current map's last level, none beyond it.
+TEST(SelectLevelScript, MarkersSitInsideTheFrameOnTheirTrail) {
+  Map m(12);
+  const Rect frame{10, 10, W - 20, H - 20};
+  for (int k = 1; k <= 25; ++k) {
+    const Rect r = m.map->LevelRect(k);
+    EXPECT_TRUE(frame.Contains({r.x, r.y}) && frame.Contains({r.x + r.width, r.y + r.height})) << "level " << k;
+  }
+  const std::vector<TrailLeg>& legs = m.map->Trail();
+  ASSERT_EQ(legs.size(), 24u);
+  for (const TrailLeg& leg : legs) {
+    const Rect a = m.map->LevelRect(leg.toLevel - 1), b = m.map->LevelRect(leg.toLevel);
+    // Markers with room between them (more than a dot's step) show the trail.
+    const float gapX = std::max(a.x, b.x) - std::min(a.x + a.width, b.x + b.width);
+    const float gapY = std::max(a.y, b.y) - std::min(a.y + a.height, b.y + b.height);
+    if (std::max(gapX, gapY) > SelectLevelScript::kTrailSpacing) {
+      EXPECT_FALSE(leg.dots.empty()) << "no trail shows between levels " << leg.toLevel - 1 << " and " << leg.toLevel;
+    }
+  }
+  // LastLevel 12: levels up to 11 reached, the second map's trail runs on to 16.
+  auto legOf = [&](const platform::DrawItem& item) {
+    const platform::Vector2 at{item.canvasRect.x + item.canvasRect.width / 2,
+                               item.canvasRect.y + item.canvasRect.height / 2};
+    for (const TrailLeg& leg : legs)
+      for (const platform::Vector2& d : leg.dots)
+        if (glm::length(d - at) < 0.01f) return leg.toLevel;
+    return 0;
+  };
+  int bright = 0, dim = 0;
+  for (const platform::DrawItem& item : platform::LastDrawRecord().items) {
+    if (item.textureName != "dot" && item.textureName != "dot ahead") continue;
+    const int to = legOf(item);
+    const bool walked = item.textureName == "dot";
+    ++(walked ? bright : dim);
+    EXPECT_TRUE(walked ? to >= 2 && to <= 11 : to >= 12 && to <= 16) << item.textureName << " on the leg to " << to;
+  }
+  EXPECT_GT(bright, 0);
+  EXPECT_GT(dim, 0);
 }
 
 TEST(SelectLevelScript, LevelOneOffersPlayNeverUnlock) {

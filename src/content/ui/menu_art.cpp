@@ -89,7 +89,8 @@ void Reed(Painter& p, Vector2 at, float size, const ThemeColors& c) {
 }
 
 // Scatter of the theme's features away from the trail.
-void Features(Painter& p, MapTheme theme, const ThemeColors& c, const std::vector<Vector2>& stops, std::uint64_t seed) {
+void Features(Painter& p, MapTheme theme, const ThemeColors& c, const std::vector<Vector2>& stops,
+              const std::vector<Vector2>& path, std::uint64_t seed) {
   ContentRng rng(seed);
   const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
   const float unit = h / 384.0f;
@@ -99,6 +100,8 @@ void Features(Painter& p, MapTheme theme, const ThemeColors& c, const std::vecto
     bool clear = true;
     for (const Vector2& s : stops)
       if (glm::length(at - s) < 46 * unit) clear = false;
+    for (const Vector2& s : path)
+      if (glm::length(at - s) < 16 * unit) clear = false;
     if (!clear) continue;
     ++placed;
     const float size = rng.Range(7.0f, 14.0f) * unit;
@@ -124,8 +127,9 @@ void Features(Painter& p, MapTheme theme, const ThemeColors& c, const std::vecto
 
 void ClearMenuArtCache() { Cache().clear(); }
 
-TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, const std::vector<Vector2>& stops) {
-  return Cached(ArtKey("map", name, int(theme), w, h, stops), [&] {
+TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, const std::vector<Vector2>& stops,
+                        const std::vector<Vector2>& path) {
+  return Cached(ArtKey("map", name, int(theme), w, h, stops, path), [&] {
     const ThemeColors c = ColorsOf(theme);
     const UiLook& l = Look();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -152,11 +156,16 @@ TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, c
       for (std::size_t i = 1; i < bank.size(); ++i)
         p.Line(bank[i - 1], bank[i], fh * 0.025f, Paint::Solid({0.36f, 0.58f, 0.72f, 0.9f}));
     }
-    Features(p, theme, c, stops, SeedFrom((name + "/features").c_str()));
+    Features(p, theme, c, stops, path, SeedFrom((name + "/features").c_str()));
+    // A trail drawn over the map: here only the worn ground it runs on.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      if (glm::length(path[i] - path[i - 1]) > fh * 0.1f) continue;  // the next leg's start
+      p.Line(path[i - 1], path[i], fh * 0.03f, Paint::Solid(WithAlpha(c.featureDark, 0.28f)));
+    }
     // The trail: a dark edge under a dashed light path, stop to stop.
-    for (std::size_t i = 1; i < stops.size(); ++i)
+    for (std::size_t i = 1; path.empty() && i < stops.size(); ++i)
       p.Line(stops[i - 1], stops[i], fh * 0.028f, Paint::Solid(WithAlpha(c.featureDark, 0.55f)));
-    for (std::size_t i = 1; i < stops.size(); ++i) {
+    for (std::size_t i = 1; path.empty() && i < stops.size(); ++i) {
       const Vector2 a = stops[i - 1], b = stops[i];
       const float len = glm::length(b - a);
       const int dashes = std::max(1, static_cast<int>(len / (fh * 0.04f)));
@@ -174,6 +183,16 @@ TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h, c
     p.StrokeRoundedRect({0, 0, fw, fh}, 0, fh * 0.024f, Paint::Solid({0, 0, 0, 0.22f}));
     p.StrokeRoundedRect({fh * 0.008f, fh * 0.008f, fw - fh * 0.016f, fh - fh * 0.016f}, fh * 0.02f, 2,
                         Paint::Solid(WithAlpha(l.panelEdge, 0.8f)));
+    return p.Finish(name);
+  });
+}
+
+TexturePtr MakeTrailDot(const std::string& name, int size, Color fill) {
+  return Cached(ArtKey("trail dot", name, size, fill), [&] {
+    Painter p(size, size);
+    const float r = size * 0.5f;
+    p.FillCircle({r, r}, r - 0.5f, Paint::Solid({0.06f, 0.05f, 0.03f, 0.75f}));
+    p.FillCircle({r, r}, r * 0.62f, Paint::Solid(fill));
     return p.Finish(name);
   });
 }

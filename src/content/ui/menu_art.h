@@ -14,9 +14,14 @@ namespace game {
 enum class MapTheme { Meadow, Spring, Hills, Forest, Peaks, Lake };
 
 // A map `w` x `h` pixels of `theme`, with a trail through `stops` (pixels of
-// the map, in order): the places the level buttons will sit on.
+// the map, in order): the places the level buttons will sit on. Given a `path`
+// (points along a trail the screen draws over the map itself), the map shows
+// only the worn ground under that path, and keeps its trees off it.
 platform::TexturePtr MakeLevelMap(const std::string& name, MapTheme theme, int w, int h,
-                                  const std::vector<platform::Vector2>& stops);
+                                  const std::vector<platform::Vector2>& stops,
+                                  const std::vector<platform::Vector2>& path = {});
+// One dot of a trail drawn over a map: `fill` with a dark rim.
+platform::TexturePtr MakeTrailDot(const std::string& name, int size, platform::Color fill);
 // A full-screen frame with a clear middle: a darkened rim, a band at the top
 // and one at the bottom for the buttons.
 platform::TexturePtr MakeShowcaseFrame(const std::string& name, int w, int h);
