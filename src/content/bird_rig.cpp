@@ -43,6 +43,9 @@ struct BirdLayout {
   int body, neck, head, wing[2], outer[2], tail, leg[2];
   std::vector<BirdMotion> motions;
   float flapAmp = 40;
+  // How far a folded wing sits below its shoulder and in toward the spine, so
+  // that it covers the flank.
+  float foldDrop = 0, foldIn = 0;
 };
 
 struct BirdPoser {
@@ -116,14 +119,21 @@ struct BirdPoser {
         // Standing on its feet, chest up a little: the legs stay upright under
         // it, the wings fold back along the flanks (the outer part tucked
         // forward over the inner) and the tail is held clear of the ground.
+        // A folded wing stands on edge against the flank, its leading edge at
+        // the back and its feathers down the side: held flat, as in flight, the
+        // broad wings stood out around the body like a skirt.
         const float chest = -18;
         p[L.body].rotation = Rot(chest);
         p[L.leg[0]].rotation = Rot(-chest);
         p[L.leg[1]].rotation = Rot(-chest);
-        p[L.wing[0]].rotation = Rot(0, -84, 12);
-        p[L.wing[1]].rotation = Rot(0, 84, -12);
-        p[L.outer[0]].rotation = Rot(0, 168, -6);
-        p[L.outer[1]].rotation = Rot(0, -168, 6);
+        // Against the body's lean back by `chest`, and swept up a little
+        // behind, so the tips cross above the tail as a bird's do.
+        p[L.wing[0]].rotation = Rot(-chest + 12) * Rot(-108, -86, 0);
+        p[L.wing[1]].rotation = Rot(-chest + 12) * Rot(-108, 86, 0);
+        p[L.wing[0]].offset = {L.foldIn, -L.foldDrop, 0};
+        p[L.wing[1]].offset = {-L.foldIn, -L.foldDrop, 0};
+        p[L.outer[0]].rotation = Rot(0, 172, -4);
+        p[L.outer[1]].rotation = Rot(0, -172, 4);
         p[L.neck].rotation = Rot(-chest * 0.5f);
         p[L.head].rotation = Rot(-chest * 0.5f + 5 * Cycle(ph * 2), 30 * Cycle(ph));
         p[L.tail].rotation = Rot(-chest * 0.6f);
@@ -142,6 +152,9 @@ Rig BuildBirdFrom(const BirdShape& s, const std::vector<std::pair<std::string, B
   rig.name = s.name;
   BirdLayout L;
   L.flapAmp = flapAmp;
+  // The folded wing's top edge lies along the back, not above it.
+  L.foldDrop = std::max(0.0f, s.chord * k * 0.55f * 0.95f - s.bodyRadius * k * 0.5f);
+  L.foldIn = s.bodyRadius * k * 0.25f;
 
   const float bl = s.bodyLength * k, br = s.bodyRadius * k;
   // Body: a teardrop along Z, paler chest, darker back.
@@ -208,8 +221,12 @@ Rig BuildBirdFrom(const BirdShape& s, const std::vector<std::pair<std::string, B
       outer = Mirrored(std::move(outer), 0);
     }
     float sx = side == 0 ? -1.0f : 1.0f;
-    L.wing[side] = rig.AddPart(
-        {side == 0 ? "WingL" : "WingR", L.body, {sx * br * 0.7f, br * 0.45f, bl * 0.12f}, std::move(inner)});
+    // Its travel: as far as the folded wing drops down the flank.
+    L.wing[side] = rig.AddPart({side == 0 ? "WingL" : "WingR",
+                                L.body,
+                                {sx * br * 0.7f, br * 0.45f, bl * 0.12f},
+                                std::move(inner),
+                                std::hypot(L.foldDrop, L.foldIn) + 0.01f});
     L.outer[side] =
         rig.AddPart({side == 0 ? "WingLOuter" : "WingROuter", L.wing[side], {sx * span1, 0, 0}, std::move(outer)});
   }

@@ -222,6 +222,9 @@ Rig BuildBear(std::uint64_t seed) {
   s.earSplay = 35;
   s.muzzleTip = 1.25f;
   s.muzzleRoot = 1.1f;
+  s.muzzle = Color(0.56f, 0.4f, 0.25f);
+  s.noseSize = 0.7f;
+  s.noseRise = 0.85f;
   return BuildQuadruped(s,
                         {{"walk", Motion::Walk, 1.2f},
                          {"run", Motion::Run, 0.7f},

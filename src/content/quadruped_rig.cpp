@@ -135,11 +135,12 @@ MeshData BuildHead(const QuadrupedShape& s, ContentRng& rng) {
   // Muzzle: tapering forward and a little down; the nose tip is dark.
   Vector3 muzzleFrom{0, -hh * 0.08f, skull * 0.5f}, muzzleTo{0, -hh * 0.18f, hl};
   const float rootR = hh * 0.38f * s.muzzleRoot, tipR = hh * 0.24f * s.muzzleTip;
-  Append(m, Tube(muzzleFrom, muzzleTo, rootR, tipR, 7, Mix(s.coat, s.belly, 0.3f)));
+  const Color muzzle = s.muzzle.a > 0 ? Color(s.muzzle.r, s.muzzle.g, s.muzzle.b) : Mix(s.coat, s.belly, 0.3f);
+  Append(m, Tube(muzzleFrom, muzzleTo, rootR, tipR, 7, muzzle));
   // The nose keeps a pointed muzzle's size on a blunt one, high on its tip: a
   // dark disc filling a bear's whole muzzle end read as a hole in the face.
-  const float noseR = std::min(tipR, hh * 0.24f);
-  Append(m, Blob(muzzleTo + Vector3(0, hh * 0.02f + (tipR - noseR) * 0.6f, -noseR * 0.1f),
+  const float noseR = std::min(tipR, hh * 0.24f) * s.noseSize;
+  Append(m, Blob(muzzleTo + Vector3(0, hh * 0.02f + (tipR - noseR) * s.noseRise, -noseR * 0.1f),
                  {noseR * 0.85f, noseR * 0.7f, noseR * 0.45f}, s.dark, 6, 4));
   for (float side : {-1.0f, 1.0f}) {
     Append(m,
@@ -535,9 +536,9 @@ Rig BuildQuadruped(const QuadrupedShape& base, const std::vector<QuadrupedClip>&
     part.zoneMin = {-s.headWidth * 0.5f, -s.headHeight * 0.5f, skull * (0.35f - 0.62f)};
     part.zoneMax = {s.headWidth * 0.5f, s.headHeight * 0.5f, s.headLength};
   }
-  MeshData jaw =
-      Blob({0, -s.headHeight * 0.06f, s.headLength * 0.36f},
-           {s.headWidth * 0.28f, s.headHeight * 0.12f, s.headLength * 0.36f}, Mix(s.coat, s.belly, 0.5f), 6, 4);
+  MeshData jaw = Blob({0, -s.headHeight * 0.06f, s.headLength * 0.36f},
+                      {s.headWidth * 0.28f, s.headHeight * 0.12f, s.headLength * 0.36f},
+                      s.muzzle.a > 0 ? Color(s.muzzle.r, s.muzzle.g, s.muzzle.b) : Mix(s.coat, s.belly, 0.5f), 6, 4);
   Finalize(jaw, rng);
   L.jaw =
       rig.AddPart({"Jaw", L.head, {0, -s.headHeight * 0.3f, (s.headLength - s.snoutLength) * 0.1f}, std::move(jaw)});

@@ -81,7 +81,13 @@ struct QuadrupedShape {
   QuadrupedExtra extras = QuadrupedExtra::None;
   platform::Color coat{0.5f, 0.4f, 0.3f};
   platform::Color belly{0.8f, 0.7f, 0.6f};
-  platform::Color dark{0.12f, 0.1f, 0.08f};    // hooves, paws, nose
+  platform::Color dark{0.12f, 0.1f, 0.08f};  // hooves, paws, nose
+  // A muzzle of its own colour (when alpha > 0) and the nose's size against a
+  // pointed muzzle's: a bear's face reads by its pale snout and the small dark
+  // nose on its tip; a dark nose as wide as the snout's end looks like a hole.
+  platform::Color muzzle{0, 0, 0, 0};
+  float noseSize = 1.0f;
+  float noseRise = 0.6f;                       // how far up the muzzle's end a smaller nose sits (1: at its top edge)
   platform::Color accent{0.85f, 0.8f, 0.65f};  // antlers, tusks, mane, rump patch
   // Gait tuning: leg swing in degrees at walk and run, and body bob in metres.
   float walkSwing = 22.0f;

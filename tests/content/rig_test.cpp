@@ -173,8 +173,23 @@ TEST(CreatureRigs, BirdsAtRestStandOnTheirFeet) {
         }
       }
       EXPECT_GE(rest, feet + 0.005f) << "something hangs below the feet at " << t << " s";
-      const Vector3 up = at[static_cast<std::size_t>(rig.FindPart("Body"))].rotation * Vector3(0, 1, 0);
+      const std::size_t body = static_cast<std::size_t>(rig.FindPart("Body"));
+      const Vector3 up = at[body].rotation * Vector3(0, 1, 0);
       EXPECT_GT(up.y, 0.8f) << "the body is not upright at " << t << " s";
+      // Folded wings lie along the flanks: seen from the front or above, no
+      // wing reaches far out of the body's own width (held flat, the eagle's
+      // stood out to 2.9 times it, like a skirt).
+      float bodyHalf = 0, wingHalf = 0;
+      for (const Vector3& v : rig.parts[body].mesh.positions) bodyHalf = std::max(bodyHalf, std::abs(v.x));
+      const Quaternion toBody = glm::inverse(at[body].rotation);
+      for (std::size_t i = 0; i < rig.parts.size(); ++i) {
+        if (rig.parts[i].name.rfind("Wing", 0) != 0) continue;
+        for (const Vector3& v : rig.parts[i].mesh.positions) {
+          const Vector3 inBody = toBody * (at[i].position + at[i].rotation * v - at[body].position);
+          wingHalf = std::max(wingHalf, std::abs(inBody.x));
+        }
+      }
+      EXPECT_LE(wingHalf, bodyHalf * 1.3f) << "the folded wings stand out from the body at " << t << " s";
     }
   }
 }
