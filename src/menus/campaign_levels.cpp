@@ -89,6 +89,17 @@ std::string CampaignQuarry(const CampaignLevel& level) {
   return "";
 }
 
+std::string CampaignGround(const CampaignLevel& level) {
+  const std::string scene = level.scene;
+  const bool night = std::string(level.variantKey).find("Night") != std::string::npos;
+  if (scene == "Level1") return night ? "Pine forest at night" : "Pine forest by day";
+  if (scene == "Level3") return night ? "Lakeside at night" : "Lakeside by day";
+  if (scene == "Level6") return "Hill range at dusk";
+  if (scene == "Level8") return "Meadow at dusk";
+  if (scene == "Level9") return "Snowfield";
+  return "";
+}
+
 void BeginCampaignMission(const CampaignLevel& level) {
   progress::ClearAllLevelKeys();
   progress::ClearCampaignLevelKeys();

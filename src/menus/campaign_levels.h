@@ -32,6 +32,10 @@ const std::vector<const char*>& CampaignKeyGroup(const std::string& scene);
 // The animal the level hunts ("Bear", "Stag" ...): only its kills count.
 std::string CampaignQuarry(const CampaignLevel& level);
 
+// Where and in what light the level is hunted ("Pine forest at night",
+// "Snowfield"), for the map's briefing: night by its key, else the scene's own.
+std::string CampaignGround(const CampaignLevel& level);
+
 // What Play does before the level's scene loads: every track level key and every
 // campaign variant key cleared (a key left by an earlier mission would otherwise
 // mix that mission's animals into this one), the level's own key group written

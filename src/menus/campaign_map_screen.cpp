@@ -84,13 +84,7 @@ void SelectLevelScript::OnGUI() {
   GUI::matrix = platform::CanvasMatrix(W, H);
 
   platform::DrawCanvasBackdrop(W, H, CurrentMap());
-  {
-    auto edge = platform::AtEdge({W - 210, 25, 158, 36}, W, H);
-    // The cash on its plaque, its coin at the left (the figure keeps its place).
-    if (cashplaque) GUI::DrawTexture({W - 262, 14, 250, 58}, cashplaque);
-    if (coinbadge) GUI::DrawTexture({W - 256, 19, 48, 48}, coinbadge);
-    GUI::Label({W - 210, 25, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
-  }
+  DrawCash();
   if (!leveldes && !buypopup) DrawMap();
   if (coinbox) {
     DrawCashBox();
@@ -100,6 +94,15 @@ void SelectLevelScript::OnGUI() {
     DrawSuccessPopup();
   }
   GUI::matrix = saved;
+}
+
+void SelectLevelScript::DrawCash() {
+  const float W = originalWidth, H = originalHeight;
+  auto edge = platform::AtEdge({W - 210, 25, 158, 36}, W, H);
+  // The cash on its plaque, its coin at the left (the figure keeps its place).
+  if (cashplaque) GUI::DrawTexture({W - 262, 14, 250, 58}, cashplaque);
+  if (coinbadge) GUI::DrawTexture({W - 256, 19, 48, 48}, coinbadge);
+  GUI::Label({W - 210, 25, 158, 36}, std::to_string(wallet::Cash()), coinstyle);
 }
 
 void SelectLevelScript::DrawMap() {
@@ -160,6 +163,8 @@ void SelectLevelScript::GoToMenu() {
 void SelectLevelScript::DrawDescription(int k) {
   const float W = originalWidth, H = originalHeight;
   platform::DrawCanvasBackdrop(W, H, lvldestex);
+  // The cash stays in sight while the player weighs an unlock.
+  DrawCash();
   // On the title band of the briefing's card.
   GUI::Label({62, H / 2 - 164, 576, 68}, "Level " + std::to_string(k), headlinestyle);
   if (auto edge = platform::AtEdge({5, 5, 91, 78}, W, H); GUI::Button({5, 5, 91, 78}, "", menustyle)) {
@@ -175,12 +180,16 @@ void SelectLevelScript::DrawDescription(int k) {
   GUI::Label({W - 135, H / 2 - 170, 130, 20}, std::to_string(level->count), rewardstyle);
   GUI::Label({W - 135, H / 2 - 137, 130, 20}, "$ " + std::to_string(level->reward), rewardstyle);
   GUI::Label({W - 135, H / 2 - 102, 130, 20}, "00 : " + std::to_string(level->time), rewardstyle);
+  GUI::Label({W - 320, H / 2 - 12, 290, 40}, CampaignGround(*level), Labelstyle);
   const Rect action{W - 260, H - 150, 220, 70};
   const bool open = k == 1 || Prefs::GetInt(keys::CampaignUnlockKey(k)) == 1;
   if (open) {
     if (GUI::Button(action, "", playstyle)) Play(k);
-  } else if (GUI::Button(action, " " + std::to_string(level->price), buytyle)) {
-    if (Unlock(k)) DrawSuccessPopup();
+  } else {
+    const bool bought = GUI::Button(action, " " + std::to_string(level->price), buytyle);
+    // The price is what unlocks it: a padlock at the button's left says so.
+    if (unlockicon) GUI::DrawTexture({action.x + 24, action.y + 22, 26, 26}, unlockicon);
+    if (bought && Unlock(k)) DrawSuccessPopup();
   }
 }
 

@@ -36,6 +36,7 @@ class SelectLevelScript : public platform::Behaviour {
   // plaque with its coin. Without them a locked level is simply not drawn.
   platform::GUIStyle lockedlevelstyle, pricestyle;
   platform::TexturePtr lockedlevel, padlock, cashplaque, coinbadge;
+  platform::TexturePtr unlockicon;  // the padlock on the unlock button, in the button's text colour
   // The trail's dots: bright up to the levels reached, dim on to the map's last.
   platform::TexturePtr trailDot, trailDotAhead;
   platform::AudioClipPtr btnaudio;
@@ -75,6 +76,7 @@ class SelectLevelScript : public platform::Behaviour {
   void DrawCashBox();
   void GoToMenu();
   void DrawTrail();
+  void DrawCash();
   std::vector<TrailLeg> trail_;
   bool leaving_ = false;
   bool successPending_ = false;

@@ -52,7 +52,7 @@ std::vector<Vector2> TrailPath(SelectLevelScript& map, int last) {
 // over the whole canvas with, on it, a card for the level's name and its
 // lines (where the screen writes them, from y = H/2 - 80), and a card at the
 // right for the three figures with their captions beside them (at canvas y
-// H/2 - 170, - 137, - 102, 20 high).
+// H/2 - 170, - 137, - 102, 20 high), and one under it for the hunting ground.
 TexturePtr DescriptionBoard() {
   const UiLook& l = Look();
   constexpr float W = 1024, H = 768;
@@ -73,6 +73,12 @@ TexturePtr DescriptionBoard() {
                     Paint::Vertical(band, Color(0.2f, 0.27f, 0.22f, 1), Color(0.1f, 0.14f, 0.12f, 1)));
   p.StrokeRoundedRect(band, band.height * 0.5f, 2, Paint::Solid(l.panelEdge));
   p.Line({lines.x + 28, H / 2 - 84}, {lines.x + lines.width - 28, H / 2 - 84}, 1, Paint::Solid({1, 1, 1, 0.14f}));
+  // Where the level is hunted, on a card under the figures (the screen writes
+  // the place at y H/2 + 2).
+  const Rect ground{W - 344, H / 2 - 52, 328, 96};
+  card(ground);
+  p.Text("HUNTING GROUND", {ground.x + 24, ground.y + 10, 280, 28}, l.FontSize(l.smallSize), true,
+         Paint::Solid(l.textDim), TextAnchor::MiddleLeft);
   // The figures, each on a row of its own with its caption.
   const Rect figures{W - 344, H / 2 - 196, 328, 128};
   card(figures);
@@ -117,6 +123,7 @@ void BuildCampaignMap(Scene&) {
   map->lockedlevelstyle = MakeTextStyle("CampaignLevelLocked", l.bodySize + 6, l.text, TextAnchor::MiddleCenter, true);
   map->lockedlevel = MakeButtonPicture("campaign.lockedlevel", 72, 98, "", ButtonTone::Locked);
   map->padlock = MakeIconPicture("campaign.padlock", Icon::Lock, 26, l.gold);
+  map->unlockicon = MakeIconPicture("campaign.unlockicon", Icon::Lock, 26, l.text);
   map->pricestyle = MakeTextStyle("CampaignPrice", l.smallSize - 2, l.gold, TextAnchor::MiddleCenter, true);
   map->cashplaque = MakeCashPlaque("campaign.cashplaque", 250, 58);
   map->coinbadge = MakeCoinBadge("campaign.coin", 48, 48);

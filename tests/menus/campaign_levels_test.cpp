@@ -31,6 +31,18 @@ TEST(CampaignLevels, TwentyFiveLevelsEachKeyInItsScenesGroup) {
   EXPECT_EQ(FindCampaignLevel(26), nullptr);
 }
 
+// The briefing says where each level is hunted; the night levels say night.
+TEST(CampaignLevels, EveryLevelNamesItsGround) {
+  for (const CampaignLevel& level : CampaignLevels()) {
+    const std::string ground = CampaignGround(level);
+    EXPECT_FALSE(ground.empty()) << level.level;
+    const bool nightKey = std::string(level.variantKey).find("Night") != std::string::npos;
+    EXPECT_EQ(ground.find("night") != std::string::npos, nightKey) << level.level << " " << ground;
+  }
+  EXPECT_EQ(CampaignGround(*FindCampaignLevel(1)), "Pine forest by day");
+  EXPECT_EQ(CampaignGround(*FindCampaignLevel(20)), "Snowfield");
+}
+
 TEST(CampaignLevels, PlayClearsStaleKeysAndWritesItsOwnGroupAndDefinition) {
   testkit::TestGame game;
   // Keys an earlier track or campaign mission left behind.
