@@ -1,5 +1,7 @@
 #include "platform/render/program_cache.h"
 
+#include <sched.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +26,18 @@ std::string GlString(GLenum name) {
   return s ? s : "";
 }
 
+// The cores this process may run on. Mesa's software renderer stamps the
+// binaries it hands out with the number of them and refuses one stamped with
+// another, so without this in the key a run pinned to two cores and one free to
+// use all of them (a test run, a benchmark) would throw each other's files away
+// and compile afresh every time.
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return 0;
+  return CPU_COUNT(&set);
+}
+
 }  // namespace
 
 ProgramCache::ProgramCache(std::string folder) : folder_(std::move(folder)) {
@@ -40,7 +54,8 @@ ProgramCache::ProgramCache(std::string folder) : folder_(std::move(folder)) {
     Debug::Log("render", "no program cache in " + folder_ + ": " + ec.message());
     return;
   }
-  driver_ = GlString(GL_VENDOR) + '\n' + GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION);
+  driver_ = GlString(GL_VENDOR) + '\n' + GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION) + '\n' +
+            std::to_string(UsableCores()) + " cores";
   enabled_ = true;
 }
 

@@ -2,7 +2,8 @@
 // Linked GL programs kept between runs in a folder, where the driver can hand
 // them out (GL_NUM_PROGRAM_BINARY_FORMATS above 0): start-up then skips
 // compiling and linking the shaders it used last time. A file is keyed by the
-// driver and the program's full source text; one the driver refuses (another
+// driver, the number of cores the process may use and the program's full
+// source text; one the driver refuses (another
 // driver, a damaged file) is deleted and the program is built from source.
 // Private to the render folder.
 #include <epoxy/gl.h>
@@ -29,7 +30,7 @@ class ProgramCache {
  private:
   std::string PathFor(const std::string& vertex, const std::string& fragment) const;
   std::string folder_;
-  std::string driver_;  // renderer and version strings: part of every key
+  std::string driver_;  // renderer and version strings, usable cores: part of every key
   bool enabled_ = false;
 };
 
