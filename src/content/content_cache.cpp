@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "content/content_textures.h"
 #include "content/creature_builders.h"
@@ -113,6 +114,12 @@ std::shared_ptr<const SoundData> ContentCache::GetSound(std::string_view name) {
 platform::AudioClipPtr ContentCache::GetAudioClip(std::string_view name) {
   std::string key(name);
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  if (platform::AudioSystem::Instance().silentRun() && HasSound(name)) {
+    // Nothing is heard in this run: a named clip without samples, over at once.
+    platform::AudioClipPtr clip = platform::AudioClip::Create(key, {}, kSampleRate);
+    clips_.emplace(std::move(key), clip);
+    return clip;
+  }
   std::shared_ptr<const SoundData> sound = GetSound(name);
   if (!sound) return nullptr;
   platform::AudioClipPtr clip = platform::AudioClip::Create(key, sound->samples, sound->sampleRate);

@@ -504,6 +504,8 @@ const std::vector<std::string>& SoundNames() {
   return names;
 }
 
+bool HasSound(std::string_view name) { return Recipes().count(std::string(name)) > 0; }
+
 SoundData BuildSound(std::string_view name) {
   auto it = Recipes().find(std::string(name));
   if (it == Recipes().end()) return SoundData{};

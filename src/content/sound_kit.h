@@ -16,6 +16,8 @@ namespace game {
 const std::vector<std::string>& SoundNames();
 // The clip of that name; an empty clip (no samples) for an unknown name.
 SoundData BuildSound(std::string_view name);
+// Whether the kit has a recipe of that name (nothing is built).
+bool HasSound(std::string_view name);
 
 // Names for the game's uses.
 std::string RifleShotSoundName(int rifle);  // "RifleShot1" ... "RifleShot7"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "content/content_textures.h"
 #include "content/creature_builders.h"
@@ -78,6 +79,28 @@ TEST_F(ContentCacheTest, UnknownNamesAreNullAndLoggedOnce) {
   }
   EXPECT_EQ(unicorn, 1);
   EXPECT_EQ(log.lines.size(), 6u);
+}
+
+// A run that plays no sound makes none: its clips keep their names and have no
+// samples, and an unknown name is still null. A run that plays sound builds them.
+TEST_F(ContentCacheTest, ASilentRunSynthesisesNoClip) {
+  platform::AudioSystem::Instance().SetSilentRun(true);
+  const platform::AudioClipPtr shot = cache.GetAudioClip("RifleShot3"), music = cache.GetAudioClip("MenuMusic");
+  const platform::AudioClipPtr kazoo = cache.GetAudioClip("Kazoo");
+  const int built = cache.stats().built;
+  platform::AudioSystem::Instance().SetSilentRun(false);
+  ASSERT_TRUE(shot && music);
+  EXPECT_EQ(shot->name(), "RifleShot3");
+  EXPECT_EQ(shot->samples(), 0);
+  EXPECT_EQ(music->samples(), 0);
+  EXPECT_EQ(shot.get(), cache.GetAudioClip("RifleShot3").get());
+  EXPECT_FALSE(kazoo);
+  EXPECT_EQ(built, 0);
+  cache.Clear();
+  const platform::AudioClipPtr heard = cache.GetAudioClip("RifleShot3");
+  ASSERT_TRUE(heard);
+  EXPECT_GT(heard->samples(), 0);
+  EXPECT_EQ(cache.stats().built, 1);
 }
 
 TEST_F(ContentCacheTest, BuildAllMakesEverythingOnce) {

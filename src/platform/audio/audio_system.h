@@ -26,10 +26,16 @@ class AudioSystem : public EngineModule {
   void CloseDevice();
   bool deviceOpen() const;
 
+  // A run that plays no sound at all (--mute), known before the first scene is
+  // built: the game then makes no clip's samples, since no one would hear them.
+  void SetSilentRun(bool silent) { silentRun_ = silent; }
+  bool silentRun() const { return silentRun_; }
+
  private:
   AudioSystem();
   std::unique_ptr<AudioDevice> device_;
   bool saidSilent_ = false;
+  bool silentRun_ = false;
 };
 
 // Plugs the audio module into the engine (once; later calls do nothing).
