@@ -53,8 +53,12 @@ std::vector<std::weak_ptr<Texture>>& Waiting() {
 
 std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height,
                                            std::function<void(Texture&)> paint) {
-  auto t = std::make_shared<Texture>(std::move(name), width, height);
-  if (!paint) return t;
+  if (!paint) return std::make_shared<Texture>(std::move(name), width, height);
+  // The pixels are made when it is painted: a full-screen picture is megabytes
+  // of zeroed pages, a cost start-up would otherwise pay for screens not shown yet.
+  auto t = std::make_shared<Texture>(std::move(name), 0, 0);
+  t->width_ = std::max(0, width);
+  t->height_ = std::max(0, height);
   t->paint_ = std::move(paint);
   Waiting().push_back(t);
   return t;
@@ -64,6 +68,7 @@ void Texture::PaintNow() const {
   auto paint = std::move(paint_);
   paint_ = nullptr;  // the painter may read and write the pixels it makes
   auto* self = const_cast<Texture*>(this);
+  self->pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
   paint(*self);
   self->MarkChanged();
 }
