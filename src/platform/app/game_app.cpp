@@ -1,5 +1,6 @@
 #include "platform/app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -20,12 +21,15 @@
 #include "platform/store/prefs.h"
 #include "platform/store/store_paths.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_system.h"
 #include "platform/services/application.h"
 
 namespace platform {
 namespace {
 
 std::function<TexturePtr(int)> g_iconPainter;
+std::chrono::steady_clock::time_point g_started = std::chrono::steady_clock::now();
+double g_firstSceneBuiltMs = 0;
 
 // --write-icons DIR: the icon theme's folders under DIR, one picture per size.
 int WriteIcons(const std::string& dir) {
@@ -118,6 +122,11 @@ bool OpenLog(const CommandLine& o) {
 
 const std::function<TexturePtr(int)>& GameIconPainter() { return g_iconPainter; }
 
+double MsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_started).count();
+}
+double FirstSceneBuiltMs() { return g_firstSceneBuiltMs; }
+
 std::optional<std::filesystem::path> LogFileFor(const CommandLine& o) {
   if (o.logFile) {
     if (*o.logFile == "-") return std::nullopt;
@@ -129,6 +138,7 @@ std::optional<std::filesystem::path> LogFileFor(const CommandLine& o) {
 }
 
 int RunGame(int argc, char** argv, const GameHooks& hooks) {
+  g_started = std::chrono::steady_clock::now();
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string program = "ridgeline";
   ParseResult parsed = ParseCommandLine(args);
@@ -157,6 +167,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   if (o.seed) Random::InitState(*o.seed);
+  AudioSystem::Instance().SetSilentRun(o.mute);
 
   if (hooks.install) {
     std::string problems = hooks.install();
@@ -226,6 +237,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   // Keep the store's checkpoint off the frame path: scene changes are a quiet moment.
   engine.onSceneLoaded = [](Scene&) { Prefs::Checkpoint(); };
   engine.LoadNow(first ? *first : SceneEntry{"Boot", 0, {}});
+  g_firstSceneBuiltMs = MsSinceStart();
 
   int code = o.headless ? RunHeadless(o) : RunWindowed(o);
   // Tear the scene down while every module it reaches is still alive, then save.

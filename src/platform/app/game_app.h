@@ -35,6 +35,11 @@ const std::function<TexturePtr(int size)>& GameIconPainter();
 
 int RunGame(int argc, char** argv, const GameHooks& hooks);
 
+// Milliseconds since RunGame began, and from then to the end of the first
+// scene's build: the runner's start-up figures (RIDGELINE_FRAME_STATS).
+double MsSinceStart();
+double FirstSceneBuiltMs();
+
 // Where the diagnostic log goes, nothing for standard error: the file of --log
 // ("--log -" is standard error); headless, standard error; in a window,
 // ridgeline.log in the state folder (DefaultStateDir), so a player's terminal

@@ -71,8 +71,14 @@ struct FrameStats {
   // The first frame of each scene, as a wall-clock time the caller compares
   // with when it launched the game (scripts/bench-render's start-up figures).
   std::string lastScene;
+  double windowMs = 0;  // since start-up began: the window and its GL context ready
   void SceneShown(const std::string& scene) {
     if (!on || scene == lastScene) return;
+    if (lastScene.empty())
+      std::printf(
+          "start-up: the first scene built at %.0f ms, the window ready at %.0f ms, its first frame drawn at "
+          "%.0f ms\n",
+          FirstSceneBuiltMs(), windowMs, MsSinceStart());
     lastScene = scene;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::printf("first frame of '%s' at %lld ns\n", scene.c_str(),
@@ -163,6 +169,7 @@ int RunWindowed(const CommandLine& options) {
 
   const bool fixedStep = window.offscreen();
   FrameStats stats;
+  stats.windowMs = MsSinceStart();
   if (const char* s = std::getenv("RIDGELINE_FRAME_STATS"); s && *s && *s != '0') {
     stats.on = true;
     stats.last = static_cast<std::size_t>(std::max(0, std::atoi(s) > 1 ? std::atoi(s) : 0));
