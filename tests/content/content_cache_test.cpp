@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_system.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "content/content_textures.h"
 #include "content/creature_builders.h"
