@@ -13,6 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/gui/screen.h"
+#include "platform/app/driver_warmup.h"
 #include "platform/app/interrupt.h"
 #include "platform/app/modules.h"
 #include "platform/app/state_dir.h"
@@ -168,6 +169,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   }
   if (o.seed) Random::InitState(*o.seed);
   AudioSystem::Instance().SetSilentRun(o.mute);
+  // While the store opens and the first scene is built.
+  if (!o.headless) StartDriverWarmup();
 
   if (hooks.install) {
     std::string problems = hooks.install();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/app/driver_warmup.h"
 #include "platform/app/frame_pacing.h"
 #include "platform/app/game_app.h"
 #include "platform/app/heap_keeping.h"
@@ -163,6 +164,7 @@ int RunWindowed(const CommandLine& options) {
     return 1;
   }
   renderer.SetDrawableSize(dw, dh);
+  FinishDriverWarmup();
   // Without a font every label is blank: the player hears why here, not only in the log.
   if (!Fonts::Available()) std::fprintf(stderr, "ridgeline: %s\n", Fonts::Problem().c_str());
   if (!options.mute) AudioSystem::Instance().OpenDevice();
