@@ -4,9 +4,14 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -195,6 +200,13 @@ unsigned char* BuildTile(rcContext& ctx, const NavGeometry& g, const rcConfig& b
   return data;
 }
 
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
+}
+
 int Log2Ceil(unsigned v) {
   int bits = 0;
   while ((1u << bits) < v) ++bits;
@@ -289,22 +301,40 @@ BuildResult BuildNavMesh(const NavGeometry& g, const NavMeshBuildSettings& s) {
     Debug::LogError("nav", "cannot set up a navigation mesh");
     return result;
   }
-  rcContext ctx(false);
-  TileBuffers buf;
-  for (int z = 0; z < tilesZ; ++z) {
-    for (int x = 0; x < tilesX; ++x) {
+  // Tiles are built apart on every core the process may use (the largest
+  // grounds take a quarter of a second on one), then added in their fixed
+  // order, so the mesh is the same however many cores built it.
+  struct Built {
+    unsigned char* data = nullptr;
+    int size = 0, polygons = 0;
+  };
+  const int tiles = tilesX * tilesZ;
+  std::vector<Built> built(static_cast<std::size_t>(tiles));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    rcContext ctx(false);
+    TileBuffers buf;
+    for (int i; (i = next.fetch_add(1)) < tiles;) {
+      const int x = i % tilesX, z = i / tilesX;
       const float tileMin[3] = {lo[0] + static_cast<float>(x) * tileWorld, lo[1],
                                 lo[2] + static_cast<float>(z) * tileWorld};
       const float tileMax[3] = {tileMin[0] + tileWorld, hi[1], tileMin[2] + tileWorld};
-      int size = 0;
-      unsigned char* data = BuildTile(ctx, g, cfg, s, x, z, tileMin, tileMax, buf, size, result.polygons);
-      if (!data) continue;
-      if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        continue;
-      }
-      ++result.tiles;
+      Built& b = built[static_cast<std::size_t>(i)];
+      b.data = BuildTile(ctx, g, cfg, s, x, z, tileMin, tileMax, buf, b.size, b.polygons);
     }
+  };
+  std::vector<std::thread> helpers;
+  for (int h = 1; h < std::min(UsableCores(), std::min(tiles, 4)); ++h) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Built& b : built) {
+    if (!b.data) continue;
+    if (dtStatusFailed(mesh->addTile(b.data, b.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(b.data);
+      continue;
+    }
+    result.polygons += b.polygons;
+    ++result.tiles;
   }
   if (result.tiles == 0) {
     dtFreeNavMesh(mesh);

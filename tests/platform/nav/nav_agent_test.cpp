@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cmath>
 
 #include "kit/test_game.h"
@@ -217,20 +219,22 @@ TEST_F(NavTest, MeshIsBuiltPerSceneAndOffMeshDestinationsAreRefused) {
   EXPECT_FALSE(lost->GetComponent<NavMeshAgent>()->isOnNavMesh());
 }
 
-std::vector<float> RunHerd() {
+// A herd crossing ground of `metres` a side (the mesh has a tile per 64 m).
+std::vector<float> RunHerd(int metres = 64) {
   testkit::TestGame game;
-  auto data = TerrainData::Create(65, 64, 64);
+  const float k = static_cast<float>(metres) / 64.0f;
+  auto data = TerrainData::Create(65, static_cast<float>(metres), static_cast<float>(metres));
   for (int z = 0; z < 65; ++z)
     for (int x = 0; x < 65; ++x) data->SetHeight(x, z, std::sin(x * 0.2f) + std::cos(z * 0.15f));
   Terrain* t = Terrain::CreateTerrainObject("Ground", data);
   std::vector<NavMeshAgent*> agents;
   for (int i = 0; i < 8; ++i) {
     GameObject* go = GameObject::Create("Boar");
-    Vector3 p{8.0f + 6 * (i % 4), 0, 8.0f + 6 * (i / 4)};
+    Vector3 p{k * (8.0f + 6 * (i % 4)), 0, k * (8.0f + 6 * (i / 4))};
     p.y = t->SampleHeight(p);
     go->transform()->SetPosition(p);
     auto* a = go->AddComponent<NavMeshAgent>();
-    a->SetDestination({56.0f - 5 * (i % 4), 0, 56.0f - 5 * (i / 4)});
+    a->SetDestination({k * (56.0f - 5 * (i % 4)), 0, k * (56.0f - 5 * (i / 4))});
     agents.push_back(a);
   }
   game.Seconds(6);
@@ -239,6 +243,8 @@ std::vector<float> RunHerd() {
     const Vector3 p = a->transform()->position();
     out.insert(out.end(), {p.x, p.y, p.z, a->remainingDistance()});
   }
+  const NavMesh::BuildStats built = NavMesh::lastBuild();
+  out.insert(out.end(), {static_cast<float>(built.polygons), static_cast<float>(built.tiles)});  // last: the tiles
   return out;
 }
 
@@ -247,6 +253,28 @@ TEST(NavRepeat, SameHerdGivesTheSameResultRunAfterRun) {
   const auto second = RunHerd();
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
+}
+
+// The mesh's tiles are built on as many cores as the process may use: one core
+// must give the very mesh, and so the very walk, that several do.
+TEST(NavRepeat, OneCoreBuildsTheMeshSeveralDo) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+  if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "one core only";
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &all)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+  const auto alone = RunHerd(256);
+  ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
+  const auto shared = RunHerd(256);
+  EXPECT_GT(alone.back(), 4) << "tiles";
+  ASSERT_EQ(alone.size(), shared.size());
+  for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(alone[i], shared[i]) << "value " << i;
 }
 
 }  // namespace
