@@ -180,6 +180,8 @@ int RunWindowed(const CommandLine& options) {
   renderer.SetFinishEachFrame(window.offscreen());
   // A still screen in a window is not drawn again; offscreen every frame is (benchmarks, shots).
   renderer.SetSkipUnchangedFrames(!window.offscreen());
+  // A world standing still behind a screen (paused) is copied, not drawn again, in either.
+  renderer.SetKeepStillWorld(true);
 
   std::optional<ScriptSession> script;
   if (options.script) script.emplace(ScriptSession::FromFile(*options.script));

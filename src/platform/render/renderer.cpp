@@ -3,6 +3,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -63,6 +64,7 @@ bool Renderer::AttachContext(int w, int h, std::string* error) {
   impl_ = std::make_unique<RendererImpl>(context, w, h, programFolder_);
   impl_->finishEachFrame = finishEachFrame_;
   impl_->skipUnchanged = skipUnchanged_;
+  impl_->keepStill = keepStill_;
   Debug::Log("render", std::string("GL ") + version + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
@@ -97,6 +99,11 @@ void Renderer::SetFinishEachFrame(bool on) {
 void Renderer::SetSkipUnchangedFrames(bool on) {
   skipUnchanged_ = on;
   if (impl_) impl_->skipUnchanged = on;
+}
+
+void Renderer::SetKeepStillWorld(bool on) {
+  keepStill_ = on;
+  if (impl_) impl_->keepStill = on;
 }
 
 bool Renderer::frameSkipped() const { return impl_ && impl_->skipped; }
@@ -158,6 +165,14 @@ RendererImpl::RendererImpl(std::uint32_t context, int w, int h, const std::strin
     : device(context, programFolder), drawableW(w), drawableH(h) {}
 
 RendererImpl::~RendererImpl() {
+  if (still_ && still_->gpu.context == device.context()) {
+    // The context is current here and goes next: free its names now.
+    RenderTexture::Gpu& g = still_->gpu;
+    glDeleteFramebuffers(1, &g.framebuffer);
+    glDeleteTextures(1, &g.color);
+    glDeleteRenderbuffers(1, &g.depth);
+    g = {};
+  }
   overlay.Release();
   RenderTexture::FreePoolGpu();
 }
@@ -202,17 +217,76 @@ void RendererImpl::RenderFrame() {
   GatherTerrains();
   skipped = false;
   worldHeld_ = false;
-  if (skipUnchanged) {
+  worldStill_ = false;
+  if (skipUnchanged || keepStill) {
     const std::optional<std::uint64_t> world = WorldSignature();
     if (!world) windowValid = false;
-    if (world && windowValid && *world == lastWorld_ && pendingShots.empty()) worldHeld_ = true;
+    worldStill_ = world && *world == lastWorld_;
+    if (skipUnchanged && worldStill_ && windowValid && pendingShots.empty()) worldHeld_ = true;
     lastWorld_ = world.value_or(0);
   }
 
   // A screen picture that hides most of the screen (the scope's surround) spares
   // the cameras every pixel it covers.
   cover_ = FindScreenCover(drawableW, drawableH);
-  if (!worldHeld_) RenderCameras();
+  if (!worldHeld_) DrawWorld();
+}
+
+void RendererImpl::DrawWorld() {
+  if (!keepStill || !worldStill_ || stillBroken_) {
+    stillValid_ = false;
+    RenderCameras();
+    return;
+  }
+  // What limited the cameras' pixels goes with the picture kept of them.
+  std::array<int, 5> cover{0, 0, 0, 0, 0};
+  if (cover_) cover = {1, cover_->box[0], cover_->box[1], cover_->box[2], cover_->box[3]};
+  if (stillValid_ && still_ && still_->width() == drawableW && still_->height() == drawableH &&
+      stillWorld_ == lastWorld_ && stillCover_ == cover) {
+    ShowStill();
+    return;
+  }
+  RenderCameras();
+  // The second frame alike: keep what the cameras drew for the frames to come.
+  if (!still_ || still_->width() != drawableW || still_->height() != drawableH)
+    still_ = std::make_unique<RenderTexture>(drawableW, drawableH);
+  EnsureTarget(*still_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, still_->gpu.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, drawableW, drawableH, 0, 0, drawableW, drawableH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  device.InvalidateState();
+  if (glGetError() != GL_NO_ERROR) {
+    // The window's pixels cannot be copied (a format the driver will not
+    // convert): draw the world every frame as before.
+    stillBroken_ = true;
+    Debug::Log("render", "the window's picture cannot be kept: a still world is drawn every frame");
+    return;
+  }
+  stillValid_ = true;
+  stillWorld_ = lastWorld_;
+  stillCover_ = cover;
+}
+
+void RendererImpl::ShowStill() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawableW, drawableH);
+  glDisable(GL_SCISSOR_TEST);
+  const Shader* shader = Shader::Find("Hidden/Copy");
+  GlProgram* p = shader ? device.Program(*shader, true) : nullptr;
+  if (!p) {
+    stillBroken_ = true;
+    RenderCameras();
+    return;
+  }
+  device.Use(*p);
+  device.ApplyMaterial(*p, nullptr, still_->gpu.color);
+  device.SetBlend(BlendMode::Opaque);
+  device.SetDepth(false, false);
+  device.SetCull(false, false);
+  device.DrawFullScreen();
+  stats.cameras = static_cast<int>(Camera::allCameras().size());
 }
 
 void RendererImpl::RenderCameras() {
@@ -268,13 +342,13 @@ void RendererImpl::PresentFrame() {
       Texture::PaintOneWaiting();
       return;
     }
-    if (worldHeld_) RenderCameras();  // only the GUI changed: the whole frame is drawn
+    if (worldHeld_) DrawWorld();  // only the GUI changed: the whole frame is drawn
     worldHeld_ = false;
   }
   if (CoverMissing()) {
     // Something took the cover away after the cameras drew: draw them again in full.
     cover_.reset();
-    RenderCameras();
+    DrawWorld();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableW, drawableH);

@@ -36,6 +36,11 @@ class Renderer : public EngineModule {
   // costs next to nothing; the runner then does not swap either. Off unless
   // asked for: offscreen runs and tests draw every frame.
   void SetSkipUnchangedFrames(bool on);
+  // Keeps the cameras' picture of a world that stood still over two frames (a
+  // pause screen, a still backdrop) and copies it onto the screen each frame
+  // instead of drawing the world again; the GUI is drawn over it as ever. Off
+  // unless asked for, so tests see every frame drawn from the scene.
+  void SetKeepStillWorld(bool on);
   // This frame was left undrawn: the window still shows the one before.
   bool frameSkipped() const;
   // The window lost its picture (uncovered, resized, shown again): the next
@@ -76,6 +81,7 @@ class Renderer : public EngineModule {
   std::unique_ptr<RendererImpl> impl_;
   bool finishEachFrame_ = false;
   bool skipUnchanged_ = false;
+  bool keepStill_ = false;
   std::string programFolder_;
 };
 

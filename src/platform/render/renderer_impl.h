@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's insides, shared by its source files (frame, camera passes,
 // image effects, overlay). Private to the render folder.
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -80,6 +81,8 @@ class RendererImpl {
   // Renderer::SetSkipUnchangedFrames); `windowValid`: the window shows the
   // frame of `lastWorld_` and `lastGui_`.
   bool skipUnchanged = false, skipped = false, windowValid = false;
+  // See Renderer::SetKeepStillWorld.
+  bool keepStill = false;
   long long presented_ = 0;
 
  private:
@@ -92,6 +95,15 @@ class RendererImpl {
   // The cameras were not drawn yet: the world is as the window shows it, and
   // the GUI pass after them decides whether the frame is drawn at all.
   bool worldHeld_ = false;
+  // The cameras would show what they showed last frame.
+  bool worldStill_ = false;
+  // The cameras, or the picture kept of them while the world stands still.
+  void DrawWorld();
+  void ShowStill();
+  std::unique_ptr<RenderTexture> still_;
+  bool stillValid_ = false, stillBroken_ = false;
+  std::uint64_t stillWorld_ = 0;
+  std::array<int, 5> stillCover_{};  // whether a cover limited the cameras then, and its box
   // Overlay, in this order: the GUI's draw record (screen elements first), the spinner.
   void DrawGui();
   void DrawSpinner();

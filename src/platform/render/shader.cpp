@@ -121,6 +121,15 @@ struct ShaderLibrary {
          {Tex("_MainTex")},
          kFullScreenVS,
          kBlitFS});
+    Add({"Hidden/Copy",
+         RenderQueue::Overlay,
+         BlendMode::Opaque,
+         false,
+         false,
+         true,
+         {Tex("_MainTex")},
+         kFullScreenVS,
+         kCopyFS});
     Add({"Hidden/GUI", RenderQueue::Overlay, BlendMode::Alpha, false, false, false, {Tex("_MainTex")}, kGuiVS, kGuiFS});
   }
 };

@@ -270,6 +270,15 @@ out vec4 o_Color;
 void main() { o_Color = texture(_MainTex, v_UV); }
 )";
 
+// A picture of the screen's own size copied onto it texel for texel: no
+// filtering to work out per pixel.
+const char* const kCopyFS = R"(
+precision mediump float;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() { o_Color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 // Night vision: the image's brightness, amplified by "lum" (a dark scene needs a
 // strong gain), shown in green with grain that moves with "time", faint scan
 // lines and a darkened rim. "px" is the pixel of the view (its centre), "uv" its

@@ -20,6 +20,7 @@ extern const char* const kSkyVS;
 extern const char* const kSkyFS;
 extern const char* const kFullScreenVS;
 extern const char* const kBlitFS;
+extern const char* const kCopyFS;
 extern const char* const kNightVisionFS;
 // Night vision folded into the scene's fragment shaders (see Shader::tintSource).
 extern const char* const kNightVisionTint;

@@ -102,5 +102,73 @@ TEST_F(StillFrames, AScreenshotIsAlwaysDrawn) {
   EXPECT_TRUE(Drawn());
 }
 
+// Offscreen every frame is drawn, but a world that stands still is copied from
+// the picture kept of it rather than drawn again; the GUI is drawn over it anew.
+class KeptWorld : public StillFrames {
+ protected:
+  void SetUp() override {
+    StillFrames::SetUp();
+    if (HasFatalFailure()) return;
+    Renderer::Instance().SetSkipUnchangedFrames(false);
+    Renderer::Instance().SetKeepStillWorld(true);
+  }
+  void TearDown() override {
+    Renderer::Instance().SetKeepStillWorld(false);
+    StillFrames::TearDown();
+  }
+  // Runs one frame: true when the cameras drew the scene.
+  bool SceneDrawn() {
+    game.Frames(1);
+    return Renderer::Instance().lastFrame().objects > 0;
+  }
+  static bool Same(const Texture& a, const Texture& b) { return a.pixels() == b.pixels(); }
+};
+
+TEST_F(KeptWorld, AStillWorldIsCopiedAsItWasDrawnAndDrawnAgainOnAnyChange) {
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    Color centre;  // the middle of the view after it
+  };
+  const Change changes[] = {
+      {"none yet", [] {}, Color(0, 1, 0)},
+      {"the box moves",
+       [&] {
+         box->transform()->SetPosition({3, 0, 0});
+       },
+       Color(0, 0, 0.4f)},
+      {"the box comes back",
+       [&] {
+         box->transform()->SetPosition({0, 0, 0});
+       },
+       Color(0, 1, 0)},
+      {"the box's colour", [&] { box->sharedMaterial->SetColor(Color(1, 0, 0)); }, Color(1, 0, 0)},
+      {"the camera turns", [&] { camera->transform()->SetRotation(Euler(0, 10, 0)); }, Color(0, 0, 0.4f)},
+      {"the clear colour", [&] { camera->backgroundColor = Color(0.3f, 0, 0); }, Color(0.3f, 0, 0)},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    EXPECT_TRUE(SceneDrawn());
+    EXPECT_TRUE(SceneDrawn());  // the second frame alike is drawn and kept
+    auto drawn = Pixels();
+    EXPECT_FALSE(SceneDrawn());
+    EXPECT_FALSE(SceneDrawn());
+    auto kept = Pixels();
+    EXPECT_TRUE(Same(*drawn, *kept));
+    EXPECT_LT(Distance(kept->GetPixel(kW / 2, kH / 2), c.centre), 0.02f);
+  }
+}
+
+TEST_F(KeptWorld, TheGuiIsDrawnAnewOverTheKeptWorld) {
+  game.Frames(3);
+  ASSERT_FALSE(Renderer::Instance().lastFrame().objects > 0);
+  badge->pixelRect = {kW / 2 - 8, kH / 2 - 8, 16, 16};
+  EXPECT_FALSE(SceneDrawn());
+  auto f = Pixels();
+  EXPECT_LT(Distance(f->GetPixel(kW / 2, kH / 2), Color(1, 1, 1)), 0.02f);  // the picture where it went
+  EXPECT_LT(Distance(f->GetPixel(8, 8), Color(0, 0, 0.4f)), 0.02f);         // the world where it was
+}
+
 }  // namespace
 }  // namespace rendertest
