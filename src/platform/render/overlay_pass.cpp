@@ -22,7 +22,20 @@ namespace {
 // blending where it is opaque, without the texture where it is of one colour.
 // On a software renderer a full-screen picture (the scope) costs as much as a
 // good part of the 3D view otherwise.
-bool DrawTiled(OverlayPainter& overlay, const DrawItem& item) {
+// `blackOutside`: the screen is still the frame's clear black outside this box
+// (a cover's, which no camera draws beyond) but where `drawn` says.
+struct Untouched {
+  const int* blackOutside = nullptr;
+  std::vector<Rect> drawn;
+  bool Black(const Rect& r) const {
+    if (!blackOutside) return false;
+    for (const Rect& d : drawn)
+      if (d.x < r.x + r.width && r.x < d.x + d.width && d.y < r.y + r.height && r.y < d.y + d.height) return false;
+    return true;
+  }
+};
+
+bool DrawTiled(OverlayPainter& overlay, const DrawItem& item, const Untouched& untouched) {
   const Texture& t = *item.texture;
   const auto& k = item.corners;
   const Rect& r = item.rect;
@@ -54,7 +67,17 @@ bool DrawTiled(OverlayPainter& overlay, const DrawItem& item) {
       if (kind == Texture::Cover::Solid) {
         const auto* rgba = reinterpret_cast<const std::uint8_t*>(&c.tileColor[i]);
         const Color fill{rgba[0] / 255.0f * tint.r, rgba[1] / 255.0f * tint.g, rgba[2] / 255.0f * tint.b, tint.a};
-        overlay.Rect(screen, nullptr, fill, {0, 0, 1, 1}, tintOpaque);
+        Rect part = screen;
+        if (tintOpaque && rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0 && untouched.Black(screen)) {
+          // Black on black: only the part inside the box needs painting.
+          const int* b = untouched.blackOutside;
+          const float x0 = std::max(part.x, static_cast<float>(b[0])), y0 = std::max(part.y, static_cast<float>(b[1]));
+          const float x1 = std::min(part.x + part.width, static_cast<float>(b[2]));
+          const float y1 = std::min(part.y + part.height, static_cast<float>(b[3]));
+          if (x0 >= x1 || y0 >= y1) continue;
+          part = {x0, y0, x1 - x0, y1 - y0};
+        }
+        overlay.Rect(part, nullptr, fill, {0, 0, 1, 1}, tintOpaque);
         continue;
       }
       const Rect uv{static_cast<float>(tx0) / t.width(), static_cast<float>(ty0) / t.height(),
@@ -104,12 +127,23 @@ bool DrawRowShades(OverlayPainter& overlay, const DrawItem& item) {
 
 void RendererImpl::DrawGui() {
   const DrawRecord& record = LastDrawRecord();
+  Untouched untouched;
+  if (cover_ && !cover_->empty()) untouched.blackOutside = cover_->box;
+  auto bounds = [](const std::array<Vector2, 4>& k) {
+    const float x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x}), x1 = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
+    const float y0 = std::min({k[0].y, k[1].y, k[2].y, k[3].y}), y1 = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+  };
   for (const DrawItem& item : record.items) {
-    if (item.texture && !DrawRowShades(overlay, item) && !DrawTiled(overlay, item))
+    if (item.texture && !DrawRowShades(overlay, item) && !DrawTiled(overlay, item, untouched))
       overlay.Quad(item.corners.data(), item.texture.get(), item.uv, item.color);
+    if (item.texture && untouched.blackOutside) untouched.drawn.push_back(bounds(item.corners));
     if (item.text.empty()) continue;
     TextLayout layout = LayoutText(item);
-    for (const GlyphQuad& g : layout.quads) overlay.Quad(g.corners.data(), g.atlas.get(), g.uv, layout.color);
+    for (const GlyphQuad& g : layout.quads) {
+      overlay.Quad(g.corners.data(), g.atlas.get(), g.uv, layout.color);
+      if (untouched.blackOutside) untouched.drawn.push_back(bounds(g.corners));
+    }
   }
 }
 

@@ -295,14 +295,11 @@ void RendererImpl::RenderCameras() {
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableW, drawableH);
-  if (cover_) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(cover_->box[0], drawableH - cover_->box[3], std::max(0, cover_->box[2] - cover_->box[0]),
-              std::max(0, cover_->box[3] - cover_->box[1]));
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
-  // With no camera the screen shows black rather than whatever was there.
+  glDisable(GL_SCISSOR_TEST);
+  // With no camera the screen shows black rather than whatever was there. The
+  // whole screen: the GUI then need not paint black where a cover hides the
+  // world and nothing else is drawn (see DrawGui), and a whole clear costs a
+  // software renderer next to nothing.
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

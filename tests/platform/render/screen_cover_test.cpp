@@ -113,6 +113,34 @@ TEST_F(ScreenCoverFrames, TheViewShowsThroughTheHoleAndTheFrameIsDrawnOverTheRes
   EXPECT_LT(Distance(Px(*Pixels(), 2, 2), Color(1, 0, 0)), 0.01f);
 }
 
+// Outside a black surround's hole the screen is left as the frame's clear black
+// rather than painted black again; what the GUI drew there before the surround
+// must still be painted over, and what it draws after stays on top.
+TEST_F(ScreenCoverFrames, ABlackSurroundHidesWhatIsUnderItAndNotWhatIsOverIt) {
+  picture->SetEnabled(false);
+  auto square = [&](const char* name, Color c, Rect at) {
+    auto t = std::make_shared<Texture>(name, 4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) t->SetPixel(x, y, c);
+    auto* p = game.Create(name)->AddComponent<ScreenPicture>();
+    p->texture = t;
+    p->pixelRect = at;
+  };
+  square("Under", Color(1, 1, 1), {4, 4, 24, 24});
+  auto* black = game.Create("Surround")->AddComponent<ScreenPicture>();
+  black->texture = Frame(kW, kH, 160, 120, Color(0, 0, 0, 1));
+  black->texture->MarkChanged();
+  black->pixelRect = {0, 0, kW, kH};
+  square("Over", Color(0, 1, 0), {kW - 28, 4, 24, 24});
+  game.Frames(2);
+  auto f = Pixels();
+  EXPECT_LT(Distance(Px(*f, kW / 2, kH / 2), Color(1, 0, 0)), 0.01f);  // the view in the hole
+  EXPECT_LT(Distance(Px(*f, 10, 10), Color(0, 0, 0)), 0.01f);          // under the surround
+  EXPECT_LT(Distance(Px(*f, kW - 20, 10), Color(0, 1, 0)), 0.01f);     // over it
+  for (auto [x, y] : {std::pair{2, kH - 3}, {kW - 3, kH / 2}, {kW / 2, 2}, {kW / 2 - 81, kH / 2}})
+    EXPECT_LT(Distance(Px(*f, x, y), Color(0, 0, 0)), 0.01f) << x << "," << y;
+}
+
 // A veil over the whole screen that darkens from top to bottom (the pause
 // screen's) is drawn as bands of colour, not from its picture: each pixel must
 // still get the filtered picture's shade.
