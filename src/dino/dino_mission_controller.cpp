@@ -79,7 +79,7 @@ void GameplayController::Update() {
   } else if (paused_ && startDown) {
     resume();
   }
-  if (timeLeft > 0 && !stopTimer) timeLeft -= Time::deltaTime;
+  if (timeLeft > 0 && !stopTimer && !GUI_Controller::clockHeld) timeLeft -= Time::deltaTime;
   Publish();
   if (ScreenText* t = timerText.get()) t->text = std::to_string(static_cast<int>(std::trunc(timeLeft)));
   if (timeLeft >= 1) return;

@@ -6,6 +6,9 @@
 // player). It keeps its own clock and count; each kill pays straight into the
 // saved cash, paid by the dinosaur itself.
 //
+// The clock holds, as a hunting level's does, while the first hunt's tips wait
+// for the player's first look and zoom (GUI_Controller::clockHeld).
+//
 // The first result decided wins: once the kill target is met a failure is
 // ignored, and once the mission has failed no kill counts and no completion is
 // scheduled. The button handlers are bound to the panels' buttons.
@@ -74,6 +77,7 @@ class GameplayController : public platform::Behaviour {
   void menu();
   void nextBtn();
 
+  bool paused() const { return paused_; }
   bool failed() const { return failed_; }
   bool completed() const { return completed_; }
   // The target is met or the mission has ended: kills no longer count.

@@ -155,7 +155,7 @@ std::string SettingsScreen::ValueText(const GameSettings& s, Row r) {
     case Row::HoldToScope: return OnOff(s.holdToScope);
     case Row::Captions: return OnOff(s.captions);
     case Row::ColourAid: return OnOff(s.colourAid);
-    case Row::ShowTips: return s.coachDone ? "SHOW AGAIN" : "WILL SHOW";
+    case Row::ShowTips: return s.coachDone ? "SHOW TIPS AGAIN" : "TIPS WILL SHOW";
   }
   return "";
 }

@@ -260,7 +260,7 @@ void GUI_Controller::DrawHud() {
   std::optional<platform::AnchoredCanvas> edge;
   edge.emplace(W, originalHeight, platform::kAnchorTopLeft);
   GUI::matrix = platform::UiScaledAbout(GUI::matrix, {0, 0});
-  GUI::DrawTexture({10, 100, 236, 170}, counterbg);
+  GUI::DrawTexture(kClockPanel, counterbg);
   GUI::Label({130, 115, 60, 60}, std::to_string(timeCount), Timerstyle);
   // As wide as the panel leaves it, so "100 / 100" stays on one line on it.
   GUI::Label({90, 195, 150, 60}, platform::FormatFloat(std::max(0.0f, PlayerHealth::playerhealth)) + " / 100",

@@ -35,6 +35,9 @@ class GUI_Controller : public platform::Behaviour {
   static inline int adcount = 0;  // Upgrade and Retry presses on the failure screen
   // The settings screen is up over the pause screen (its Back clears this).
   static inline bool settingsOpen = false;
+  // The HUD's clock and health panel (kept to the top-left corner of the
+  // 1024 x 728 canvas) and its health row, which the first hunt's tips point at.
+  static constexpr platform::Rect kClockPanel{10, 100, 236, 170}, kHealthRow{10, 190, 236, 70};
   // The first hunt's tips hold the clock while they wait for the first look and zoom.
   static inline bool clockHeld = false;
 

@@ -1,6 +1,7 @@
 #include "player/coach_marks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "mission/mission_controller.h"
@@ -9,6 +10,8 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/store/prefs.h"
+#include "player/action_camera.h"
+#include "player/control_layout.h"
 #include "player/first_person_look.h"
 #include "player/hunt_touch_controls.h"
 #include "player/rifle.h"
@@ -25,12 +28,34 @@ using platform::Vector2;
 
 namespace {
 
-constexpr float kCanvasW = 1024, kCanvasH = 768;
-constexpr float kCardW = 420, kCardH = 76;
-// The crosshair's square, which no card covers.
-const Rect kCrosshair{kCanvasW / 2 - 40, kCanvasH / 2 - 40, 80, 80};
+constexpr float kCanvasW = rules::kCoachCanvasW, kCanvasH = rules::kCoachCanvasH;
+// The hunting HUD's canvas, kept to the screen's top-left corner.
+constexpr float kHudW = 1024, kHudH = 728;
+// Skip tips' own keys: Tab, the pad's Y, each unless the player bound it to an action.
+constexpr int kSkipKey = platform::KeyCode::Tab;
+constexpr platform::GamepadButton kSkipPad = platform::GamepadButton::Y;
 
 double Now() { return platform::Time::unscaledTime; }
+
+// A rect drawn through `from`, in the canvas units of `to` (neither turns).
+Rect Carry(const Rect& r, const platform::Matrix4x4& from, const platform::Matrix4x4& to) {
+  if (r.width <= 0 || r.height <= 0) return {};
+  const platform::Matrix4x4 m = glm::inverse(to) * from;
+  const platform::Vector4 a = m * platform::Vector4(r.x, r.y, 0, 1);
+  const platform::Vector4 b = m * platform::Vector4(r.x + r.width, r.y + r.height, 0, 1);
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+bool KeyFree(const ControlBindings& b, int key) {
+  for (const ControlBinding& of : b.of)
+    if (of.key == key || of.altKey == key) return false;
+  return true;
+}
+bool PadFree(const ControlBindings& b, platform::GamepadButton button) {
+  for (const ControlBinding& of : b.of)
+    if (of.pad == static_cast<int>(button)) return false;
+  return true;
+}
 
 std::string KeyName(int code) { return bindings::KeyLabel(code); }
 
@@ -83,13 +108,22 @@ std::string CoachMarks::Words(Mark m, Device d) {
   return "";
 }
 
+CoachMarks::Phase CoachMarks::HuntPhase() const {
+  if (host.phase) return host.phase();
+  const GUI_Controller* mission = GUI_Controller::InScene();
+  if (!mission) return Phase::NoHunt;
+  if (GUI_Controller::missionfailed || GUI_Controller::missionsuccess) return Phase::Ended;
+  if (mission->start || GUI_Controller::pause) return Phase::Waiting;
+  return Phase::Running;
+}
+
 void CoachMarks::Start() {
   controls_ = GetComponent<FPSInputController>();
   look_ = GetComponent<FPSController>();
   rifle_ = GetComponent<GunHanddle>();
   GUI_Controller::clockHeld = false;
-  // A hunt coaches only with its mission controller there, once per store.
-  active_ = GUI_Controller::InScene() != nullptr && !settings::Read().coachDone;
+  // A hunt coaches only with a mission there, once per store.
+  active_ = HuntPhase() != Phase::NoHunt && !settings::Read().coachDone;
 }
 
 void CoachMarks::OnDestroy() {
@@ -106,11 +140,14 @@ void CoachMarks::Finish(bool skipped) {
   mark_ = Mark::None;
   active_ = false;
   GUI_Controller::clockHeld = false;
-  if (skipped || mainDone_) {
-    GameSettings s = settings::Read();
-    s.coachDone = true;
-    settings::Write(s);
-  }
+  if (skipped || mainDone_) RecordDone();
+}
+
+void CoachMarks::RecordDone() {
+  GameSettings s = settings::Read();
+  if (s.coachDone) return;
+  s.coachDone = true;
+  settings::Write(s);
 }
 
 void CoachMarks::NoteDevice() {
@@ -131,17 +168,39 @@ void CoachMarks::NoteDevice() {
   }
 }
 
+bool CoachMarks::SkipPressed() const {
+  const ControlBindings b = bindings::Read();
+  return (KeyFree(b, kSkipKey) && Input::GetKeyDown(kSkipKey)) ||
+         (PadFree(b, kSkipPad) && Input::GetGamepadButtonDown(kSkipPad));
+}
+
+std::string CoachMarks::SkipText() const {
+  const ControlBindings b = bindings::Read();
+  // The pad's button to a pad player, the key to everyone else (a mouse is a desktop's).
+  if (device_ == Device::Pad && PadFree(b, kSkipPad))
+    return "SKIP TIPS (" + bindings::PadLabel(static_cast<int>(kSkipPad)) + ")";
+  if (KeyFree(b, kSkipKey)) {
+    std::string key = KeyName(kSkipKey);  // in capitals, as every button's words are
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return "SKIP TIPS (" + key + ")";
+  }
+  return "SKIP TIPS";
+}
+
 void CoachMarks::Update() {
   if (!active_) return;
   NoteDevice();
-  const GUI_Controller* mission = GUI_Controller::InScene();
-  // The start panel, a result or the pause screen: the cards wait.
-  if (!mission) return;
-  if (GUI_Controller::missionfailed || GUI_Controller::missionsuccess) {
+  const Phase phase = HuntPhase();
+  if (phase == Phase::Ended) {
     Finish(false);
     return;
   }
-  if (mission->start || GUI_Controller::pause) return;
+  // The start panel or the pause screen: the cards wait.
+  if (phase != Phase::Running) return;
+  if (SkipPressed()) {
+    Finish(true);
+    return;
+  }
   const FPSController* look = look_.get();
   const GunHanddle* holder = rifle_.get();
   const Gun* gun = holder ? holder->CurrentGun.get() : nullptr;
@@ -160,8 +219,10 @@ void CoachMarks::Update() {
       break;
     case Mark::Fire:
       if (FPSInputController::firestatus || shown > kFireSeconds) {
+        // Seen through: a player who leaves this hunt now is not taught again.
         mainDone_ = true;
         mark_ = Mark::None;
+        RecordDone();
       }
       break;
     case Mark::Lead:
@@ -176,7 +237,7 @@ void CoachMarks::Update() {
     if (!leadShown_ && FPSInputController::firecount > missesSeen_ && FPSInputController::firestatus) {
       leadShown_ = true;
       Show(Mark::Lead);
-    } else if (!healthShown_ && PlayerHealth::playerhealth < 100) {
+    } else if (!healthShown_ && host.health.width > 0 && PlayerHealth::playerhealth < 100) {
       healthShown_ = true;
       Show(Mark::Health);
     }
@@ -184,64 +245,52 @@ void CoachMarks::Update() {
   missesSeen_ = FPSInputController::firecount;
 }
 
-void CoachMarks::Place(Mark m, Rect& at, Vector2& point) const {
-  const FPSInputController* c = controls_.get();
-  const Rect fire = c ? c->FireRect() : Rect{883, 597, 120, 140};
-  const Rect zoom = c ? c->ZoomRect() : Rect{30, 600, 120, 140};
-  auto above = [&](const Rect& button) {
-    // Over the button's column, kept on the canvas, ending above its top.
-    const float x = std::clamp(button.x + button.width / 2 - kCardW / 2, 10.0f, kCanvasW - 10 - kCardW);
-    at = {x, button.y - 30 - kCardH, kCardW, kCardH};
-    point = {button.x + button.width / 2, button.y - 4};
-  };
-  switch (m) {
-    case Mark::Zoom: above(zoom); break;
-    case Mark::Fire: above(fire); break;
-    case Mark::Look: {
-      // In the middle of the look area, beside the crosshair.
-      const bool lookOnRight = c && zoom.x > kCanvasW / 2;
-      const float x = lookOnRight ? kCanvasW * 0.75f - kCardW / 2 + 40 : kCanvasW * 0.25f - kCardW / 2 - 40;
-      at = {std::clamp(x, 10.0f, kCanvasW - 10 - kCardW), 440, kCardW, kCardH};
-      point = {at.x + kCardW / 2, at.y + kCardH + 40};
-      break;
-    }
-    case Mark::Health:
-      // Beside the clock and health panel at the top left, pointing at HP.
-      at = {262, 182, kCardW, kCardH};
-      point = {250, 220};
-      break;
-    case Mark::Lead:
-    case Mark::None:
-      at = {kCanvasW / 2 - kCardW / 2, 250, kCardW, kCardH};
-      point = {kCanvasW / 2, kCrosshair.y - 6};
-      break;
-  }
+rules::CoachScene CoachMarks::SceneOnScreen(const Rect& fire, const Rect& zoom, Vector2 controls, const Host& host) {
+  using platform::CanvasMatrix;
+  const platform::Matrix4x4 tips = CanvasMatrix(kCanvasW, kCanvasH);
+  rules::CoachScene s;
+  s.view = platform::ScreenRectOnCanvas(tips);
+  s.crosshair = rules::CoachCrosshair(s.view);
+  const float w = controls.x, h = controls.y;
+  s.fire = Carry(fire, CanvasMatrix(w, h, platform::EdgeAnchorOf(fire, w, h)), tips);
+  s.zoom = Carry(zoom, CanvasMatrix(w, h, platform::EdgeAnchorOf(zoom, w, h)), tips);
+  s.lookOnRight = zoom.x + zoom.width / 2 > w / 2;
+  // The health panel grows with the UI scale from the top-left corner, as the HUD draws it.
+  s.health =
+      Carry(host.health, platform::UiScaledAbout(CanvasMatrix(kHudW, kHudH, platform::kAnchorTopLeft), {0, 0}), tips);
+  s.skip = host.skip;
+  return s;
+}
+
+rules::CoachScene CoachMarks::Scene() const {
+  if (const FPSInputController* c = controls_.get())
+    return SceneOnScreen(c->FireRect(), c->ZoomRect(), {c->originalWidth, c->originalHeight}, host);
+  const rules::TouchLayout layout = rules::LayoutFor(false);
+  return SceneOnScreen(layout.fire, layout.zoom, {kCanvasW, kCanvasH}, host);
 }
 
 void CoachMarks::OnGUI() {
-  if (!active_ || mark_ == Mark::None || GUI_Controller::gameover || GUI_Controller::pause) return;
+  if (!active_ || mark_ == Mark::None || HuntPhase() != Phase::Running || AS_ActionCamera::viewTaken) return;
   const platform::Matrix4x4 saved = GUI::matrix;
   GUI::matrix = platform::CanvasMatrix(kCanvasW, kCanvasH);
-  Rect at;
-  Vector2 point;
-  Place(mark_, at, point);
+  const rules::CoachCardPlace place = rules::PlaceCoachCard(mark_, Scene());
+  const Rect& at = place.card;
   if (card) GUI::DrawTexture(at, card);
   platform::GUIStyle words = textstyle;
   words.name = "coach";
   GUI::Label({at.x + 16, at.y, at.width - 32, at.height}, Words(mark_, device_), words);
   if (arrow) {
-    // A small arrow from the card's nearest edge toward what it names.
-    const Vector2 from{std::clamp(point.x, at.x + 20, at.x + at.width - 20),
-                       point.y > at.y + at.height ? at.y + at.height : at.y};
-    const float degrees = std::atan2(point.y - from.y, point.x - from.x) * 57.29578f - 90.0f;
+    // The arrow leaves the card's edge nearest what it names, pointing at it
+    // (its picture points down, from its top middle).
+    const Vector2 from = place.from;
+    const float degrees = std::atan2(place.to.y - from.y, place.to.x - from.x) * 57.29578f - 90.0f;
     const platform::Matrix4x4 before = GUI::matrix;
     const platform::Vector4 px = GUI::matrix * platform::Vector4(from.x, from.y, 0, 1);
     platform::GUIUtility::RotateAroundPivot(degrees, {px.x, px.y});
-    GUI::DrawTexture({from.x - 12, from.y, 24, 26}, arrow);
+    GUI::DrawTexture({from.x - 12, from.y, 24, rules::kCoachArrow}, arrow);
     GUI::matrix = before;
   }
-  // Skipping is always at hand, at the top in the middle, clear of the HUD.
-  const bool skip = GUI::Button({kCanvasW / 2 - 80, 24, 160, 44}, "", skipstyle);
+  const bool skip = GUI::Button(host.skip, SkipText(), skipstyle);
   GUI::matrix = saved;
   if (skip) Finish(true);
 }

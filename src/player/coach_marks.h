@@ -11,18 +11,22 @@
 // health" the first time the hunter is hurt (each for kNoteSeconds).
 //
 // While the first two wait, the mission's clock waits too
-// (GUI_Controller::clockHeld), so the first mission can be learned without
-// being lost. With a keyboard or a pad in use a card names that device's
-// control from the player's bindings ("Arrow keys or WASD to look round").
-// The cards are drawn in the HUD's look under the style name "coach", never
-// over FIRE, ZOOM or the crosshair, with a small "SKIP TIPS" button. The
-// store's "CoachDone" records that they were seen through (at the end of
-// that hunt) or skipped; "Show tips again" in the settings clears it.
+// (GUI_Controller::clockHeld, which the dinosaur mode's clock heeds as well),
+// so the first mission can be learned without being lost. With a keyboard or
+// a pad in use a card names that device's control from the player's bindings
+// ("Arrow keys or WASD to look round"). The cards are drawn in the HUD's look
+// under the style name "coach", never over FIRE, ZOOM or the crosshair, with
+// a small "SKIP TIPS" button that Tab or the pad's Y press as well (the
+// arrows turn the view in a hunt, so no focus ring can reach it). The store's
+// "CoachDone" records that they were seen through (once the first shot is
+// fired) or skipped; "Show tips again" in the settings clears it.
+#include <functional>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/gui/gui.h"
+#include "player/coach_layout.h"
 
 namespace game {
 
@@ -32,7 +36,7 @@ class GunHanddle;
 
 class CoachMarks : public platform::Behaviour {
  public:
-  enum class Mark { None, Look, Zoom, Fire, Lead, Health };
+  using Mark = CoachMark;
   static constexpr float kFireSeconds = 8, kNoteSeconds = 4;  // real time
   static constexpr float kLookDegrees = 3;                    // a turn that counts as a look
 
@@ -40,7 +44,30 @@ class CoachMarks : public platform::Behaviour {
   platform::TexturePtr card, arrow;
   platform::GUIStyle textstyle, skipstyle;
 
+  // The hunt the tips sit in, as they see it, whichever controller runs it.
+  enum class Phase {
+    NoHunt,   // no mission here (the range): no tips
+    Waiting,  // a start panel, a pause: the cards wait unseen
+    Running,
+    Ended,  // a result is up: the tips are over for this hunt
+  };
+  struct Host {
+    // Unset, the hunting levels' mission controller is asked.
+    std::function<Phase()> phase;
+    // The health panel's rect on its canvas (1024 x 728, kept to the top-left
+    // corner, as the hunting HUD draws it); empty when the hunt has no health.
+    platform::Rect health;
+    // Skip tips, on the tips' canvas, clear of the hunt's own HUD.
+    platform::Rect skip{1024 / 2 - 125, 24, 250, 44};
+  };
+  Host host;
+
   Mark mark() const { return mark_; }
+  // The HUD as the cards see it on the screen as it is now (Screen, the UI
+  // scale): FIRE and ZOOM at their corners of the controls' W x H canvas, the
+  // health row where the hunting HUD draws it, carried onto the tips' canvas.
+  static rules::CoachScene SceneOnScreen(const platform::Rect& fire, const platform::Rect& zoom,
+                                         platform::Vector2 controlsCanvas, const Host& host);
   // The card's words for a mark on the device in use.
   enum class Device { Touch, Keyboard, Pad };
   static std::string Words(Mark mark, Device device);
@@ -51,11 +78,14 @@ class CoachMarks : public platform::Behaviour {
   void OnDestroy() override;
 
  private:
+  Phase HuntPhase() const;
   void Show(Mark m);
   void Finish(bool skipped);
+  void RecordDone();
   void NoteDevice();
-  // Where a mark's card goes and what its arrow points at (1024 x 768 canvas).
-  void Place(Mark m, platform::Rect& cardRect, platform::Vector2& pointAt) const;
+  bool SkipPressed() const;
+  std::string SkipText() const;
+  rules::CoachScene Scene() const;
 
   platform::Ref<FPSInputController> controls_;
   platform::Ref<FPSController> look_;

@@ -37,6 +37,7 @@
 #include "platform/physics/physics.h"
 #include "platform/services/services.h"
 #include "platform/store/prefs.h"
+#include "player/coach_marks.h"
 #include "player/first_person_look.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
@@ -558,6 +559,23 @@ void BuildScreens(GameplayController& c) {
   c.pausePanel = paused->gameObject();
 }
 
+// The first hunt's tips, as in any hunt, told this mode's phases by its own
+// controller: it has no start panel, and a dinosaur that reaches the hunter
+// ends the mission, so there is no health to watch.
+void CoachDinoMission(GameObject& player, GameplayController& c) {
+  auto* coach = player.GetComponent<CoachMarks>();
+  if (!coach) return;
+  coach->host.health = {};
+  coach->host.skip = {kW / 2 - 125, 140, 250, 44};  // under the instruction
+  Ref<GameplayController> ctl = &c;
+  coach->host.phase = [ctl] {
+    const GameplayController* g = ctl.get();
+    if (!g) return CoachMarks::Phase::NoHunt;
+    if (g->decided()) return CoachMarks::Phase::Ended;
+    return g->paused() ? CoachMarks::Phase::Waiting : CoachMarks::Phase::Running;
+  };
+}
+
 void BuildDinoJungle(Scene&) {
   // The dinosaur menu hands over straight from the main menu, which equips no
   // rifle: a fresh player would stand here empty-handed.
@@ -586,6 +604,7 @@ void BuildDinoJungle(Scene&) {
   controller->currentLevel = dino::PlayableMission(Prefs::GetInt(keys::DinoMission));
   BuildScreens(*controller);
   for (int m = 1; m <= dino::kMissionCount; ++m) controller->levels.emplace_back(BuildLayout(s, m));
+  CoachDinoMission(*rig.player, *controller);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ class DinoJungleTest : public ::testing::Test {
 
   // Entered as the dinosaur panel's level button would.
   void Enter(int mission) {
+    // A player past his first hunt: no tips hold the clock (first_hunt_coach_dino has them).
+    game.SetPref("CoachDone", 1);
     game.SetPref("level2", mission);
     ASSERT_TRUE(game.Load("DinoJungle"));
     controller = GameplayController::Find();

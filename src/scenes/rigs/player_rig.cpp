@@ -10,6 +10,7 @@
 #include "platform/gui/gui.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render.h"
+#include "mission/mission_controller.h"
 #include "player/character_motor.h"
 #include "player/first_person_look.h"
 #include "player/hunt_touch_controls.h"
@@ -239,7 +240,8 @@ PlayerRig BuildPlayerRig(Vector3 eye, float yawDegrees, float pitchDegrees) {
   }
   coach->textstyle =
       MakeTextStyle("coach", Look().bodySize * 0.85f, Look().text, platform::TextAnchor::MiddleCenter, true, true);
-  coach->skipstyle = MakeButtonStyle("coach.skip", 160, 44, "SKIP TIPS", ButtonTone::Secondary);
+  coach->skipstyle = MakeButtonStyle("coach.skip", 250, 44, "", ButtonTone::Secondary);
+  coach->host.health = GUI_Controller::kHealthRow;
   // The look keys are the arrows: a focus ring on it would follow the aim.
   coach->skipstyle.focusable = false;
 
