@@ -49,6 +49,22 @@ std::vector<std::weak_ptr<Texture>>& Waiting() {
   static auto* waiting = new std::vector<std::weak_ptr<Texture>>();
   return *waiting;
 }
+
+// Only the renderer takes pictures off the list, so without one (headless
+// runs, tests) every picture made deferred stayed on it for good, and each
+// weak pointer kept its picture's block allocated: a result board per screen
+// per mission, for as long as the process played. Entries of pictures that are
+// gone or painted are swept whenever the list has doubled since the last sweep.
+void SweepWaiting() {
+  static std::size_t keptAtLastSweep = 0;
+  auto& waiting = Waiting();
+  if (waiting.size() < 2 * keptAtLastSweep + 16) return;
+  std::erase_if(waiting, [](const std::weak_ptr<Texture>& w) {
+    const std::shared_ptr<Texture> t = w.lock();
+    return !t || t->painted();
+  });
+  keptAtLastSweep = waiting.size();
+}
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height,
@@ -60,6 +76,7 @@ std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int heig
   t->width_ = std::max(0, width);
   t->height_ = std::max(0, height);
   t->paint_ = std::move(paint);
+  SweepWaiting();
   Waiting().push_back(t);
   return t;
 }
@@ -72,6 +89,8 @@ void Texture::PaintNow() const {
   paint(*self);
   self->MarkChanged();
 }
+
+std::size_t Texture::WaitingCount() { return Waiting().size(); }
 
 bool Texture::PaintOneWaiting() {
   auto& waiting = Waiting();

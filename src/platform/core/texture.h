@@ -32,6 +32,9 @@ class Texture {
   // The renderer calls it once a frame after the first, so later screens find
   // their art ready.
   static bool PaintOneWaiting();
+  // Entries on the list of pictures waiting to be painted, gone ones included
+  // until they are swept: it stays near the number of pictures alive.
+  static std::size_t WaitingCount();
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
@@ -85,6 +88,11 @@ class Texture {
     std::vector<std::uint32_t> rowColor;
   };
   mutable Cover cover;
+  // GUI side: the picture's mean colour (the margins round a backdrop take it),
+  // worked out once per version. Kept here, not in a table keyed by address:
+  // a new picture made where a freed one lay would get the old one's colour.
+  mutable std::uint64_t meanVersion = 0;
+  mutable Color meanColor;
 
  private:
   std::string name_;

@@ -69,17 +69,17 @@ void ApplyStyle(DrawItem& item, const GUIStyle& style, ControlState state, std::
 
 // The mean colour of a picture (sampled on a grid), kept per version of its pixels.
 Color MeanColor(const Texture& t) {
-  static std::map<const Texture*, std::pair<std::uint64_t, Color>> seen;
-  auto [it, fresh] = seen.try_emplace(&t);
-  if (!fresh && it->second.first == t.version()) return it->second.second;
+  if (t.meanVersion == t.version()) return t.meanColor;
   float r = 0, g = 0, b = 0, n = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const Color c = t.GetPixel((2 * x + 1) * t.width() / 32, (2 * y + 1) * t.height() / 32);
       r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, n += 1;
     }
-  it->second = {t.version(), Color(r / n, g / n, b / n, 1)};
-  return it->second.second;
+  // Painting a deferred picture (GetPixel above) moves its version on.
+  t.meanVersion = t.version();
+  t.meanColor = Color(r / n, g / n, b / n, 1);
+  return t.meanColor;
 }
 
 TexturePtr FlatTexture(const char* name, Color c) {

@@ -44,4 +44,22 @@ TEST(DeferredTexture, WaitingPicturesArePaintedOneAtATimeAndDroppedOnesSkipped) 
   EXPECT_EQ(paints, 2);
 }
 
+TEST(DeferredTexture, PicturesDroppedBeforeTheyArePaintedLeaveNoEntryBehind) {
+  // Without a renderer nothing paints the list down: a headless run makes a
+  // mission's boards again for every mission and drops them unpainted.
+  while (Texture::PaintOneWaiting()) {
+  }
+  int paints = 0;
+  auto kept = Texture::Deferred("kept", 2, 2, [&](Texture&) { ++paints; });
+  for (int mission = 0; mission < 5000; ++mission) {
+    auto board = Texture::Deferred("board", 2, 2, [&](Texture&) { ADD_FAILURE() << "a dropped picture was painted"; });
+    auto shown = Texture::Deferred("shown", 2, 2, [&](Texture&) {});
+    (void)shown->pixels();  // painted on use, then dropped with its mission
+  }
+  EXPECT_LT(Texture::WaitingCount(), 100u) << "entries of pictures long gone are still listed";
+  EXPECT_TRUE(Texture::PaintOneWaiting()) << "the picture still alive is still waiting";
+  EXPECT_EQ(paints, 1);
+  EXPECT_FALSE(Texture::PaintOneWaiting());
+}
+
 }  // namespace

@@ -260,6 +260,40 @@ TEST_F(GuiTest, TheDrawRecordListsWhatWasDrawnInOrder) {
   EXPECT_NE(record().Describe().find("style=title"), std::string::npos);
 }
 
+TEST_F(GuiTest, ABackdropsMarginsTakeTheColourOfThePictureShownNow) {
+  // Two pictures, the second made exactly where the first was freed: the
+  // margins must show the second's colour, not one remembered for the place.
+  alignas(Texture) unsigned char place[sizeof(Texture)];
+  TexturePtr picture;
+  Probe([&] {
+    GUI::matrix = CanvasMatrix(1024, 768);
+    if (picture) DrawCanvasBackdrop(1024, 768, picture);
+  });
+  Screen::width = 1600;  // wider than the canvas: margins left and right
+  Screen::height = 768;
+  bool placeFree = true;
+  for (const Color fill : {Color(1, 0, 0, 1), Color(0, 0, 1, 1)}) {
+    SCOPED_TRACE(fill.r > 0 ? "red, first" : "blue, at the freed red's place");
+    ASSERT_TRUE(placeFree) << "the draw record still holds the last picture";
+    placeFree = false;
+    picture = TexturePtr(new (place) Texture("backdrop", 8, 8), [&placeFree](Texture* t) {
+      t->~Texture();
+      placeFree = true;
+    });
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, fill);
+    game.Frames(1);
+    const DrawItem* margins = nullptr;
+    for (const DrawItem& item : record().items)
+      if (item.textureName == "gui.white") margins = &item;
+    ASSERT_NE(margins, nullptr) << record().Describe();
+    EXPECT_NEAR(margins->color.r, fill.r * 0.55f, 1e-3);
+    EXPECT_NEAR(margins->color.b, fill.b * 0.55f, 1e-3);
+    picture.reset();
+    game.Frames(1);  // a frame without it: the record lets go of it too
+  }
+}
+
 TEST_F(GuiTest, ScaleModesAndMissingTextures) {
   auto wide = MakeTexture("wide", 200, 100);
   std::vector<std::string> log;
