@@ -195,6 +195,15 @@ ScriptAction ParseStateSet(const ScriptArgs& a, std::string& e) {
   });
 }
 
+// Every class-level field back to its value at start-up, every reset action
+// run: the next mission starts from the state a fresh process has (the menu
+// that leads to a level sets only what that level needs). Meant for a quiet
+// scene such as a menu, before the next mission's own lines.
+ScriptAction ParseStateReset(const ScriptArgs& a, std::string& e) {
+  if (!a.AtMost(0, e)) return {};
+  return Once([](ScriptContext&) { SharedState::ResetAll(); });
+}
+
 ScriptAction ParseExpectState(const ScriptArgs& a, std::string& e) {
   std::string name, opText;
   Literal want;
@@ -506,6 +515,7 @@ void RegisterBuiltinScriptCommands(Table& t) {
   Add(t, "pref set", "pref set KEY VALUE", ParsePrefSet);
   Add(t, "expect pref", "expect pref KEY OP VALUE", ParseExpectPref);
   Add(t, "state set", "state set NAME VALUE", ParseStateSet);
+  Add(t, "state reset", "state reset", ParseStateReset);
   Add(t, "expect state", "expect state NAME OP VALUE", ParseExpectState);
   Add(t, "scene", "scene NAME", ParseScene);
   Add(t, "frames", "frames N", ParseFrames);

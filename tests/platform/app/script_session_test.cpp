@@ -91,6 +91,7 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndLineAndStopTheRun) {
       {"seconds 40000000\n", "t.txt:1: S must be at most 3600 seconds"},
       {"frames 99999999999\n", "t.txt:1: N must be at most"},
       {"repeat 0\n", "t.txt:1: N must be from 1 to"},
+      {"state reset now\n", "t.txt:1: unexpected argument \"now\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -124,6 +125,15 @@ TEST_F(ScriptTest, RepeatRunsTheScriptAgainFromItsFirstLine) {
   EXPECT_NE(r.out.find("4 passed, 0 failed"), std::string::npos) << r.out;
   EXPECT_EQ(count, 5);
   EXPECT_GE(r.frames, 8);
+}
+
+TEST_F(ScriptTest, StateResetPutsEveryFieldBackAsAFreshStartHasIt) {
+  const ScriptRun r = Script(
+      "state set ScriptTest.count 5\nstate set ScriptTest.hint \"stags\"\nstate set ScriptTest.flag true\n"
+      "frames 1\nstate reset\nexpect state ScriptTest.count == 0\nexpect state ScriptTest.hint == \"\"\n"
+      "expect state ScriptTest.flag == false\n");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("3 passed, 0 failed"), std::string::npos) << r.out;
 }
 
 // Actions keep what they saw on their run (the shot "fire" waited for, the
