@@ -265,6 +265,39 @@ TEST(CreatureRigs, CreatureMeshesAreClosed) {
   }
 }
 
+// The bear's face seen close: the end of its snout is pale and its dark nose
+// takes at most about half the snout's width, high on it (a dark disc over
+// the whole snout's end read as a hole in the face).
+TEST(CreatureRigs, TheBearsSnoutIsPaleWithASmallNoseOnTop) {
+  game::Rig rig = game::BuildCreature("Bear", 0);
+  const int head = rig.FindPart("Head");
+  ASSERT_GE(head, 0);
+  const platform::MeshData& m = rig.parts[static_cast<std::size_t>(head)].mesh;
+  ASSERT_EQ(m.colors.size(), m.positions.size());
+  auto light = [](const platform::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  float front = -1e9f;
+  for (const Vector3& v : m.positions) front = std::max(front, v.z);
+  // The snout's end: what lies within a few centimetres of the face's front.
+  float noseMin = 1e9f, noseMax = -1e9f, noseY = 0, snoutMin = 1e9f, snoutMax = -1e9f, snoutY = 0, snoutLight = 0;
+  int nose = 0, snout = 0;
+  for (std::size_t i = 0; i < m.positions.size(); ++i) {
+    const Vector3& v = m.positions[i];
+    if (v.z < front - 0.08f) continue;
+    if (light(m.colors[i]) < 0.12f) {
+      noseMin = std::min(noseMin, v.x), noseMax = std::max(noseMax, v.x), noseY += v.y, ++nose;
+    } else {
+      snoutMin = std::min(snoutMin, v.x), snoutMax = std::max(snoutMax, v.x), snoutY += v.y, ++snout;
+      snoutLight += light(m.colors[i]);
+    }
+  }
+  ASSERT_GT(nose, 0);
+  ASSERT_GT(snout, 0);
+  EXPECT_LE(noseMax - noseMin, 0.55f * (snoutMax - snoutMin)) << "the nose covers the snout's end";
+  EXPECT_GT(noseY / nose, snoutY / snout) << "the nose sits low on the snout";
+  // The coat is about 0.25 light; the snout must stand out from it.
+  EXPECT_GT(snoutLight / snout, 0.35f) << "the snout is as dark as the coat";
+}
+
 // Death clips: the body ends low and on its side, and holds that pose after the clip ends.
 TEST(CreatureRigs, DeathsLieDownAndStayDown) {
   struct Case {
