@@ -18,6 +18,7 @@
 #include "player/kill_bonus_text.h"
 #include "player/hit_body.h"
 #include "player/hit_head.h"
+#include "progress/game_settings.h"
 #include "content/content_cache.h"
 #include "content/creature_spawner.h"
 #include "content/landscape_setup.h"
@@ -42,6 +43,7 @@ namespace {
 class KillLabelView : public Behaviour {
  public:
   static constexpr float kFadeFrom = 1.1f, kFadeTo = 1.6f;  // seconds after the kill
+  static constexpr float kAidOutline = 0.14f;               // of an em
   void Aim() {
     GameObject* view = nullptr;
     if (GameObject* action = GameObject::Find("ActionCamera"))
@@ -53,6 +55,10 @@ class KillLabelView : public Behaviour {
       const float range = Distance(view->transform()->position(), transform()->position());
       text->characterSize = Mathf::Clamp(range * 0.018f, 0.08f, 2.5f);
       text->color.a = Mathf::Clamp((kFadeTo - age_) / (kFadeTo - kFadeFrom), 0.0f, 1.0f);
+      // With the colour aid the gold words stand in a dark edge: against the
+      // grass, the sky or a sandy slope they read by their outline, not their
+      // colour alone. Read each frame, so the pause screen's switch shows at once.
+      text->outline = settings::Read().colourAid ? kAidOutline : 0.0f;
     }
   }
 

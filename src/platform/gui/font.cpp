@@ -430,6 +430,42 @@ TexturePtr RenderTextTexture(std::string name, std::string_view text, float pixe
   return tex;
 }
 
+TexturePtr RenderEdgedTextTexture(std::string name, std::string_view text, float pixelSize, bool bold, float edgePixels,
+                                  TextAnchor alignment) {
+  if (edgePixels <= 0) return RenderTextTexture(std::move(name), text, pixelSize, bold, Color::white(), alignment);
+  const TextImage img = RasterizeText(text, pixelSize, bold, alignment);
+  const int pad = static_cast<int>(std::ceil(edgePixels)) + 1;
+  const int w = img.width + 2 * pad, h = img.height + 2 * pad;
+  auto glyph = [&](int x, int y) {
+    x -= pad, y -= pad;
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0.0f;
+    return img.coverage[static_cast<std::size_t>(y) * img.width + x] / 255.0f;
+  };
+  // The disc of offsets the edge reaches, each weighed so the edge's rim is soft.
+  struct Reach {
+    int dx, dy;
+    float weight;
+  };
+  std::vector<Reach> disc;
+  for (int dy = -pad; dy <= pad; ++dy)
+    for (int dx = -pad; dx <= pad; ++dx) {
+      const float weight = std::clamp(edgePixels + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
+      if (weight > 0) disc.push_back({dx, dy, weight});
+    }
+  auto tex = std::make_shared<Texture>(std::move(name), w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float edge = 0;
+      for (const Reach& r : disc) edge = std::max(edge, glyph(x + r.dx, y + r.dy) * r.weight);
+      const float g = glyph(x, y), a = std::max(g, edge);
+      // White over black by the glyph's own coverage: tinted, the glyphs take the colour, the edge stays dark.
+      const float v = a > 0 ? g / a : 0;
+      tex->SetPixel(x, y, {v, v, v, a});
+    }
+  tex->MarkChanged();
+  return tex;
+}
+
 // Text never runs out of its rect: a little too big, it is drawn a little
 // smaller; much too wide for one line, it is wrapped where the rect has room
 // for more lines; what is still too big is drawn smaller, down to half its

@@ -105,5 +105,11 @@ TextImage RasterizeText(std::string_view text, float pixelSize, bool bold,
 // The same as a texture: `color` where the glyphs are, clear elsewhere.
 TexturePtr RenderTextTexture(std::string name, std::string_view text, float pixelSize, bool bold, Color color,
                              TextAnchor alignment = TextAnchor::UpperLeft);
+// White glyphs inside a black edge `edgePixels` wide (the image grows by the
+// edge on every side, so the glyphs keep their size and place): tinted by a
+// material's colour, text that stands out from any ground by its outline as
+// well as its colour. No edge is RenderTextTexture in white.
+TexturePtr RenderEdgedTextTexture(std::string name, std::string_view text, float pixelSize, bool bold, float edgePixels,
+                                  TextAnchor alignment = TextAnchor::UpperLeft);
 
 }  // namespace platform

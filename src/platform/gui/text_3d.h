@@ -23,6 +23,9 @@ class Text3D : public Behaviour {
   Color color = Color::white();
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  // A dark edge round every glyph, this share of an em wide; 0 for none. The
+  // text's colour tints the glyphs, not the edge, and fades both.
+  float outline = 0;
 
   // Renderer side: every awake 3D text of active objects, enabled, in creation order.
   static std::vector<Text3D*> Active();

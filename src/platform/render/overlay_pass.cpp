@@ -154,12 +154,13 @@ void RendererImpl::GatherText3D() {
     if (t->text.empty()) continue;
     TextCache& c = textCache_[t->GetInstanceID()];
     c.seen = frame;
+    const float size = static_cast<float>(std::max(1, t->fontSize));
+    const float edge = std::max(0.0f, t->outline) * size;  // pixels
     const std::string key = t->text + '\x1f' + std::to_string(t->fontSize) + (t->bold ? "b" : "r") +
-                            std::to_string(static_cast<int>(t->alignment));
+                            std::to_string(static_cast<int>(t->alignment)) + 'e' + std::to_string(edge);
     if (key != c.key || !c.texture) {
-      // Rasterised in white; the colour is the material's, so fading text costs nothing.
-      c.texture = RenderTextTexture("text3d", t->text, static_cast<float>(std::max(1, t->fontSize)), t->bold,
-                                    Color::white(), t->alignment);
+      // Rasterised in white (over a black edge); the colour is the material's, so fading text costs nothing.
+      c.texture = RenderEdgedTextTexture("text3d", t->text, size, t->bold, edge, t->alignment);
       c.key = key;
       if (!c.material) c.material = Material::Create("Unlit/Transparent", "Text3D");
       c.material->SetMainTexture(c.texture);

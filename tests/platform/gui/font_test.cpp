@@ -134,6 +134,40 @@ TEST(Fonts, RasterisedTextHasInkWhereTheLettersAre) {
   EXPECT_TRUE(red);
 }
 
+TEST(Fonts, EdgedTextKeepsItsGlyphsWhiteAndRingsThemInDark) {
+  const TexturePtr plain = RenderTextTexture("plain", "$30+", 48, true, Color::white());
+  const TexturePtr edged = RenderEdgedTextTexture("edged", "$30+", 48, true, 4);
+  ASSERT_TRUE(plain && edged);
+  const int pad = 5;  // the edge rounded up, and a pixel of its soft rim
+  ASSERT_EQ(edged->width(), plain->width() + 2 * pad);
+  ASSERT_EQ(edged->height(), plain->height() + 2 * pad);
+  auto inkAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < plain->width() && y < plain->height() && plain->GetPixel(x, y).a >= 1;
+  };
+  int ink = 0, ring = 0, wrong = 0;
+  for (int y = 0; y < plain->height(); ++y)
+    for (int x = 0; x < plain->width(); ++x) {
+      const Color p = plain->GetPixel(x, y), e = edged->GetPixel(x + pad, y + pad);
+      if (p.a >= 1) {
+        ++ink;
+        wrong += e != Color(1, 1, 1, 1);  // a solid glyph pixel stays the text's own
+      } else if (p.a == 0 && (inkAt(x - 3, y) || inkAt(x + 3, y) || inkAt(x, y - 3) || inkAt(x, y + 3))) {
+        ++ring;
+        wrong += e.a < 0.99f || e.r > 0.01f;  // clear ground three pixels off a glyph is the dark edge
+      }
+    }
+  EXPECT_GT(ink, 0);
+  EXPECT_GT(ring, 0);
+  EXPECT_EQ(wrong, 0);
+  // The image's own rim stays clear: the edge fits inside it.
+  int rim = 0;
+  for (int x = 0; x < edged->width(); ++x)
+    rim += edged->GetPixel(x, 0).a > 0 || edged->GetPixel(x, edged->height() - 1).a > 0;
+  EXPECT_EQ(rim, 0);
+  // No edge is the plain text.
+  EXPECT_EQ(RenderEdgedTextTexture("none", "$30+", 48, true, 0)->width(), plain->width());
+}
+
 TEST(Fonts, MissingFontFilesAreSaidPlainlyAndNothingBreaks) {
   std::vector<std::string> log;
   Debug::SetSink(
