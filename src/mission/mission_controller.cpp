@@ -188,6 +188,11 @@ void GUI_Controller::OnGUI() {
            1};
   GUI::matrix = platform::CanvasMatrix(originalWidth, originalHeight);
 
+  // Behind the start panel and a result board the world is a backdrop, still
+  // as behind the pause screen (turning the view still redraws it); a replay is
+  // the world itself.
+  platform::RenderSettings::worldIsBackdrop =
+      !ReplayDesk::playing && ((start && !hidestart) || missionsuccess || missionfailed);
   // A replay holds the whole screen; the mission's screens come back as they were.
   if (ReplayDesk::playing) {
     DrawReplayCaption();

@@ -50,6 +50,9 @@ class BackdropDrift : public Behaviour {
 constexpr float kBackdropRadius = 70, kBackdropHeight = 18, kBackdropLookHeight = 6, kBackdropStartYaw = 200;
 
 void BuildBackdrop() {
+  // The hills drift by at two degrees a second: drawn fifteen times a second
+  // they move as smoothly, for a quarter of the work.
+  RenderSettings::backdropFrameRate = 15;
   HuntingGround ground = BuildHuntingGround("Meadow");
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";

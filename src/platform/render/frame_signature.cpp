@@ -58,6 +58,9 @@ std::optional<std::uint64_t> RendererImpl::WorldSignature() const {
     h.Add(c->farClipPlane), h.Add(c->depth), h.Add(c->clearFlags), h.Add(c->backgroundColor);
     h.Add(c->cullingMask), h.Add(c->rect), h.Add(c->orthographic), h.Add(c->orthographicSize);
   }
+  // A backdrop changes with the view alone: what moves in it waits for the next frame that is drawn.
+  h.Add(RenderSettings::worldIsBackdrop);
+  if (RenderSettings::worldIsBackdrop) return h.h;
   for (const MeshRenderer* r : MeshRenderer::All()) {
     if (!r->isActiveAndEnabled() || !r->mesh || !r->sharedMaterial) continue;
     h.Add(r), h.Add(r->mesh.get()), h.Add(r->mesh->version());

@@ -14,6 +14,8 @@ void RenderSettings::Reset() {
   ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
   skybox = Material::Create("Skybox", "Default-Skybox");
   sun = nullptr;
+  worldIsBackdrop = false;
+  backdropFrameRate = 0;
 }
 
 }  // namespace platform

@@ -27,6 +27,17 @@ class RenderSettings {
   // The light whose direction places the sun in the sky; unset takes the
   // brightest directional light that is on (so a night with the sun off has no sun).
   static inline Ref<Light> sun;
+  // The world is only a backdrop to a screen that holds the player (a
+  // mission's start panel, its result board). In a window whose still frames
+  // are left undrawn, the world is then drawn again only when the view or the
+  // GUI changes, not for what moves in it: a core is not kept busy redrawing
+  // grazing animals behind a panel. The screen sets it while it is up.
+  static inline bool worldIsBackdrop = false;
+  // A world that moves slowly behind a menu (hills drifting past) looks the
+  // same drawn this many times a second as sixty: in a window whose still
+  // frames are left undrawn, it is drawn no more often (the GUI changing is
+  // drawn at once). 0: every frame.
+  static inline int backdropFrameRate = 0;
 
   static void Reset();
 };

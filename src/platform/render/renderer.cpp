@@ -221,9 +221,13 @@ void RendererImpl::RenderFrame() {
   if (skipUnchanged || keepStill) {
     const std::optional<std::uint64_t> world = WorldSignature();
     if (!world) windowValid = false;
+    currentWorld_ = world.value_or(0);
     worldStill_ = world && *world == lastWorld_;
-    if (skipUnchanged && worldStill_ && windowValid && pendingShots.empty()) worldHeld_ = true;
-    lastWorld_ = world.value_or(0);
+    if (skipUnchanged && world && windowValid && pendingShots.empty()) {
+      const int rate = RenderSettings::backdropFrameRate;
+      worldHeld_ = worldStill_ || (rate > 0 && Time::realtimeSinceStartup - worldDrawnAt_ < 1.0 / rate - kFrameSlack);
+    }
+    if (!worldHeld_) NoteWorldDrawn();
   }
 
   // A screen picture that hides most of the screen (the scope's surround) spares
@@ -289,6 +293,11 @@ void RendererImpl::ShowStill() {
   stats.cameras = static_cast<int>(Camera::allCameras().size());
 }
 
+void RendererImpl::NoteWorldDrawn() {
+  lastWorld_ = currentWorld_;
+  worldDrawnAt_ = Time::realtimeSinceStartup;
+}
+
 void RendererImpl::RenderCameras() {
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -339,7 +348,10 @@ void RendererImpl::PresentFrame() {
       Texture::PaintOneWaiting();
       return;
     }
-    if (worldHeld_) DrawWorld();  // only the GUI changed: the whole frame is drawn
+    if (worldHeld_) {  // only the GUI changed: the whole frame is drawn
+      DrawWorld();
+      NoteWorldDrawn();
+    }
     worldHeld_ = false;
   }
   if (CoverMissing()) {

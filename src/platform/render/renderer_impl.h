@@ -92,6 +92,13 @@ class RendererImpl {
   std::optional<std::uint64_t> WorldSignature() const;
   std::uint64_t GuiSignature() const;
   std::uint64_t lastWorld_ = 0, lastGui_ = 0;
+  // This frame's world, and when the world the window shows was drawn (for
+  // RenderSettings::backdropFrameRate); a frame's length in hand so that 20 a
+  // second from frames of 1/60 s is every third frame, not every fourth.
+  std::uint64_t currentWorld_ = 0;
+  double worldDrawnAt_ = -1e9;
+  static constexpr double kFrameSlack = 0.25 / 60;
+  void NoteWorldDrawn();
   // The cameras were not drawn yet: the world is as the window shows it, and
   // the GUI pass after them decides whether the frame is drawn at all.
   bool worldHeld_ = false;

@@ -39,6 +39,8 @@ class StillFrames : public RenderFixture {
     Renderer::Instance().SetSkipUnchangedFrames(true);
   }
   void TearDown() override {
+    RenderSettings::worldIsBackdrop = false;
+    RenderSettings::backdropFrameRate = 0;
     Renderer::Instance().SetSkipUnchangedFrames(false);
     RenderFixture::TearDown();
   }
@@ -92,6 +94,49 @@ TEST_F(StillFrames, OnlyFramesThatChangeThePictureAreDrawn) {
   EXPECT_LT(Distance(f->GetPixel(kW / 2, kH / 2), Color(0.3f, 0, 0)), 0.02f);  // the box is hidden
   EXPECT_LT(Distance(f->GetPixel(31, 5), Color(1, 0, 0)), 0.02f);              // the picture's changed texel
   EXPECT_LT(Distance(f->GetPixel(40, 15), Color(1, 1, 1)), 0.02f);             // and the rest of it where it moved
+}
+
+// Behind a screen that holds the player the world is a backdrop: what moves in
+// it is not drawn again, the view and the GUI still are, and the world is
+// drawn as it is then.
+TEST_F(StillFrames, ABackdropIsDrawnAgainOnlyForTheViewOrTheGui) {
+  RenderSettings::worldIsBackdrop = true;
+  EXPECT_TRUE(Drawn());
+  EXPECT_FALSE(Drawn());
+  box->transform()->SetPosition({0.2f, 0, 0});
+  EXPECT_FALSE(Drawn()) << "the box moved in the backdrop";
+  box->sharedMaterial->SetColor(Color(1, 0, 0));
+  EXPECT_FALSE(Drawn()) << "the box's colour";
+  badge->pixelRect = {30, 4, 16, 16};
+  EXPECT_TRUE(Drawn()) << "the picture moved";
+  EXPECT_LT(Distance(Pixels()->GetPixel(kW / 2, kH / 2), Color(1, 0, 0)), 0.02f) << "the box as it is now";
+  camera->transform()->SetRotation(Euler(0, 10, 0));
+  EXPECT_TRUE(Drawn()) << "the camera turned";
+  EXPECT_FALSE(Drawn());
+  RenderSettings::worldIsBackdrop = false;
+  EXPECT_TRUE(Drawn()) << "the world is live again";
+  box->transform()->SetPosition({0, 0, 0});
+  EXPECT_TRUE(Drawn());
+}
+
+// A slow backdrop is drawn at its own rate: of frames 1/60 s apart that each
+// move it, one in four at 15 a second; the GUI changing is drawn at once.
+TEST_F(StillFrames, ASlowBackdropIsDrawnAtItsOwnRate) {
+  RenderSettings::backdropFrameRate = 15;
+  auto drawnOf = [&](int frames) {
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) {
+      camera->transform()->SetPosition({0.001f * static_cast<float>(i), 0, -5});
+      drawn += Drawn() ? 1 : 0;
+    }
+    return drawn;
+  };
+  drawnOf(4);
+  EXPECT_EQ(drawnOf(60), 15);
+  badge->pixelRect = {30, 4, 16, 16};
+  EXPECT_TRUE(Drawn()) << "the GUI changed";
+  RenderSettings::backdropFrameRate = 0;
+  EXPECT_EQ(drawnOf(10), 10);
 }
 
 TEST_F(StillFrames, AScreenshotIsAlwaysDrawn) {
