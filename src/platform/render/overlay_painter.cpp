@@ -8,6 +8,19 @@
 namespace platform {
 namespace {
 std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+bool Whole(float v) { return std::abs(v - std::round(v)) < 1e-3f; }
+
+// The quad shows its part of the picture one texel to a pixel, texels on
+// pixels: filtering would give each texel as it is, so sampling the nearest
+// gives the same picture for less work (most GUI art is made at the size drawn).
+bool TexelsOnPixels(const Vector2 k[4], const Texture& t, platform::Rect source) {
+  if (k[0].x != k[3].x || k[1].x != k[2].x || k[0].y != k[1].y || k[3].y != k[2].y) return false;
+  if (!Whole(k[0].x) || !Whole(k[0].y) || !Whole(k[2].x) || !Whole(k[2].y)) return false;
+  const float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+  return std::abs((k[1].x - k[0].x) - source.width * tw) < 1e-3f &&
+         std::abs((k[3].y - k[0].y) - source.height * th) < 1e-3f && Whole(source.x * tw) && Whole(source.y * th);
+}
 }  // namespace
 
 OverlayPainter::~OverlayPainter() = default;
@@ -15,7 +28,8 @@ OverlayPainter::~OverlayPainter() = default;
 void OverlayPainter::Release() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  vbo_ = vao_ = 0;
+  if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
+  vbo_ = vao_ = nearestSampler_ = 0;
   capacity_ = 0;
 }
 
@@ -44,9 +58,10 @@ void OverlayPainter::Gradient(const platform::Rect& r, Color top, Color bottom, 
 void OverlayPainter::Quad(const Vector2 corners[4], const Texture* texture, platform::Rect source,
                           const Color colors[4], bool opaque) {
   if (colors[0].a <= 0.0f && colors[1].a <= 0.0f && colors[2].a <= 0.0f && colors[3].a <= 0.0f) return;
+  const bool nearest = texture && TexelsOnPixels(corners, *texture, source);
   if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_ ||
-      batches_.back().opaque != opaque)
-    batches_.push_back({texture, clip_, opaque, vertices_.size(), 0});
+      batches_.back().opaque != opaque || batches_.back().nearest != nearest)
+    batches_.push_back({texture, clip_, opaque, nearest, vertices_.size(), 0});
   // Textures go up with v = 0 at the bottom of the picture.
   const float u0 = source.x, u1 = source.x + source.width;
   const float v0 = 1.0f - source.y, v1 = 1.0f - (source.y + source.height);
@@ -106,7 +121,14 @@ void OverlayPainter::Flush(GlDevice& device) {
   device.SetDepth(false, false);
   device.SetCull(false, false);
   glActiveTexture(GL_TEXTURE0);
-  bool scissor = false;
+  if (!nearestSampler_) {
+    glGenSamplers(1, &nearestSampler_);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  bool scissor = false, nearest = false;
   for (const Batch& b : batches_) {
     if (b.clip) {
       // Scissor boxes count from the bottom-left.
@@ -122,6 +144,10 @@ void OverlayPainter::Flush(GlDevice& device) {
       scissor = false;
     }
     device.SetBlend(b.opaque ? BlendMode::Opaque : BlendMode::Alpha);
+    if (b.nearest != nearest) {
+      nearest = b.nearest;
+      glBindSampler(0, nearest ? nearestSampler_ : 0);
+    }
     device.Use(b.texture ? *program : *plain);
     glBindTexture(GL_TEXTURE_2D, b.texture ? device.TextureName(*b.texture) : device.WhiteTexture());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
@@ -129,6 +155,7 @@ void OverlayPainter::Flush(GlDevice& device) {
     device.triangles += static_cast<long long>(b.count / 3);
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
+  if (nearest) glBindSampler(0, 0);
   glBindVertexArray(0);
   vertices_.clear();
   batches_.clear();

@@ -46,13 +46,14 @@ class OverlayPainter {
     const Texture* texture;
     std::optional<platform::Rect> clip;
     bool opaque;
+    bool nearest;  // each texel lands on one pixel: no filtering to work out
     std::size_t first, count;
   };
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::optional<platform::Rect> clip_;
   int width_ = 1, height_ = 1;
-  GLuint vao_ = 0, vbo_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, nearestSampler_ = 0;
   std::size_t capacity_ = 0;
 };
 

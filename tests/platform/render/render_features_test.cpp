@@ -193,6 +193,39 @@ TEST_F(RenderFeatures, TexturesShowUprightInTheWorldAndOnTheScreen) {
   EXPECT_LT(Distance(Px(*f, 20, 40), Color(0, 0, 1)), 0.01f);
 }
 
+// A screen picture placed texel on pixel shows its texels exactly; placed
+// between pixels or scaled, neighbouring texels still blend as filtering does.
+TEST_F(RenderFeatures, ScreenPicturesFilterUnlessEachTexelLandsOnAPixel) {
+  MakeCamera("Cam", {0, 0, -1}, Color(0, 0, 0));
+  auto stripes = std::make_shared<Texture>("stripes", 8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) stripes->SetPixel(x, y, x % 2 ? Color(1, 1, 1) : Color(0, 0, 0));
+  stripes->MarkChanged();
+  struct Case {
+    const char* what;
+    Rect at;
+    int x;       // the pixel looked at, on row at.y + 4
+    float grey;  // what it shows
+  };
+  const Case cases[] = {
+      {"texel on pixel, a black one", {10, 10, 8, 8}, 12, 0.0f},
+      {"texel on pixel, a white one", {10, 30, 8, 8}, 13, 1.0f},
+      {"half a pixel over", {10.5f, 50, 8, 8}, 13, 0.5f},
+      {"twice the size", {10, 70, 16, 16}, 15, 0.25f},
+  };
+  for (const Case& c : cases) {
+    auto* pic = game.Create(c.what)->AddComponent<ScreenPicture>();
+    pic->texture = stripes;
+    pic->pixelRect = c.at;
+  }
+  game.Frames(1);
+  auto f = Pixels();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_LT(Distance(Px(*f, c.x, static_cast<int>(c.at.y) + 4), Color(c.grey, c.grey, c.grey)), 0.03f);
+  }
+}
+
 class Tint : public Behaviour {
  public:
   MaterialPtr material;  // null: a plain copy
