@@ -10,6 +10,22 @@ namespace game {
 
 using namespace platform;
 
+namespace {
+// Turns the view by a thousandth of a degree and back, frame by frame: the
+// grid is drawn anew every frame, as a view in play is, rather than copied
+// from the picture kept of a world that stands still.
+class ReferenceSway : public Behaviour {
+ protected:
+  void Update() override {
+    odd_ = !odd_;
+    transform()->SetRotation(Euler(20, odd_ ? 0.001f : 0.0f, 0));
+  }
+
+ private:
+  bool odd_ = false;
+};
+}  // namespace
+
 bool WantsRenderReference() {
   const char* v = std::getenv("RIDGELINE_RENDER_REFERENCE");
   return v && *v && *v != '0';
@@ -49,6 +65,7 @@ void BuildRenderReference(Scene&) {
   camGo->tag = "MainCamera";
   camGo->transform()->SetPosition({0, 30, 0});
   camGo->transform()->SetRotation(Euler(20, 0, 0));
+  camGo->AddComponent<ReferenceSway>();
   auto* cam = camGo->AddComponent<Camera>();
   cam->fieldOfView = 60;
   cam->farClipPlane = 1000;
