@@ -212,6 +212,7 @@ void RendererImpl::RenderCamera(Camera& camera, Camera* overlay) {
   Material* tint = FoldableTint(camera, chain);
   if (tint) chain.clear();
   RenderTexture* target = chain.empty() ? nullptr : Temporary(w, h);
+  if (target) coverBlack_ = false;
   if (target) {
     BindTarget(target);
     if (camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing) {
@@ -240,6 +241,7 @@ void RendererImpl::RenderCamera(Camera& camera, Camera* overlay) {
     glClearColor(bg.r, bg.g, bg.b, 1.0f);
     device.SetDepth(true, true);
     glClear(clear);
+    if ((clear & GL_DEPTH_BUFFER_BIT) && !target) MarkCoverBlack(x0, y0, w, h);
   }
 
   if (overlayAhead_ == &camera) {

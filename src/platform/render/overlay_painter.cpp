@@ -81,7 +81,7 @@ void OverlayPainter::Rect(const platform::Rect& r, const Texture* texture, Color
   Quad(corners, texture, source, color, opaque);
 }
 
-void OverlayPainter::Flush(GlDevice& device) {
+void OverlayPainter::Flush(GlDevice& device, bool nearest) {
   if (vertices_.empty()) return;
   // Quads of no picture take a program that samples none: on a software
   // renderer a texture lookup is much of a pixel's cost.
@@ -118,7 +118,12 @@ void OverlayPainter::Flush(GlDevice& device) {
     device.Use(*p);
     if (p->screenSize >= 0) glUniform2f(p->screenSize, static_cast<float>(width_), static_cast<float>(height_));
   }
-  device.SetDepth(false, false);
+  if (nearest) {
+    glDepthRangef(0.0f, 0.0f);
+    device.SetDepth(true, true, GL_ALWAYS);
+  } else {
+    device.SetDepth(false, false);
+  }
   device.SetCull(false, false);
   glActiveTexture(GL_TEXTURE0);
   if (!nearestSampler_) {
@@ -128,7 +133,7 @@ void OverlayPainter::Flush(GlDevice& device) {
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  bool scissor = false, nearest = false;
+  bool scissor = false, exact = false;
   for (const Batch& b : batches_) {
     if (b.clip) {
       // Scissor boxes count from the bottom-left.
@@ -144,9 +149,9 @@ void OverlayPainter::Flush(GlDevice& device) {
       scissor = false;
     }
     device.SetBlend(b.opaque ? BlendMode::Opaque : BlendMode::Alpha);
-    if (b.nearest != nearest) {
-      nearest = b.nearest;
-      glBindSampler(0, nearest ? nearestSampler_ : 0);
+    if (b.nearest != exact) {
+      exact = b.nearest;
+      glBindSampler(0, exact ? nearestSampler_ : 0);
     }
     device.Use(b.texture ? *program : *plain);
     glBindTexture(GL_TEXTURE_2D, b.texture ? device.TextureName(*b.texture) : device.WhiteTexture());
@@ -155,7 +160,11 @@ void OverlayPainter::Flush(GlDevice& device) {
     device.triangles += static_cast<long long>(b.count / 3);
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
-  if (nearest) glBindSampler(0, 0);
+  if (exact) glBindSampler(0, 0);
+  if (nearest) {
+    glDepthRangef(0.0f, 1.0f);
+    device.SetDepth(true, true, GL_LESS);
+  }
   glBindVertexArray(0);
   vertices_.clear();
   batches_.clear();

@@ -31,8 +31,9 @@ class OverlayPainter {
             bool opaque = false);
   // A rectangle of no picture whose colour runs from `top` to `bottom`.
   void Gradient(const platform::Rect& r, Color top, Color bottom, bool opaque = false);
-  // Draws everything added since Begin, then forgets it.
-  void Flush(GlDevice& device);
+  // Draws everything added since Begin, then forgets it. `nearest`: the quads
+  // also set the depth buffer to its nearest value, under whatever scissor is set.
+  void Flush(GlDevice& device, bool nearest = false);
   void Release();
   bool empty() const { return vertices_.empty(); }
 

@@ -26,7 +26,17 @@ namespace {
 // (a cover's, which no camera draws beyond) but where `drawn` says.
 struct Untouched {
   const int* blackOutside = nullptr;
+  // ...and inside these boxes within it (see ScreenCover::black).
+  const std::vector<std::array<int, 4>>* blackInside = nullptr;
   std::vector<Rect> drawn;
+  bool InsideBlack(const Rect& r) const {
+    if (!blackInside) return false;
+    for (const auto& b : *blackInside)
+      if (r.x >= static_cast<float>(b[0]) && r.y >= static_cast<float>(b[1]) &&
+          r.x + r.width <= static_cast<float>(b[2]) && r.y + r.height <= static_cast<float>(b[3]))
+        return true;
+    return false;
+  }
   bool Black(const Rect& r) const {
     if (!blackOutside) return false;
     for (const Rect& d : drawn)
@@ -76,6 +86,7 @@ bool DrawTiled(OverlayPainter& overlay, const DrawItem& item, const Untouched& u
           const float y1 = std::min(part.y + part.height, static_cast<float>(b[3]));
           if (x0 >= x1 || y0 >= y1) continue;
           part = {x0, y0, x1 - x0, y1 - y0};
+          if (untouched.InsideBlack(part)) continue;
         }
         overlay.Rect(part, nullptr, fill, {0, 0, 1, 1}, tintOpaque);
         continue;
@@ -129,6 +140,7 @@ void RendererImpl::DrawGui() {
   const DrawRecord& record = LastDrawRecord();
   Untouched untouched;
   if (cover_ && !cover_->empty()) untouched.blackOutside = cover_->box;
+  if (untouched.blackOutside && coverBlack_) untouched.blackInside = &cover_->black;
   auto bounds = [](const std::array<Vector2, 4>& k) {
     const float x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x}), x1 = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
     const float y0 = std::min({k[0].y, k[1].y, k[2].y, k[3].y}), y1 = std::max({k[0].y, k[1].y, k[2].y, k[3].y});

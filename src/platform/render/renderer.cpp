@@ -174,6 +174,7 @@ RendererImpl::~RendererImpl() {
     g = {};
   }
   overlay.Release();
+  marker_.Release();
   RenderTexture::FreePoolGpu();
 }
 
@@ -243,8 +244,11 @@ void RendererImpl::DrawWorld() {
     return;
   }
   // What limited the cameras' pixels goes with the picture kept of them.
-  std::array<int, 5> cover{0, 0, 0, 0, 0};
-  if (cover_) cover = {1, cover_->box[0], cover_->box[1], cover_->box[2], cover_->box[3]};
+  std::vector<int> cover;
+  if (cover_) {
+    cover.assign(std::begin(cover_->box), std::end(cover_->box));
+    for (const auto& b : cover_->black) cover.insert(cover.end(), b.begin(), b.end());
+  }
   if (stillValid_ && still_ && still_->width() == drawableW && still_->height() == drawableH &&
       stillWorld_ == lastWorld_ && stillCover_ == cover) {
     ShowStill();
@@ -270,7 +274,20 @@ void RendererImpl::DrawWorld() {
   }
   stillValid_ = true;
   stillWorld_ = lastWorld_;
-  stillCover_ = cover;
+  stillCover_ = std::move(cover);
+  stillBlack_ = coverBlack_;
+}
+
+void RendererImpl::MarkCoverBlack(int x0, int y0, int w, int h) {
+  if (!coverBlack_) return;
+  glViewport(0, 0, drawableW, drawableH);
+  marker_.Begin(drawableW, drawableH);
+  for (const auto& b : cover_->black)
+    marker_.Rect({static_cast<float>(b[0]), static_cast<float>(b[1]), static_cast<float>(b[2] - b[0]),
+                  static_cast<float>(b[3] - b[1])},
+                 nullptr, Color(0, 0, 0, 1), {0, 0, 1, 1}, true);
+  marker_.Flush(device, true);
+  glViewport(x0, y0, w, h);
 }
 
 void RendererImpl::ShowStill() {
@@ -284,6 +301,7 @@ void RendererImpl::ShowStill() {
     RenderCameras();
     return;
   }
+  coverBlack_ = stillBlack_;
   device.Use(*p);
   device.ApplyMaterial(*p, nullptr, still_->gpu.color);
   device.SetBlend(BlendMode::Opaque);
@@ -314,6 +332,7 @@ void RendererImpl::RenderCameras() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
   device.InvalidateState();
+  coverBlack_ = cover_ && !cover_->black.empty();
 
   overlayAhead_ = nullptr;
   for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -357,6 +376,7 @@ void RendererImpl::PresentFrame() {
   if (CoverMissing()) {
     // Something took the cover away after the cameras drew: draw them again in full.
     cover_.reset();
+    coverBlack_ = false;
     DrawWorld();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -110,7 +110,8 @@ class RendererImpl {
   std::unique_ptr<RenderTexture> still_;
   bool stillValid_ = false, stillBroken_ = false;
   std::uint64_t stillWorld_ = 0;
-  std::array<int, 5> stillCover_{};  // whether a cover limited the cameras then, and its box
+  std::vector<int> stillCover_;  // the cover that limited the cameras then: its box and black
+  bool stillBlack_ = false;
   // Overlay, in this order: the GUI's draw record (screen elements first), the spinner.
   void DrawGui();
   void DrawSpinner();
@@ -189,6 +190,12 @@ class RendererImpl {
   bool scissorOn_ = false;
   int scissor_[4] = {0, 0, 0, 0};
   std::optional<ScreenCover> cover_;
+  // The cover's black boxes are black on screen and nearest in depth: each
+  // camera marks them after it clears (unless it draws through image effects,
+  // whose picture is laid over them).
+  bool coverBlack_ = false;
+  void MarkCoverBlack(int x0, int y0, int w, int h);
+  OverlayPainter marker_;
   // The camera whose solid geometry was drawn ahead of the one before it, and its view.
   const Camera* overlayAhead_ = nullptr;
   CameraView overlayView_;

@@ -120,6 +120,30 @@ std::optional<ScreenCover> CoverFromItem(const DrawItem& item, int w, int h) {
   out.box[1] = std::max(0, static_cast<int>(std::floor(r.y + c.box[1] * sy - my)));
   out.box[2] = std::min(w, static_cast<int>(std::ceil(r.x + c.box[2] * sx + mx)));
   out.box[3] = std::min(h, static_cast<int>(std::ceil(r.y + c.box[3] * sy + my)));
+  // Runs of black tiles inside the box, on the pixels whose centres lie in them
+  // (those sample nothing else).
+  const int n = Texture::Cover::kTile;
+  auto black = [&](int tx, int ty) {
+    const std::size_t i = static_cast<std::size_t>(ty) * c.tilesX + tx;
+    return c.tiles[i] == Texture::Cover::Solid && (c.tileColor[i] & 0xffffffu) == 0;
+  };
+  for (int ty = 0; ty < c.tilesY; ++ty) {
+    const int y0 = std::max(out.box[1], static_cast<int>(std::ceil(r.y + ty * n * sy)));
+    const int y1 = std::min(out.box[3], static_cast<int>(std::floor(r.y + std::min(t->height(), (ty + 1) * n) * sy)));
+    if (y0 >= y1) continue;
+    for (int tx = 0; tx < c.tilesX;) {
+      if (!black(tx, ty)) {
+        ++tx;
+        continue;
+      }
+      int end = tx + 1;
+      while (end < c.tilesX && black(end, ty)) ++end;
+      const int x0 = std::max(out.box[0], static_cast<int>(std::ceil(r.x + tx * n * sx)));
+      const int x1 = std::min(out.box[2], static_cast<int>(std::floor(r.x + std::min(t->width(), end * n) * sx)));
+      if (x0 < x1) out.black.push_back({x0, y0, x1, y1});
+      tx = end;
+    }
+  }
   return out;
 }
 
@@ -139,6 +163,7 @@ std::optional<ScreenCover> FindScreenCover(int w, int h) {
     }
     // The 3D view shows only where every cover lets it through.
     found->textures.push_back(c->textures.front());
+    found->black.insert(found->black.end(), c->black.begin(), c->black.end());
     for (int i = 0; i < 2; ++i) found->box[i] = std::max(found->box[i], c->box[i]);
     for (int i = 2; i < 4; ++i) found->box[i] = std::min(found->box[i], c->box[i]);
   }

@@ -4,6 +4,7 @@
 // hides the 3D view outside that box. The cameras then draw only inside it,
 // and the overlay draws the picture's opaque part without blending. Private to
 // the render folder.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct ScreenCover {
   // origin, ends exclusive; empty (x0 >= x1) when the picture hides it all.
   int box[4] = {0, 0, 0, 0};
   bool empty() const { return box[0] >= box[2] || box[1] >= box[3]; }
+  // Boxes inside `box` (same form) that the pictures paint plain opaque black
+  // (the scope's surround between its lens and the box's corners): the cameras
+  // mark them black and nearest in depth before they draw, so nothing is
+  // shaded there, and the GUI need not paint them again.
+  std::vector<std::array<int, 4>> black;
 };
 
 // The cover this draw item makes on a screen of w x h pixels, if it makes one.

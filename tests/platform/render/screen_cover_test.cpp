@@ -141,6 +141,25 @@ TEST_F(ScreenCoverFrames, ABlackSurroundHidesWhatIsUnderItAndNotWhatIsOverIt) {
     EXPECT_LT(Distance(Px(*f, x, y), Color(0, 0, 0)), 0.01f) << x << "," << y;
 }
 
+// A round hole (the scope's lens): between the circle and the corners of the
+// box round it the view is never drawn nor painted over, yet shows black.
+TEST_F(ScreenCoverFrames, ARoundHoleShowsBlackInTheCornersOfItsBox) {
+  auto round = std::make_shared<Texture>("round", kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const float dx = x + 0.5f - kW / 2, dy = y + 0.5f - kH / 2;
+      round->SetPixel(x, y, dx * dx + dy * dy < 100.0f * 100.0f ? Color::clear() : Color(0, 0, 0, 1));
+    }
+  round->MarkChanged();
+  picture->texture = round;
+  game.Frames(2);
+  auto f = Pixels();
+  EXPECT_LT(Distance(Px(*f, kW / 2, kH / 2), Color(1, 0, 0)), 0.01f);
+  EXPECT_LT(Distance(Px(*f, kW / 2 + 90, kH / 2), Color(1, 0, 0)), 0.01f);
+  for (auto [x, y] : {std::pair{70, 30}, {kW - 71, 30}, {70, kH - 31}, {kW - 71, kH - 31}, {10, 10}})
+    EXPECT_LT(Distance(Px(*f, x, y), Color(0, 0, 0)), 0.01f) << x << "," << y;
+}
+
 // A veil over the whole screen that darkens from top to bottom (the pause
 // screen's) is drawn as bands of colour, not from its picture: each pixel must
 // still get the filtered picture's shade.
