@@ -2,8 +2,10 @@
 // (copies of one mesh drawn in one instanced call), the sky behind it, then
 // transparent geometry back to front, then the camera's image effects.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -425,6 +427,24 @@ void RendererImpl::DrawSceneItems(const Camera& camera, const CameraView& view) 
   if (!skyDrawn) DrawSky(view);
 }
 
+const Shader& RendererImpl::SkyShaderFor(const Material& sky) const {
+  // Each pixel of the sky pays for every part its shader has, shown or not: a
+  // day sky has no moon or stars, a night sky no sun. A part whose colour or
+  // amount is nothing adds exactly nothing, so its variant leaves it out.
+  static const Shader* const skybox = Shader::Find("Skybox");
+  if (sky.shader() != skybox) return *sky.shader();
+  static const std::array<const Shader*, 8> variants = [] {
+    std::array<const Shader*, 8> v{};
+    for (int parts = 0; parts < 8; ++parts) v[parts] = Shader::Find("Hidden/Sky " + std::to_string(parts));
+    return v;
+  }();
+  auto lit = [](const Color& c) { return c.r != 0 || c.g != 0 || c.b != 0; };
+  const int parts = (lit(sky.GetColor("_SunColor")) && env_.sunOn != 0 ? 1 : 0) |
+                    (lit(sky.GetColor("_MoonColor")) ? 2 : 0) | (sky.GetFloat("_Stars") > 0 ? 4 : 0);
+  const Shader* s = variants[parts];
+  return s && s->fullScreen() ? *s : *sky.shader();
+}
+
 void RendererImpl::DrawSky(const CameraView& view) {
   const Material* sky = RenderSettings::skybox.get();
   if (!sky || !sky->shader()) return;
@@ -434,7 +454,7 @@ void RendererImpl::DrawSky(const CameraView& view) {
     warnedSky_ = true;
     return;
   }
-  GlProgram* p = device.Program(*sky->shader(), true, view.tint ? view.tint->shader() : nullptr);
+  GlProgram* p = device.Program(SkyShaderFor(*sky), true, view.tint ? view.tint->shader() : nullptr);
   if (!p) return;
   device.Use(*p);
   SetBuiltins(*p, view);

@@ -140,6 +140,9 @@ class RendererImpl {
   // The sorted items, one call per group, the sky behind the opaque ones.
   void DrawSceneItems(const Camera& camera, const CameraView& view);
   void DrawSky(const CameraView& view);
+  // The shader the sky material is drawn with: its own, or a variant of the
+  // built-in sky without the parts this sky lacks.
+  const Shader& SkyShaderFor(const Material& sky) const;
   void SetBuiltins(GlProgram& program, const CameraView& view);
   void BindTarget(RenderTexture* target);
   void EnsureTarget(const RenderTexture& target);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/render/shader_sources.h"
@@ -89,19 +90,22 @@ struct ShaderLibrary {
          kAdditiveFS},
         {"Particles/Additive"});
     // _Tint 0.5 grey leaves the sky as it is; black darkens it fully.
-    Add({"Skybox",
-         RenderQueue::Background,
-         BlendMode::Opaque,
-         false,
-         false,
-         true,
-         {Col("_SkyColor", 0.24f, 0.46f, 0.82f), Col("_HorizonColor", 0.72f, 0.82f, 0.92f),
-          Col("_GroundColor", 0.36f, 0.34f, 0.30f), Col("_SunColor", 1.0f, 0.92f, 0.75f), Flt("_SunSize", 0.0015f),
-          Col("_MoonColor", 0, 0, 0), Vec("_MoonDirection", -0.35f, 0.45f, 0.82f, 0), Flt("_MoonSize", 0.0009f),
-          Flt("_Stars", 0), Col("_Tint", 0.5f, 0.5f, 0.5f, 0.5f)},
-         kSkyVS,
-         kSkyFS},
+    const std::vector<ShaderProperty> sky = {Col("_SkyColor", 0.24f, 0.46f, 0.82f),
+                                             Col("_HorizonColor", 0.72f, 0.82f, 0.92f),
+                                             Col("_GroundColor", 0.36f, 0.34f, 0.30f),
+                                             Col("_SunColor", 1.0f, 0.92f, 0.75f),
+                                             Flt("_SunSize", 0.0015f),
+                                             Col("_MoonColor", 0, 0, 0),
+                                             Vec("_MoonDirection", -0.35f, 0.45f, 0.82f, 0),
+                                             Flt("_MoonSize", 0.0009f),
+                                             Flt("_Stars", 0),
+                                             Col("_Tint", 0.5f, 0.5f, 0.5f, 0.5f)};
+    Add({"Skybox", RenderQueue::Background, BlendMode::Opaque, false, false, true, sky, kSkyVS, SkyFSParts(7)},
         {"Sky", "Skybox/Procedural"});
+    // The renderer draws a sky with the one of these that leaves out what it lacks.
+    for (int parts = 0; parts < 8; ++parts)
+      Add({"Hidden/Sky " + std::to_string(parts), RenderQueue::Background, BlendMode::Opaque, false, false, true, sky,
+           kSkyVS, SkyFSParts(parts)});
     Add({"Image Effects/Night Vision",
          RenderQueue::Overlay,
          BlendMode::Opaque,

@@ -1,5 +1,8 @@
 #include "platform/render/shader_sources.h"
 
+#include <array>
+#include <string>
+
 namespace platform::shader_src {
 
 #define RL_MESH_INPUTS                                                                           \
@@ -201,7 +204,11 @@ void main() {
 }
 )";
 
-const char* const kSkyFS = R"(
+// The sky with every part it may show; the variants leave out the parts a sky
+// has none of (a part left out adds exactly nothing there, so the picture is
+// the same while each pixel costs less).
+namespace {
+const char* const kSkyBodyFS = R"(
 precision highp float;
 in vec3 v_Dir;
 uniform vec4 _SkyColor;
@@ -227,15 +234,21 @@ void main() {
   float y = d.y;
   vec3 c = y >= 0.0 ? mix(_HorizonColor.rgb, _SkyColor.rgb, sqrt(y))
                     : mix(_HorizonColor.rgb, _GroundColor.rgb, min(1.0, -y * 5.0));
+#ifdef SKY_SUN
   // Sizes of 0 mean no disc; smoothstep's edges must differ, so keep them apart.
-  float sunSize = max(_SunSize, 1e-5), moonSize = max(_MoonSize, 1e-5);
+  float sunSize = max(_SunSize, 1e-5);
   float s = dot(d, u_SunDir);
   c += _SunColor.rgb * u_SunOn * (smoothstep(1.0 - sunSize, 1.0 - sunSize * 0.5, s)
                                   + 0.35 * Pow48(max(s, 0.0)));
+#endif
+#ifdef SKY_MOON
+  float moonSize = max(_MoonSize, 1e-5);
   vec3 md = length(_MoonDirection.xyz) > 1e-6 ? normalize(_MoonDirection.xyz) : vec3(0.0, 1.0, 0.0);
   float m = dot(d, md);
   c += _MoonColor.rgb * (smoothstep(1.0 - moonSize, 1.0 - moonSize * 0.7, m)
                          + 0.15 * Pow200(max(m, 0.0)));
+#endif
+#ifdef SKY_STARS
   if (_Stars > 0.0 && y > 0.0) {
     vec3 q = d * 180.0;
     vec3 cell = floor(q);
@@ -244,6 +257,7 @@ void main() {
     float star = step(0.975, h) * (1.0 - smoothstep(0.08, 0.3, r)) * (0.5 + 0.5 * fract(h * 91.0));
     c += vec3(star * _Stars * smoothstep(0.0, 0.15, y));
   }
+#endif
   c *= _Tint.rgb * 2.0;
 #ifdef SCENE_TINT
   c = SceneTint(c);
@@ -251,6 +265,19 @@ void main() {
   o_Color = vec4(c, 1.0);
 }
 )";
+
+}  // namespace
+
+const char* SkyFSParts(int parts) {
+  static const std::array<std::string, 8> sources = [] {
+    std::array<std::string, 8> out;
+    for (int p = 0; p < 8; ++p)
+      out[p] = std::string(p & 1 ? "#define SKY_SUN 1\n" : "") + (p & 2 ? "#define SKY_MOON 1\n" : "") +
+               (p & 4 ? "#define SKY_STARS 1\n" : "") + kSkyBodyFS;
+    return out;
+  }();
+  return sources[static_cast<std::size_t>(parts & 7)].c_str();
+}
 
 const char* const kFullScreenVS = R"(
 precision highp float;

@@ -17,7 +17,8 @@ extern const char* const kUnlitVS;
 extern const char* const kAdditiveFS;
 // Full-screen passes: one triangle from gl_VertexID, no vertex buffers.
 extern const char* const kSkyVS;
-extern const char* const kSkyFS;
+// The sky's fragment shader with only some of its parts (1 sun, 2 moon, 4 stars).
+const char* SkyFSParts(int parts);
 extern const char* const kFullScreenVS;
 extern const char* const kBlitFS;
 extern const char* const kCopyFS;

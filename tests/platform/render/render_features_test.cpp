@@ -307,5 +307,42 @@ TEST_F(RenderFeatures, SpinnerShowsWhileTheActivityIndicatorRuns) {
   EXPECT_EQ(brightNearCentre(), 0);
 }
 
+// The built-in sky is drawn by a variant without the parts a sky lacks: the
+// picture must be the one the whole shader draws, for skies with each part.
+TEST_F(RenderFeatures, ASkyLooksTheSameDrawnWithoutThePartsItLacks) {
+  Camera* cam = MakeCamera("Cam", {0, 0, 0}, Color(0, 0, 0));
+  cam->clearFlags = CameraClearFlags::Skybox;
+  cam->fieldOfView = 100;
+  // The sun and the moon ahead, above the horizon, wide enough to cover pixels.
+  auto* sun = game.Create("Sun")->AddComponent<Light>();
+  sun->transform()->SetRotation(LookRotation(glm::normalize(Vector3(0.3f, -0.25f, -1))));
+  RenderSettings::sun = Ref<Light>(sun);
+  struct Row {
+    const char* name;
+    bool sun, moon, stars;
+  };
+  for (const Row& row : {Row{"day", true, false, false}, Row{"night", false, true, true},
+                         Row{"moon alone", false, true, false}, Row{"every part", true, true, true}}) {
+    SCOPED_TRACE(row.name);
+    auto draw = [&](const char* shader) {
+      auto sky = Material::Create(shader);
+      sky->SetColor("_SunColor", row.sun ? Color(1, 0.9f, 0.7f) : Color(0, 0, 0));
+      sky->SetFloat("_SunSize", 0.02f);
+      sky->SetColor("_MoonColor", row.moon ? Color(0.9f, 0.9f, 0.8f) : Color(0, 0, 0));
+      sky->SetVector("_MoonDirection", {-0.3f, 0.2f, 1, 0});
+      sky->SetFloat("_MoonSize", 0.02f);
+      sky->SetFloat("_Stars", row.stars ? 1.0f : 0.0f);
+      RenderSettings::skybox = sky;
+      game.Frames(1);
+      return Pixels();
+    };
+    const TexturePtr drawn = draw("Skybox"), whole = draw("Hidden/Sky 7"), bare = draw("Hidden/Sky 0");
+    ASSERT_TRUE(drawn && whole && bare);
+    EXPECT_EQ(drawn->pixels(), whole->pixels());
+    EXPECT_NE(whole->pixels(), bare->pixels()) << "the parts of this sky should show in the view";
+  }
+  RenderSettings::sun = {};
+}
+
 }  // namespace
 }  // namespace rendertest
