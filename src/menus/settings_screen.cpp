@@ -16,7 +16,7 @@ namespace {
 using R = SettingsScreen::Row;
 bool IsSwitch(R r) {
   return r == R::Invert || r == R::Fullscreen || r == R::LeftHanded || r == R::DisplayMode || r == R::Vsync ||
-         r == R::HoldToScope || r == R::Captions || r == R::ColourAid || r == R::ShowTips;
+         r == R::Antialias || r == R::HoldToScope || r == R::Captions || r == R::ColourAid || r == R::ShowTips;
 }
 const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
 
@@ -44,7 +44,7 @@ std::vector<SettingsScreen::Row> SettingsScreen::PageRows(Page p) {
   switch (p) {
     case Page::General:
       return {R::LookDrag, R::LookStick, R::Invert, R::Music, R::Effects, R::Fullscreen, R::LeftHanded};
-    case Page::Display: return {R::DisplayMode, R::WindowSize, R::Vsync, R::FrameCap, R::UiScale};
+    case Page::Display: return {R::DisplayMode, R::WindowSize, R::Vsync, R::FrameCap, R::UiScale, R::Antialias};
     case Page::Access: return {R::HoldToScope, R::Captions, R::ColourAid, R::ShowTips};
     case Page::Controls: return {};
   }
@@ -65,6 +65,7 @@ const char* SettingsScreen::RowLabel(Row r) {
     case Row::Vsync: return "Vsync";
     case Row::FrameCap: return "Frame cap";
     case Row::UiScale: return "UI scale";
+    case Row::Antialias: return "Smooth edges";
     case Row::HoldToScope: return "Hold to scope";
     case Row::Captions: return "Captions for sounds";
     case Row::ColourAid: return "Colour-blind aid";
@@ -87,6 +88,7 @@ const char* SettingsScreen::RowStem(Row r) {
     case Row::Vsync: return "settings.vsync";
     case Row::FrameCap: return "settings.framecap";
     case Row::UiScale: return "settings.uiscale";
+    case Row::Antialias: return "settings.antialias";
     case Row::HoldToScope: return "settings.holdtoscope";
     case Row::Captions: return "settings.captions";
     case Row::ColourAid: return "settings.colouraid";
@@ -124,6 +126,9 @@ GameSettings SettingsScreen::Stepped(GameSettings s, Row r, int step, const std:
       break;
     }
     case Row::UiScale: s.uiScale += step * GameSettings::kUiScaleStep; break;
+    case Row::Antialias:  // auto, off, on, round
+      s.antialias = static_cast<platform::AntialiasSetting>(Round(static_cast<int>(s.antialias), step, 3));
+      break;
     case Row::HoldToScope: s.holdToScope = !s.holdToScope; break;
     case Row::Captions: s.captions = !s.captions; break;
     case Row::ColourAid: s.colourAid = !s.colourAid; break;
@@ -152,6 +157,13 @@ std::string SettingsScreen::ValueText(const GameSettings& s, Row r) {
     case Row::Vsync: return OnOff(s.vsync);
     case Row::FrameCap: return s.frameCap > 0 ? std::to_string(s.frameCap) : "OFF";
     case Row::UiScale: return settings::Percent(s.uiScale);
+    case Row::Antialias:
+      switch (s.antialias) {
+        case platform::AntialiasSetting::Auto: return "AUTO";
+        case platform::AntialiasSetting::Off: return "OFF";
+        case platform::AntialiasSetting::On: return "ON";
+      }
+      return "";
     case Row::HoldToScope: return OnOff(s.holdToScope);
     case Row::Captions: return OnOff(s.captions);
     case Row::ColourAid: return OnOff(s.colourAid);

@@ -4,7 +4,7 @@
 //             the look keys, inverted look, music and effects volumes,
 //             fullscreen and the left-handed layout;
 //   DISPLAY   windowed, fullscreen or borderless, the window's size, vsync,
-//             the frame cap and the UI scale;
+//             the frame cap, the UI scale and the edges' smoothing;
 //   ACCESS    hold-to-scope, captions, the colour aid, and the first hunt's
 //             tips shown again;
 //   CONTROLS  every action of the hunt with its keys and pad button, each
@@ -63,12 +63,13 @@ class SettingsScreen : public platform::Behaviour {
     Vsync,
     FrameCap,
     UiScale,
+    Antialias,
     HoldToScope,
     Captions,
     ColourAid,
     ShowTips,
   };
-  static constexpr int kRows = 16;
+  static constexpr int kRows = 17;
   // The rows of a page, top to bottom (none on CONTROLS, which is its own table).
   static std::vector<Row> PageRows(Page page);
   static const char* RowLabel(Row row);

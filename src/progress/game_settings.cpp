@@ -31,6 +31,8 @@ int ReadOr(const char* key, int fallback) { return Prefs::HasKey(key) ? Prefs::G
 // One factor for everything the GUI draws, read by its canvas transform.
 void ApplyUiScale(const GameSettings& s) { platform::GUI::uiScale = static_cast<float>(s.uiScale) / 100.0f; }
 
+void ApplyAntialias(const GameSettings& s) { platform::Renderer::Instance().SetAntialias(s.antialias); }
+
 void ApplyVolumes(const GameSettings& s) {
   platform::AudioMixer::musicVolume = s.musicGain();
   platform::AudioMixer::effectsVolume = s.fxGain();
@@ -58,6 +60,7 @@ GameSettings Read() {
   s.vsync = ReadOr(platform::Display::kVsyncKey, 1) == 1;
   s.frameCap = ReadOr(platform::Display::kFrameCapKey, d.frameCap);
   s.uiScale = ReadOr(keys::SettingUiScale, d.uiScale);
+  s.antialias = platform::Antialias::FromStored(Prefs::GetInt(keys::SettingAntialias));
   return s.Clamped();
 }
 
@@ -76,7 +79,9 @@ void Write(const GameSettings& wanted) {
   Prefs::SetInt(keys::SettingColourAid, s.colourAid ? 1 : 0);
   Prefs::SetInt(keys::CoachDone, s.coachDone ? 1 : 0);
   Prefs::SetInt(keys::SettingUiScale, s.uiScale);
+  Prefs::SetInt(keys::SettingAntialias, static_cast<int>(s.antialias));
   ApplyUiScale(s);
+  ApplyAntialias(s);
   ApplyVolumes(s);
   // The window follows at once and keeps the wishes in the store itself.
   platform::Display::Wish wish;
@@ -95,6 +100,7 @@ void ApplyStored() {
   const GameSettings s = Read();
   ApplyVolumes(s);
   ApplyUiScale(s);
+  ApplyAntialias(s);
 }
 
 std::string Percent(int percent) { return std::to_string(percent) + "%"; }

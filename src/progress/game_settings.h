@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings: look speeds, inverted look, music and effects
 // volumes, the display (windowed, fullscreen or borderless, the window's size,
-// vsync, the frame cap, the UI scale), the left-handed layout, hold-to-scope,
+// vsync, the frame cap, the UI scale, the edges' smoothing), the left-handed layout, hold-to-scope,
 // captions, the colour aid and whether the first hunt's tips were seen. They live in the saved
 // progress store under keys of their own (below), are read from it wherever
 // they are used, and a change takes effect at once: Write writes the keys and
@@ -11,6 +11,8 @@
 // scale what those switches let play.
 #include <string>
 #include <vector>
+
+#include "platform/render/render.h"
 
 namespace game {
 
@@ -37,6 +39,8 @@ inline constexpr const char* SettingColourAid = "SettingColourAid";
 inline constexpr const char* CoachDone = "CoachDone";
 // Percent, kLeastUiScale..kMostUiScale; a missing key means 100.
 inline constexpr const char* SettingUiScale = "SettingUiScale";
+// How the edges of the world are smoothed: 0 (or missing) auto, 1 off, 2 on.
+inline constexpr const char* SettingAntialias = "SettingAntialias";
 // Fullscreen, the window's size, its kind of fullscreen, vsync and the frame
 // cap are the window's own keys, kept by the engine: "WindowFullscreen",
 // "WindowWidth", "WindowHeight", "WindowMode", "WindowVsync", "WindowFrameCap".
@@ -74,6 +78,7 @@ struct GameSettings {
   bool vsync = true;
   int frameCap = 60;  // 30, 60, 120, or 0 for none
   int uiScale = 100;  // percent
+  platform::AntialiasSetting antialias = platform::AntialiasSetting::Auto;
   static constexpr int kLeastUiScale = 90, kMostUiScale = 150, kUiScaleStep = 10;
   static constexpr int kFrameCaps[] = {30, 60, 120, 0};
 

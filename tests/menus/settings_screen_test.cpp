@@ -60,6 +60,7 @@ TEST_F(SettingsScreenTest, EveryPressChangesTheStoreAndTheScreenAtOnce) {
       {Page::Display, "settings.vsync", platform::Display::kVsyncKey, 0},
       {Page::Display, "settings.framecap.less", platform::Display::kFrameCapKey, 30},
       {Page::Display, "settings.uiscale.more", keys::SettingUiScale, 110},
+      {Page::Display, "settings.antialias", keys::SettingAntialias, 1},  // auto, then off, then on
       {Page::Access, "settings.holdtoscope", keys::SettingHoldToScope, 1},
       {Page::Access, "settings.captions", keys::SettingCaptions, 1},
       {Page::Access, "settings.colouraid", keys::SettingColourAid, 1},

@@ -44,6 +44,8 @@ const RoundTrip kRoundTrips[] = {
     {"effects", [](GameSettings& s) { s.fxVolume = 0; }, keys::SettingFxVolume, 0},
     {"fullscreen", [](GameSettings& s) { s.fullscreen = true; }, Application::kFullscreenKey, 1},
     {"left-handed", [](GameSettings& s) { s.leftHanded = true; }, keys::SettingLeftHanded, 1},
+    {"edges off", [](GameSettings& s) { s.antialias = platform::AntialiasSetting::Off; }, keys::SettingAntialias, 1},
+    {"edges on", [](GameSettings& s) { s.antialias = platform::AntialiasSetting::On; }, keys::SettingAntialias, 2},
 };
 
 TEST_F(GameSettingsTest, EachSettingRoundTripsUnderItsOwnKey) {
@@ -56,6 +58,7 @@ TEST_F(GameSettingsTest, EachSettingRoundTripsUnderItsOwnKey) {
     settings::Write(s);
     EXPECT_EQ(Prefs::GetInt(r.key), r.stored);
     EXPECT_EQ(settings::Read(), s);
+    EXPECT_EQ(platform::Renderer::Instance().antialias(), s.antialias) << "the renderer follows at once";
     settings::ResetToDefaults();
     EXPECT_EQ(settings::Read(), GameSettings{});
   }
@@ -67,7 +70,9 @@ TEST_F(GameSettingsTest, StoredValuesOutOfRangeComeBackIntoRange) {
   Prefs::SetInt(keys::SettingMusicVolume, 400);
   Prefs::SetInt(keys::SettingFxVolume, -10);
   Prefs::SetInt(keys::SettingInvertLook, 7);  // only 1 means on
+  Prefs::SetInt(keys::SettingAntialias, 9);
   const GameSettings s = settings::Read();
+  EXPECT_EQ(s.antialias, platform::AntialiasSetting::Auto);
   EXPECT_EQ(s.lookDrag, GameSettings::kMostLook);
   EXPECT_EQ(s.lookStick, GameSettings::kLeastLook);
   EXPECT_EQ(s.musicVolume, 100);
@@ -109,10 +114,14 @@ TEST_F(GameSettingsTest, SettingsOutlastARestart) {
   s.fxVolume = 90;
   s.fullscreen = true;
   s.leftHanded = true;
+  s.antialias = platform::AntialiasSetting::On;
   settings::Write(s);
+  platform::Renderer::Instance().SetAntialias(platform::AntialiasSetting::Auto);  // as a new run starts
   Prefs::Close();
   ASSERT_EQ(Prefs::Open(tmp.path()).state, platform::StoreState::File);
   EXPECT_EQ(settings::Read(), s);
+  settings::ApplyStored();
+  EXPECT_EQ(platform::Renderer::Instance().antialias(), platform::AntialiasSetting::On);
   Prefs::Close();
   Prefs::OpenInMemory();
 }

@@ -56,6 +56,15 @@ constexpr OptionEntry kOptions[] = {
        o.fullscreen = false;
        return o.windowed = true;
      }},
+    {"--antialias", "", "auto|off|on",
+     "smooth the edges of the world for this run, not kept (the Settings' DISPLAY page keeps a choice): auto does "
+     "on a graphics card that draws quickly, on smooths on any renderer, off leaves the edges as drawn",
+     [](CommandLine& o, std::span<const std::string> v) {
+       if (v[0] == "auto") o.antialias = 0;
+       else if (v[0] == "off") o.antialias = 1;
+       else if (v[0] == "on") o.antialias = 2;
+       return o.antialias.has_value();
+     }},
     {"--mute", "", "", "open no sound device",
      [](CommandLine& o, std::span<const std::string>) { return o.mute = true; }},
     {"--scene", "", "NAME", "start in scene NAME instead of the first one",

@@ -22,6 +22,9 @@ struct CommandLine {
   // window, whatever the store remembers (the later one wins).
   bool fullscreen = false;
   bool windowed = false;
+  // --antialias auto|off|on: the edges' smoothing for this run, not kept
+  // (0 auto, 1 off, 2 on, as the store keeps the setting).
+  std::optional<int> antialias;
   bool mute = false;         // open no sound device
   bool memoryStore = false;  // keep progress in memory only (nothing is saved)
   bool exitAfterScript = false;

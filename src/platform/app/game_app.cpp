@@ -213,6 +213,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     return 1;
   }
   if (hooks.storeOpened) hooks.storeOpened();
+  // After the stored settings, which it overrides for this run.
+  if (o.antialias) Renderer::Instance().SetAntialias(Antialias::FromStored(*o.antialias));
   // A scripted or headless run is a test: it says which address it would open.
   if (o.headless || o.script)
     Application::urlOpener = [](const std::string& url) { Debug::Log("app", "would open " + url); };

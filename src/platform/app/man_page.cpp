@@ -51,6 +51,8 @@ constexpr Entry kEnvironment[] = {
     {"FONTCONFIG_FILE, FONTCONFIG_PATH", "The fontconfig set-up through which the text face is found."},
     {"RIDGELINE_PROGRAM_CACHE", "0 keeps no compiled shader programs."},
     {"RIDGELINE_FRAME_STATS", "1 prints frame times at the end of a run in a window."},
+    {"RIDGELINE_ANTIALIAS_METHOD",
+     "off, filter or multisample smooths the edges that way whatever the setting and the driver (for timing a way)."},
 };
 
 constexpr Entry kExitStatus[] = {

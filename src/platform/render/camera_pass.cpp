@@ -219,7 +219,7 @@ void RendererImpl::RenderCamera(Camera& camera, Camera* overlay) {
     BindTarget(target);
     if (camera.clearFlags == CameraClearFlags::Depth || camera.clearFlags == CameraClearFlags::Nothing) {
       // It draws over what the cameras before it left: start from a copy of that.
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
       glDisable(GL_SCISSOR_TEST);
       glBlitFramebuffer(x0, y0, x0 + w, y0 + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, target->gpu.framebuffer);
@@ -278,7 +278,7 @@ void RendererImpl::RenderCamera(Camera& camera, Camera* overlay) {
       source = destination;
     }
     inCamera_ = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     device.InvalidateState();
   }
   glDisable(GL_SCISSOR_TEST);

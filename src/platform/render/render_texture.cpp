@@ -92,7 +92,7 @@ void RendererImpl::EnsureTarget(const RenderTexture& t) {
 
 void RendererImpl::BindTarget(RenderTexture* target) {
   if (!target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
     if (scissorOn_) {
       glEnable(GL_SCISSOR_TEST);

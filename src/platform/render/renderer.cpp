@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/engine.h"
@@ -44,7 +45,10 @@ void InstallRenderModule() {
   Engine::Instance().AddModule(&Renderer::Instance());
 }
 
-void Renderer::ResetState() { RenderSettings::Reset(); }
+void Renderer::ResetState() {
+  RenderSettings::Reset();
+  SetAntialias(AntialiasSetting::Auto);
+}
 
 bool Renderer::AttachContext(int w, int h, std::string* error) {
   DetachContext();
@@ -65,7 +69,18 @@ bool Renderer::AttachContext(int w, int h, std::string* error) {
   impl_->finishEachFrame = finishEachFrame_;
   impl_->skipUnchanged = skipUnchanged_;
   impl_->keepStill = keepStill_;
-  Debug::Log("render", std::string("GL ") + version + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Debug::Log("render", std::string("GL ") + version + " on " + (renderer ? renderer : "?"));
+  impl_->softwareRenderer = Antialias::IsSoftwareRenderer(renderer ? renderer : "");
+  if (const char* forced = std::getenv("RIDGELINE_ANTIALIAS_METHOD"); forced && *forced && !forcedAntialias_) {
+    const std::string f = forced;
+    if (f == "off") forcedAntialias_ = AntialiasMethod::None;
+    else if (f == "filter") forcedAntialias_ = AntialiasMethod::EdgeFilter;
+    else if (f == "multisample") forcedAntialias_ = AntialiasMethod::Multisample;
+    else Debug::LogError("render", "RIDGELINE_ANTIALIAS_METHOD is off, filter or multisample, not '" + f + "'");
+  }
+  impl_->forcedMethod = forcedAntialias_;
+  impl_->SetAntialias(antialias_);
   return true;
 }
 
@@ -95,6 +110,21 @@ void Renderer::SetFinishEachFrame(bool on) {
   finishEachFrame_ = on;
   if (impl_) impl_->finishEachFrame = on;
 }
+
+void Renderer::SetAntialias(AntialiasSetting setting) {
+  antialias_ = setting;
+  if (impl_) impl_->SetAntialias(setting);
+}
+
+void Renderer::ForceAntialias(std::optional<AntialiasMethod> method) {
+  forcedAntialias_ = method;
+  if (impl_) {
+    impl_->forcedMethod = method;
+    impl_->ChooseAntialias(true);
+  }
+}
+
+AntialiasMethod Renderer::antialiasMethod() const { return impl_ ? impl_->antialiasMethod : AntialiasMethod::None; }
 
 void Renderer::SetSkipUnchangedFrames(bool on) {
   skipUnchanged_ = on;
@@ -173,6 +203,7 @@ RendererImpl::~RendererImpl() {
     glDeleteRenderbuffers(1, &g.depth);
     g = {};
   }
+  FreeFrameTarget();
   overlay.Release();
   marker_.Release();
   RenderTexture::FreePoolGpu();
@@ -206,6 +237,7 @@ void RendererImpl::GatherEnvironment() {
 }
 
 void RendererImpl::RenderFrame() {
+  frameStart_ = std::chrono::steady_clock::now();
   gpu_garbage::Collect(device.context());
   device.drawCalls = 0;
   device.triangles = 0;
@@ -320,7 +352,7 @@ void RendererImpl::RenderCameras() {
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  BeginFrameTarget();  // binds where the cameras draw
   glViewport(0, 0, drawableW, drawableH);
   glDisable(GL_SCISSOR_TEST);
   // With no camera the screen shows black rather than whatever was there. The
@@ -344,6 +376,7 @@ void RendererImpl::RenderCameras() {
   }
   overlayAhead_ = nullptr;
   stats.cameras = static_cast<int>(cameras.size());
+  ResolveFrameTarget();
 }
 
 bool RendererImpl::CoverMissing() const {
@@ -407,6 +440,7 @@ void RendererImpl::PresentFrame() {
     pendingShots.clear();
   }
   if (finishEachFrame) glFinish();
+  TimeAutoFrame();
   windowValid = skipUnchanged && lastWorld_ != 0;
   // Art made on first use: once the first frame is out, get one more picture
   // ready each frame so the screens to come do not wait for theirs.

@@ -4,10 +4,12 @@
 // only once a GL ES 3 context has been attached, which only the windowed runner
 // and the render tests do: headless, nothing here touches GL.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine_module.h"
 #include "platform/core/texture.h"
+#include "platform/render/antialias.h"
 
 namespace platform {
 
@@ -46,6 +48,16 @@ class Renderer : public EngineModule {
   // The window lost its picture (uncovered, resized, shown again): the next
   // frame is drawn whatever it shows.
   void InvalidateWindow();
+  // How the edges of the world are smoothed (antialias.h), from the next frame
+  // on. Kept across contexts; Auto decides again in each.
+  void SetAntialias(AntialiasSetting setting);
+  AntialiasSetting antialias() const { return antialias_; }
+  // What is done now on this driver: None without a context.
+  AntialiasMethod antialiasMethod() const;
+  // Does `method` whatever the setting and the driver, until given none: for
+  // tests, and for timing a way on a renderer that would not choose it (the
+  // environment's RIDGELINE_ANTIALIAS_METHOD=off|filter|multisample does the same).
+  void ForceAntialias(std::optional<AntialiasMethod> method);
   // Where linked shader programs are kept between runs (empty: nowhere). Takes
   // effect at the next AttachContext.
   void SetProgramCacheFolder(std::string folder) { programFolder_ = std::move(folder); }
@@ -82,6 +94,8 @@ class Renderer : public EngineModule {
   bool finishEachFrame_ = false;
   bool skipUnchanged_ = false;
   bool keepStill_ = false;
+  AntialiasSetting antialias_ = AntialiasSetting::Auto;
+  std::optional<AntialiasMethod> forcedAntialias_;
   std::string programFolder_;
 };
 

@@ -2,6 +2,7 @@
 // The renderer's insides, shared by its source files (frame, camera passes,
 // image effects, overlay). Private to the render folder.
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -84,6 +85,17 @@ class RendererImpl {
   // See Renderer::SetKeepStillWorld.
   bool keepStill = false;
   long long presented_ = 0;
+
+  // Antialiasing (frame_target.cpp): the wish, whether the driver draws on the
+  // CPU, and what is done. SetAntialias chooses again (Auto starts timing).
+  AntialiasSetting antialiasSetting = AntialiasSetting::Auto;
+  bool softwareRenderer = false;
+  AntialiasMethod antialiasMethod = AntialiasMethod::None;
+  std::optional<AntialiasMethod> forcedMethod;
+  void SetAntialias(AntialiasSetting setting);
+  // antialiasMethod from the wish, the driver and Auto's timing; `say`: log it
+  // even when it stays.
+  void ChooseAntialias(bool say);
 
  private:
   void GatherEnvironment();
@@ -202,6 +214,29 @@ class RendererImpl {
   // The camera whose solid geometry was drawn ahead of the one before it, and its view.
   const Camera* overlayAhead_ = nullptr;
   CameraView overlayView_;
+  // Where the cameras draw: the window (0), or the frame target while
+  // antialiasing, which ResolveFrameTarget then writes to the window.
+  GLuint screenFbo_ = 0;
+  struct FrameTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0;  // colour: a texture (filter) or a renderbuffer (samples)
+    // Multisampled, the samples are resolved into this texture first: GL
+    // resolves only between framebuffers of one format, and the window's may differ.
+    GLuint resolveFramebuffer = 0, resolveColor = 0;
+    int width = 0, height = 0, samples = 0;
+    AntialiasMethod method = AntialiasMethod::None;
+  };
+  FrameTarget frame_;
+  void BeginFrameTarget();
+  void ResolveFrameTarget();
+  void DrawEdgeFilter();  // the frame target's texture onto the window, through the filter
+  void FreeFrameTarget();
+  // Auto on a graphics card: the frames it times, from the start of the
+  // cameras to the finished frame, and the median once it has them.
+  void TimeAutoFrame();
+  int autoFrames_ = 0;
+  std::vector<double> autoTimes_;
+  std::optional<double> autoTimed_;
+  std::chrono::steady_clock::time_point frameStart_;
   bool warnedSky_ = false;
   bool warnedGlError_ = false;
   friend class RenderTexture;

@@ -134,6 +134,15 @@ struct ShaderLibrary {
          {Tex("_MainTex")},
          kFullScreenVS,
          kCopyFS});
+    Add({"Hidden/Edge Smooth",
+         RenderQueue::Overlay,
+         BlendMode::Opaque,
+         false,
+         false,
+         true,
+         {Tex("_MainTex")},
+         kFullScreenVS,
+         kEdgeSmoothFS});
     Add({"Hidden/GUI", RenderQueue::Overlay, BlendMode::Alpha, false, false, false, {Tex("_MainTex")}, kGuiVS, kGuiFS});
   }
 };

@@ -306,6 +306,45 @@ out vec4 o_Color;
 void main() { o_Color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
 )";
 
+// The edge filter (see antialias.h). A pixel whose 2x2 neighbourhoods (four
+// bilinear taps at its corners) hardly differ is left as it is; on an edge it
+// is blended with the picture a little way along the edge, either side, so a
+// stair's steps run into each other. The blend is dropped for a nearer one when
+// it would leave the range of the neighbourhood (a thin line, a corner).
+// Variants that looked first at four plain neighbours and threw away the
+// flat pixels (a discard) cost a software renderer as much: it runs every tap.
+const char* const kEdgeSmoothFS = R"(
+precision highp float;
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+out vec4 o_Color;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec2 px = _MainTex_TexelSize.xy;
+  vec3 m = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+  float nw = Luma(texture(_MainTex, v_UV + vec2(-0.5, 0.5) * px).rgb);
+  float ne = Luma(texture(_MainTex, v_UV + vec2(0.5, 0.5) * px).rgb);
+  float sw = Luma(texture(_MainTex, v_UV + vec2(-0.5, -0.5) * px).rgb);
+  float se = Luma(texture(_MainTex, v_UV + vec2(0.5, -0.5) * px).rgb);
+  float lm = Luma(m);
+  float least = min(lm, min(min(nw, ne), min(sw, se)));
+  float most = max(lm, max(max(nw, ne), max(sw, se)));
+  if (most - least < max(0.04, most * 0.125)) {
+    o_Color = vec4(m, 1.0);
+    return;
+  }
+  // Across the gradient, that is along the edge; long for a shallow stair.
+  vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * px;
+  vec3 near = 0.5 * (texture(_MainTex, v_UV - dir * (1.0 / 6.0)).rgb + texture(_MainTex, v_UV + dir * (1.0 / 6.0)).rgb);
+  vec3 far = near * 0.5 + 0.25 * (texture(_MainTex, v_UV - dir * 0.5).rgb + texture(_MainTex, v_UV + dir * 0.5).rgb);
+  float lf = Luma(far);
+  o_Color = vec4(lf < least || lf > most ? near : far, 1.0);
+}
+)";
+
 // Night vision: the image's brightness, amplified by "lum" (a dark scene needs a
 // strong gain), shown in green with grain that moves with "time", faint scan
 // lines and a darkened rim. "px" is the pixel of the view (its centre), "uv" its

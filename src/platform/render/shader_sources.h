@@ -22,6 +22,7 @@ const char* SkyFSParts(int parts);
 extern const char* const kFullScreenVS;
 extern const char* const kBlitFS;
 extern const char* const kCopyFS;
+extern const char* const kEdgeSmoothFS;
 extern const char* const kNightVisionFS;
 // Night vision folded into the scene's fragment shaders (see Shader::tintSource).
 extern const char* const kNightVisionTint;
