@@ -35,9 +35,16 @@ struct Warmup {
   std::thread worker;
   std::vector<void*> held;  // dlopen handles
   bool started = false;
-  ~Warmup() { Finish(); }
-  void Finish() {
+  // A run that ends before its window opens (a refused output path, a bad
+  // option) only waits for the worker: unloading the driver at exit would gain
+  // nothing and would hide what it still holds from the leak checker, which
+  // then reports it as lost.
+  ~Warmup() { Join(); }
+  void Join() {
     if (worker.joinable()) worker.join();
+  }
+  void Finish() {
+    Join();
     for (auto it = held.rbegin(); it != held.rend(); ++it) dlclose(*it);
     held.clear();
   }

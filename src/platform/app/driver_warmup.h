@@ -9,7 +9,8 @@ namespace platform {
 // Starts the worker (once; later calls do nothing).
 void StartDriverWarmup();
 // Waits for the worker and lets go of what it loaded, which stays for as long
-// as the window's context uses it. Call once the window is open; at exit at the latest.
+// as the window's context uses it. Call once the window is open (a run that
+// ends before that only waits for the worker, at exit).
 void FinishDriverWarmup();
 
 }  // namespace platform
