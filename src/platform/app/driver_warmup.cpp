@@ -85,5 +85,6 @@ void StartDriverWarmup() {
 }
 
 void FinishDriverWarmup() { TheWarmup().Finish(); }
+void JoinDriverWarmup() { TheWarmup().Join(); }
 
 }  // namespace platform

@@ -9,8 +9,11 @@ namespace platform {
 // Starts the worker (once; later calls do nothing).
 void StartDriverWarmup();
 // Waits for the worker and lets go of what it loaded, which stays for as long
-// as the window's context uses it. Call once the window is open (a run that
-// ends before that only waits for the worker, at exit).
+// as the window's context uses it. Call once the window is open.
 void FinishDriverWarmup();
+// Only waits for the worker. A run that ends before its window must call it
+// before exit: the driver registers its own exit handlers from the worker, and
+// they would otherwise run while the worker is still inside the driver.
+void JoinDriverWarmup();
 
 }  // namespace platform

@@ -171,6 +171,10 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
   AudioSystem::Instance().SetSilentRun(o.mute);
   // While the store opens and the first scene is built.
   if (!o.headless) StartDriverWarmup();
+  // Whichever way this run ends, the worker is done before exit begins.
+  struct WarmupJoined {
+    ~WarmupJoined() { JoinDriverWarmup(); }
+  } warmupJoined;
 
   if (hooks.install) {
     std::string problems = hooks.install();
