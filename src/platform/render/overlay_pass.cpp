@@ -45,13 +45,19 @@ struct Untouched {
   }
 };
 
-bool DrawTiled(OverlayPainter& overlay, const DrawItem& item, const Untouched& untouched) {
-  const Texture& t = *item.texture;
+// The whole picture on an upright, unmirrored rect: what the tiled and banded
+// ways of drawing a large picture can stand in for.
+bool UprightWholePicture(const DrawItem& item) {
   const auto& k = item.corners;
-  const Rect& r = item.rect;
   if (k[0].x != k[3].x || k[1].x != k[2].x || k[0].y != k[1].y || k[3].y != k[2].y) return false;
   if (k[0].x > k[1].x || k[0].y > k[3].y) return false;
-  if (item.uv.x != 0 || item.uv.y != 0 || item.uv.width != 1 || item.uv.height != 1) return false;
+  return item.uv.x == 0 && item.uv.y == 0 && item.uv.width == 1 && item.uv.height == 1;
+}
+
+bool DrawTiled(OverlayPainter& overlay, const DrawItem& item, const Untouched& untouched) {
+  const Texture& t = *item.texture;
+  const Rect& r = item.rect;
+  if (!UprightWholePicture(item)) return false;
   if (r.width * r.height < 256.0f * 256.0f || t.width() < 2 * Texture::Cover::kTile) return false;
   const Texture::Cover& c = CoverOf(t);
   if (c.tiles.empty()) return false;
@@ -104,11 +110,8 @@ bool DrawTiled(OverlayPainter& overlay, const DrawItem& item, const Untouched& u
 // colours at both ends, which is what filtering the picture gives.
 bool DrawRowShades(OverlayPainter& overlay, const DrawItem& item) {
   const Texture& t = *item.texture;
-  const auto& k = item.corners;
   const Rect& r = item.rect;
-  if (k[0].x != k[3].x || k[1].x != k[2].x || k[0].y != k[1].y || k[3].y != k[2].y) return false;
-  if (k[0].x > k[1].x || k[0].y > k[3].y) return false;
-  if (item.uv.x != 0 || item.uv.y != 0 || item.uv.width != 1 || item.uv.height != 1) return false;
+  if (!UprightWholePicture(item)) return false;
   if (r.width * r.height < 256.0f * 256.0f || t.height() > 256) return false;
   const Texture::Cover& c = CoverOf(t);
   if (c.rowColor.empty()) return false;

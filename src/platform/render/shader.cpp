@@ -116,33 +116,21 @@ struct ShaderLibrary {
          kFullScreenVS,
          kNightVisionFS,
          kNightVisionTint});
-    Add({"Hidden/Blit",
-         RenderQueue::Overlay,
-         BlendMode::Opaque,
-         false,
-         false,
-         true,
-         {Tex("_MainTex")},
-         kFullScreenVS,
-         kBlitFS});
-    Add({"Hidden/Copy",
-         RenderQueue::Overlay,
-         BlendMode::Opaque,
-         false,
-         false,
-         true,
-         {Tex("_MainTex")},
-         kFullScreenVS,
-         kCopyFS});
-    Add({"Hidden/Edge Smooth",
-         RenderQueue::Overlay,
-         BlendMode::Opaque,
-         false,
-         false,
-         true,
-         {Tex("_MainTex")},
-         kFullScreenVS,
-         kEdgeSmoothFS});
+    // Full-screen passes that read one picture: copying a frame out, and smoothing its edges.
+    const auto fullScreenPass = [&](const char* name, const char* fragment) {
+      Add({name,
+           RenderQueue::Overlay,
+           BlendMode::Opaque,
+           false,
+           false,
+           true,
+           {Tex("_MainTex")},
+           kFullScreenVS,
+           fragment});
+    };
+    fullScreenPass("Hidden/Blit", kBlitFS);
+    fullScreenPass("Hidden/Copy", kCopyFS);
+    fullScreenPass("Hidden/Edge Smooth", kEdgeSmoothFS);
     Add({"Hidden/GUI", RenderQueue::Overlay, BlendMode::Alpha, false, false, false, {Tex("_MainTex")}, kGuiVS, kGuiFS});
   }
 };
